@@ -1,0 +1,7 @@
+#include "game/GameTypes.h"
+
+namespace vantage {
+
+void RegisterGameTypes() {}
+
+}  // namespace vantage

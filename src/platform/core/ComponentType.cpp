@@ -1,0 +1,58 @@
+#include "platform/core/ComponentType.h"
+
+#include <cassert>
+
+#include "platform/core/Component.h"
+
+namespace vantage {
+
+const char* ArgKindName(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::None:
+            return "none";
+        case ArgKind::Bool:
+            return "bool";
+        case ArgKind::Int:
+            return "int";
+        case ArgKind::Float:
+            return "float";
+        case ArgKind::String:
+            return "string";
+        case ArgKind::Object:
+            return "object";
+    }
+    return "?";
+}
+
+ComponentType::ComponentType(std::string name, std::type_index type, Factory factory)
+    : name_(std::move(name)), type_(type), factory_(std::move(factory)) {}
+
+const FieldInfo* ComponentType::FindField(std::string_view name) const {
+    for (const FieldInfo& f : fields_) {
+        if (f.name == name) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+const Operation* ComponentType::FindOperation(std::string_view name) const {
+    for (const Operation& op : operations_) {
+        if (op.name == name) {
+            return &op;
+        }
+    }
+    return nullptr;
+}
+
+void ComponentType::AddField(FieldInfo field) {
+    assert(FindField(field.name) == nullptr && "a field is declared once");
+    fields_.push_back(std::move(field));
+}
+
+void ComponentType::AddOperation(Operation op) {
+    assert(FindOperation(op.name) == nullptr && "an operation is declared once");
+    operations_.push_back(std::move(op));
+}
+
+}  // namespace vantage

@@ -1,0 +1,63 @@
+// A component type's description: its name, how to make one, its scene-set fields and its named operations.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/OpArg.h"
+
+namespace vantage {
+
+class Component;
+class GameObject;
+class FieldReader;
+
+// Writes one parsed field value into a freshly built component; references are looked up in the reader.
+using FieldWrite = std::function<void(void* target, const FieldReader& reader)>;
+
+struct FieldInfo {
+    std::string name;
+    std::string kind;  // what the scene file must give, for error messages: "int", "list of object", ...
+    // Checks a scene-file value and turns it into a write; throws LoadError when it does not fit.
+    std::function<FieldWrite(const nlohmann::json& value, class FieldParser& parser)> parse;
+};
+
+struct Operation {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Component&, const OpArg&)> call;
+};
+
+class ComponentType {
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+
+    ComponentType(std::string name, std::type_index type, Factory factory);
+
+    const std::string& Name() const { return name_; }
+    std::type_index CppType() const { return type_; }
+    std::unique_ptr<Component> Create() const { return factory_(); }
+
+    const std::vector<FieldInfo>& Fields() const { return fields_; }
+    const FieldInfo* FindField(std::string_view name) const;
+    const std::vector<Operation>& Operations() const { return operations_; }
+    const Operation* FindOperation(std::string_view name) const;
+
+    void AddField(FieldInfo field);
+    void AddOperation(Operation op);
+
+private:
+    std::string name_;
+    std::type_index type_;
+    Factory factory_;
+    std::vector<FieldInfo> fields_;
+    std::vector<Operation> operations_;
+};
+
+}  // namespace vantage

@@ -1,0 +1,271 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/HookRunner.h"
+#include "platform/core/Scene.h"
+
+namespace vantage {
+
+namespace {
+Engine* current = nullptr;
+constexpr double kTimeEpsilon = 1e-5;
+}  // namespace
+
+Engine::Engine() : previous_(current), scheduler_(clock_), scenes_(*this) {
+    components_.reserve(1024);
+    destroys_.reserve(64);
+    current = this;
+}
+
+Engine::~Engine() {
+    scenes_.Clear();
+    current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (current == nullptr) {
+        throw SceneFault("no engine is running");
+    }
+    return *current;
+}
+
+bool Engine::Exists() { return current != nullptr; }
+
+Subsystem& Engine::Install(std::type_index type, std::unique_ptr<Subsystem> subsystem) {
+    for (auto& [installed, existing] : subsystems_) {
+        if (installed == type) {
+            existing = std::move(subsystem);
+            return *existing;
+        }
+    }
+    subsystems_.emplace_back(type, std::move(subsystem));
+    return *subsystems_.back().second;
+}
+
+void Engine::Frame(float realDeltaSeconds) {
+    clock_.BeginFrame(realDeltaSeconds);
+    for (auto& entry : subsystems_) {
+        entry.second->BeginFrame();
+    }
+    RunStarts();
+    RunFixedSteps();
+    RunUpdates();
+    scheduler_.RunDue();
+    RunLateUpdates();
+    for (auto& entry : subsystems_) {
+        entry.second->Render();
+    }
+    ProcessDestroys();
+    scenes_.ProcessLoads();
+    CompactComponents();
+    for (auto& entry : subsystems_) {
+        entry.second->EndFrame();
+    }
+}
+
+void Engine::Pause() {
+    for (auto& entry : subsystems_) {
+        entry.second->OnPause();
+    }
+}
+
+void Engine::RunStarts() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c != nullptr && c->IsActiveAndEnabled() && !HookRunner::HasStarted(*c)) {
+            HookRunner::Start(*c);
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator_ += clock_.DeltaTime();
+    while (fixedAccumulator_ + kTimeEpsilon >= Clock::kFixedStep) {
+        fixedAccumulator_ -= Clock::kFixedStep;
+        clock_.BeginFixedStep();
+        for (auto& entry : subsystems_) {
+            entry.second->BeforeFixedStep();
+        }
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = components_[i];
+            if (c != nullptr && c->IsActiveAndEnabled() && HookRunner::HasStarted(*c)) {
+                HookRunner::FixedUpdate(*c);
+            }
+        }
+        for (auto& entry : subsystems_) {
+            entry.second->AfterFixedStep();
+        }
+        clock_.EndFixedStep();
+    }
+}
+
+void Engine::RunUpdates() {
+    // Components made during this phase start in the next frame.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c != nullptr && c->IsActiveAndEnabled() && HookRunner::HasStarted(*c)) {
+            HookRunner::Update(*c);
+        }
+    }
+}
+
+void Engine::RunLateUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c != nullptr && c->IsActiveAndEnabled() && HookRunner::HasStarted(*c)) {
+            HookRunner::LateUpdate(*c);
+        }
+    }
+}
+
+void Engine::AddComponent(Component& component) {
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        return;
+    }
+    HookRunner::SetUpdateSlot(component, static_cast<int>(components_.size()));
+    components_.push_back(&component);
+}
+
+void Engine::RemoveComponent(Component& component) {
+    const int slot = HookRunner::UpdateSlot(component);
+    if (slot >= 0) {
+        components_[static_cast<std::size_t>(slot)] = nullptr;
+        HookRunner::SetUpdateSlot(component, -1);
+    }
+    scheduler_.StopAllOf(component);
+    scheduler_.CancelAll(component);
+}
+
+void Engine::CompactComponents() {
+    std::size_t kept = 0;
+    for (Component* c : components_) {
+        if (c != nullptr) {
+            HookRunner::SetUpdateSlot(*c, static_cast<int>(kept));
+            components_[kept++] = c;
+        }
+    }
+    components_.resize(kept);
+}
+
+void Engine::ResumeActivation(const std::vector<GameObject*>& roots) {
+    if (--activationSuspended_ > 0) {
+        return;
+    }
+    std::function<void(GameObject&)> activate = [&](GameObject& object) {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        object.SyncComponents();
+        for (int i = 0; i < object.GetTransform().ChildCount(); ++i) {
+            activate(object.GetTransform().GetChild(i).GetGameObject());
+        }
+    };
+    // Copied: an Awake may create objects and grow the list it came from.
+    const std::vector<GameObject*> list = roots;
+    for (GameObject* root : list) {
+        activate(*root);
+    }
+}
+
+void Engine::Destroy(GameObject& object, float delay) {
+    destroys_.push_back({object.Id(), clock_.GameTime() + std::max(0.0f, delay), false});
+}
+
+void Engine::Destroy(Component& component) { destroys_.push_back({component.Id(), clock_.GameTime(), true}); }
+
+void Engine::DestroyNow(GameObject& object) {
+    if (object.destroying_) {
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    std::function<void(GameObject&)> collect = [&](GameObject& o) {
+        o.destroying_ = true;
+        subtree.push_back(&o);
+        for (int i = 0; i < o.GetTransform().ChildCount(); ++i) {
+            collect(o.GetTransform().GetChild(i).GetGameObject());
+        }
+    };
+    collect(object);
+
+    for (GameObject* o : subtree) {
+        for (int i = 1; i < o->ComponentCount(); ++i) {
+            Component& c = o->ComponentAt(i);
+            scheduler_.StopAllOf(c);
+            scheduler_.CancelAll(c);
+            if (c.IsActiveAndEnabled()) {
+                HookRunner::OnDisable(c);
+            }
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (int i = 1; i < o->ComponentCount(); ++i) {
+            Component& c = o->ComponentAt(i);
+            if (HookRunner::IsAwake(c)) {
+                HookRunner::OnDestroy(c);
+            }
+        }
+    }
+
+    Transform& transform = object.GetTransform();
+    if (Transform* parent = transform.Parent()) {
+        std::erase(parent->children_, &transform);
+        transform.parent_ = nullptr;
+    } else {
+        object.GetScene().RemoveRoot(object);
+    }
+    // Children go before their parents so that nothing points at a freed transform meanwhile.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* o = *it;
+        for (int i = 0; i < o->ComponentCount(); ++i) {
+            RemoveComponent(o->ComponentAt(i));
+        }
+        std::unique_ptr<GameObject> freed = o->GetScene().Release(*o);
+    }
+}
+
+void Engine::ProcessDestroys() {
+    // Indexed: destruction hooks may ask for more destruction, which waits for the next frame.
+    const std::size_t count = destroys_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const PendingDestroy entry = destroys_[i];
+        if (clock_.GameTime() + kTimeEpsilon < entry.due) {
+            continue;
+        }
+        destroys_[i].object = {};
+        Object* target = Object::Find(entry.object);
+        if (target == nullptr) {
+            continue;
+        }
+        if (entry.isComponent) {
+            DestroyComponentNow(static_cast<Component&>(*target));
+        } else {
+            DestroyNow(static_cast<GameObject&>(*target));
+        }
+    }
+    std::erase_if(destroys_, [](const PendingDestroy& d) { return d.object.IsNull(); });
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+    GameObject& owner = component.GetGameObject();
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        DestroyNow(owner);
+        return;
+    }
+    if (component.IsActiveAndEnabled()) {
+        HookRunner::OnDisable(component);
+    }
+    if (HookRunner::IsAwake(component)) {
+        HookRunner::OnDestroy(component);
+    }
+    RemoveComponent(component);
+    auto& list = owner.components_;
+    list.erase(std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }));
+}
+
+}  // namespace vantage

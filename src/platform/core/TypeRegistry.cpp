@@ -1,0 +1,50 @@
+#include "platform/core/TypeRegistry.h"
+
+#include <map>
+
+#include "platform/core/Component.h"
+#include "platform/core/TypeName.h"
+
+namespace vantage {
+
+namespace {
+struct Types {
+    std::map<std::type_index, std::unique_ptr<ComponentType>> byType;
+    std::map<std::string, const ComponentType*, std::less<>> byName;
+};
+Types& TheTypes() {
+    static Types types;
+    return types;
+}
+}  // namespace
+
+const ComponentType& TypeRegistry::Add(const std::type_info& type, ComponentType::Factory factory,
+                                       void (*describe)(ComponentType&)) {
+    Types& types = TheTypes();
+    auto found = types.byType.find(type);
+    if (found != types.byType.end()) {
+        return *found->second;
+    }
+    auto made = std::make_unique<ComponentType>(ReadableTypeName(type), type, std::move(factory));
+    ComponentType& ref = *made;
+    types.byType.emplace(type, std::move(made));
+    describe(ref);
+    types.byName.emplace(ref.Name(), &ref);
+    return ref;
+}
+
+const ComponentType* TypeRegistry::Find(std::string_view name) {
+    Types& types = TheTypes();
+    auto found = types.byName.find(name);
+    return found == types.byName.end() ? nullptr : found->second;
+}
+
+std::vector<const ComponentType*> TypeRegistry::All() {
+    std::vector<const ComponentType*> all;
+    for (const auto& [name, type] : TheTypes().byName) {
+        all.push_back(type);
+    }
+    return all;
+}
+
+}  // namespace vantage

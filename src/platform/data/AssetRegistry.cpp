@@ -1,0 +1,39 @@
+#include "platform/data/AssetRegistry.h"
+
+#include "platform/core/TypeName.h"
+
+namespace vantage {
+
+AssetRegistry::AssetRegistry(Engine&) {}
+
+std::string AssetRegistry::Key(std::string_view prefix, std::string_view name) {
+    std::string key(prefix);
+    key += ':';
+    key += name;
+    return key;
+}
+
+void AssetRegistry::Define(std::string_view prefix, const std::string& name, const nlohmann::json& definition) {
+    auto kind = kinds_.find(std::string(prefix));
+    if (kind == kinds_.end()) {
+        throw LoadError("unknown asset kind \"" + std::string(prefix) + "\"");
+    }
+    assets_.insert_or_assign(Key(prefix, name), Entry{kind->second.type, kind->second.define(name, definition)});
+}
+
+const void* AssetRegistry::ResolveRaw(std::string_view reference, const std::type_info& type) const {
+    const std::size_t colon = reference.find(':');
+    if (colon == std::string_view::npos) {
+        throw LoadError("asset reference \"" + std::string(reference) + "\" has no kind (expected kind:name)");
+    }
+    auto found = assets_.find(reference);
+    if (found == assets_.end()) {
+        throw LoadError("no asset \"" + std::string(reference) + "\"");
+    }
+    if (found->second.type != type) {
+        throw LoadError("asset \"" + std::string(reference) + "\" is not a " + ReadableTypeName(type));
+    }
+    return found->second.asset.get();
+}
+
+}  // namespace vantage

@@ -1,0 +1,76 @@
+// Shared content by kind and name ("sprite:boss_3", "clip:gun_shot"), defined by scene files or by code.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Subsystem.h"
+#include "platform/data/Asset.h"
+#include "platform/data/LoadError.h"
+
+namespace vantage {
+
+class Engine;
+
+class AssetRegistry : public Subsystem {
+public:
+    explicit AssetRegistry(Engine& engine);
+
+    // A kind of asset under a prefix; `define` makes one from a scene file's definition (throwing LoadError).
+    template <class T>
+    void AddKind(std::string prefix, std::function<std::unique_ptr<T>(const std::string& name, const nlohmann::json&)>
+                                         define) {
+        kinds_[prefix] = {typeid(T), [define](const std::string& name, const nlohmann::json& d) {
+                              return std::shared_ptr<void>(define(name, d));
+                          }};
+    }
+
+    template <class T>
+    const T& Add(std::string_view prefix, const std::string& name, std::unique_ptr<T> asset) {
+        const T* raw = asset.get();
+        assets_[Key(prefix, name)] = {typeid(T), std::shared_ptr<void>(std::move(asset))};
+        return *raw;
+    }
+
+    // Defines (or redefines) an asset of a registered kind from a scene file.
+    void Define(std::string_view prefix, const std::string& name, const nlohmann::json& definition);
+    bool HasKind(std::string_view prefix) const { return kinds_.find(std::string(prefix)) != kinds_.end(); }
+
+    // "prefix:name" to an asset of type T; throws LoadError naming what is wrong.
+    template <class T>
+    Asset<T> Resolve(std::string_view reference) const {
+        return Asset<T>(static_cast<const T*>(ResolveRaw(reference, typeid(T))));
+    }
+    template <class T>
+    Asset<T> Find(std::string_view prefix, const std::string& name) const {
+        auto found = assets_.find(Key(prefix, name));
+        if (found == assets_.end() || found->second.type != typeid(T)) {
+            return {};
+        }
+        return Asset<T>(static_cast<const T*>(found->second.asset.get()));
+    }
+
+private:
+    struct Kind {
+        std::type_index type;
+        std::function<std::shared_ptr<void>(const std::string&, const nlohmann::json&)> define;
+    };
+    struct Entry {
+        std::type_index type;
+        std::shared_ptr<void> asset;
+    };
+
+    static std::string Key(std::string_view prefix, std::string_view name);
+    const void* ResolveRaw(std::string_view reference, const std::type_info& type) const;
+
+    std::map<std::string, Kind> kinds_;
+    std::map<std::string, Entry, std::less<>> assets_;
+};
+
+}  // namespace vantage

@@ -1,0 +1,36 @@
+// What a field codec may ask while a scene file is checked, and what it may look up while objects are built.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/LoadError.h"
+
+namespace vantage {
+
+class AssetRegistry;
+class ComponentType;
+class GameObject;
+
+// While checking a file: references are checked against the file's own object tree before anything is built.
+class FieldParser {
+public:
+    virtual ~FieldParser() = default;
+    // Throws LoadError when no object has this path (in a template: a path inside the template).
+    virtual void CheckObjectPath(std::string_view path) = 0;
+    // Throws LoadError when the object has no component of the type (or derived from it).
+    virtual void CheckComponent(std::string_view path, const std::type_info& type) = 0;
+    virtual AssetRegistry& Assets() = 0;
+    // The field being read, for messages.
+    [[noreturn]] void Fail(const std::string& problem) const { throw LoadError(problem); }
+};
+
+// While building: the objects the checked paths name.
+class FieldReader {
+public:
+    virtual ~FieldReader() = default;
+    // The object of a checked path; never null.
+    virtual GameObject& ObjectAt(std::string_view path) const = 0;
+};
+
+}  // namespace vantage

@@ -1,0 +1,36 @@
+// A headless engine for tests: fixed frame steps, captured log lines, a fixed seed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace vantage::test {
+
+class SceneHarness {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    SceneHarness();
+    ~SceneHarness();
+
+    Engine& GetEngine() { return engine_; }
+    Scene& ActiveScene();
+
+    void Step(int frames = 1, float frameTime = kFrame);
+    // Steps until `seconds` of real time have passed.
+    void StepSeconds(float seconds, float frameTime = kFrame);
+
+    const std::vector<std::string>& LogLines() const { return lines_; }
+    int CountLog(const std::string& fragment) const;
+    void ClearLog() { lines_.clear(); }
+
+private:
+    std::vector<std::string> lines_;
+    Log::Sink previousSink_;
+    Engine engine_;
+};
+
+}  // namespace vantage::test
