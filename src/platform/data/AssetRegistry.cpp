@@ -1,10 +1,11 @@
 #include "platform/data/AssetRegistry.h"
 
+#include "platform/PlatformTypes.h"
 #include "platform/core/TypeName.h"
 
 namespace vantage {
 
-AssetRegistry::AssetRegistry(Engine&) {}
+AssetRegistry::AssetRegistry(Engine&) { RegisterPlatformAssetKinds(*this); }
 
 std::string AssetRegistry::Key(std::string_view prefix, std::string_view name) {
     std::string key(prefix);
