@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/data/LoadError.h"
 
@@ -20,6 +21,9 @@ public:
     virtual void CheckObjectPath(std::string_view path) = 0;
     // Throws LoadError when the object has no component of the type (or derived from it).
     virtual void CheckComponent(std::string_view path, const std::type_info& type) = 0;
+    // The type of the named component on the object at a path ("Canvas/Panel" and "Button"); throws
+    // LoadError when the object has no component of that type name.
+    virtual const ComponentType& ComponentTypeAt(std::string_view path, std::string_view typeName) = 0;
     virtual AssetRegistry& Assets() = 0;
     // The field being read, for messages.
     [[noreturn]] void Fail(const std::string& problem) const { throw LoadError(problem); }
