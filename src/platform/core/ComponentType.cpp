@@ -27,6 +27,16 @@ const char* ArgKindName(ArgKind kind) {
 ComponentType::ComponentType(std::string name, std::type_index type, Factory factory)
     : name_(std::move(name)), type_(type), factory_(std::move(factory)) {}
 
+ComponentType::~ComponentType() = default;
+
+const Component* ComponentType::Prototype() const {
+    if (!prototypeMade_) {
+        prototypeMade_ = true;
+        prototype_ = factory_();
+    }
+    return prototype_.get();
+}
+
 const FieldInfo* ComponentType::FindField(std::string_view name) const {
     for (const FieldInfo& f : fields_) {
         if (f.name == name) {

@@ -39,10 +39,13 @@ public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     ComponentType(std::string name, std::type_index type, Factory factory);
+    ~ComponentType();
 
     const std::string& Name() const { return name_; }
     std::type_index CppType() const { return type_; }
     std::unique_ptr<Component> Create() const { return factory_(); }
+    // One instance kept for questions about the type (is it derived from X?); null for abstract types.
+    const Component* Prototype() const;
 
     const std::vector<FieldInfo>& Fields() const { return fields_; }
     const FieldInfo* FindField(std::string_view name) const;
@@ -58,6 +61,8 @@ private:
     Factory factory_;
     std::vector<FieldInfo> fields_;
     std::vector<Operation> operations_;
+    mutable std::unique_ptr<Component> prototype_;
+    mutable bool prototypeMade_ = false;
 };
 
 }  // namespace vantage

@@ -25,7 +25,12 @@ const ComponentType& TypeRegistry::Add(const std::type_info& type, ComponentType
     if (found != types.byType.end()) {
         return *found->second;
     }
-    auto made = std::make_unique<ComponentType>(ReadableTypeName(type), type, std::move(factory));
+    // Scene files name a type by its class name alone.
+    std::string name = ReadableTypeName(type);
+    if (name.find('<') == std::string::npos && name.rfind("::") != std::string::npos) {
+        name = name.substr(name.rfind("::") + 2);
+    }
+    auto made = std::make_unique<ComponentType>(name, type, std::move(factory));
     ComponentType& ref = *made;
     types.byType.emplace(type, std::move(made));
     describe(ref);

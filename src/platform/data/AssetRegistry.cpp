@@ -38,3 +38,15 @@ const void* AssetRegistry::ResolveRaw(std::string_view reference, const std::typ
 }
 
 }  // namespace vantage
+
+namespace vantage {
+
+AssetRegistry::Checkpoint AssetRegistry::Save() const {
+    Checkpoint checkpoint;
+    checkpoint.assets = assets_;
+    return checkpoint;
+}
+
+void AssetRegistry::Restore(const Checkpoint& checkpoint) { assets_ = checkpoint.assets; }
+
+}  // namespace vantage

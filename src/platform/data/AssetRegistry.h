@@ -26,15 +26,16 @@ public:
     template <class T>
     void AddKind(std::string prefix, std::function<std::unique_ptr<T>(const std::string& name, const nlohmann::json&)>
                                          define) {
-        kinds_[prefix] = {typeid(T), [define](const std::string& name, const nlohmann::json& d) {
-                              return std::shared_ptr<void>(define(name, d));
-                          }};
+        kinds_.insert_or_assign(std::move(prefix),
+                                Kind{typeid(T), [define](const std::string& name, const nlohmann::json& d) {
+                                         return std::shared_ptr<void>(define(name, d));
+                                     }});
     }
 
     template <class T>
     const T& Add(std::string_view prefix, const std::string& name, std::unique_ptr<T> asset) {
         const T* raw = asset.get();
-        assets_[Key(prefix, name)] = {typeid(T), std::shared_ptr<void>(std::move(asset))};
+        assets_.insert_or_assign(Key(prefix, name), Entry{typeid(T), std::shared_ptr<void>(std::move(asset))});
         return *raw;
     }
 
@@ -56,6 +57,11 @@ public:
         return Asset<T>(static_cast<const T*>(found->second.asset.get()));
     }
 
+    // What is defined now, to go back to when a scene file fails its checks.
+    class Checkpoint;
+    Checkpoint Save() const;
+    void Restore(const Checkpoint& checkpoint);
+
 private:
     struct Kind {
         std::type_index type;
@@ -71,6 +77,12 @@ private:
 
     std::map<std::string, Kind> kinds_;
     std::map<std::string, Entry, std::less<>> assets_;
+
+public:
+    class Checkpoint {
+        friend class AssetRegistry;
+        std::map<std::string, Entry, std::less<>> assets;
+    };
 };
 
 }  // namespace vantage

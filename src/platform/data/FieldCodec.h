@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Color.h"
+#include "platform/core/ComponentType.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/List.h"
 #include "platform/core/Mathf.h"
@@ -160,18 +161,31 @@ struct FieldCodec<Ref<GameObject>> {
 template <class C>
 struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static std::string Kind() { return ReadableTypeName(typeid(C)) + " reference"; }
+    static bool IsA(const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; }
     static FieldWriter<Ref<C>> Parse(const nlohmann::json& v, FieldParser& parser) {
         if (v.is_null()) {
             return [](Ref<C>& field, const FieldReader&) { field = {}; };
         }
         ReferencePath path = ParseReference(v);
         parser.CheckObjectPath(path.object);
-        if constexpr (!std::is_same_v<C, Transform>) {
-            parser.CheckComponent(path.object, typeid(C));
+        if constexpr (std::is_same_v<C, Transform>) {
+            return [object = path.object](Ref<C>& field, const FieldReader& reader) {
+                field = Ref<C>(reader.ObjectAt(object).GetTransform());
+            };
+        } else {
+            parser.CheckComponent(path.object, path.component, &IsA, Kind());
+            return [path](Ref<C>& field, const FieldReader& reader) {
+                GameObject& object = reader.ObjectAt(path.object);
+                field = {};
+                for (int i = 0; i < object.ComponentCount(); ++i) {
+                    Component& c = object.ComponentAt(i);
+                    if ((path.component.empty() || c.Type().Name() == path.component) && IsA(c)) {
+                        field = Ref<C>(static_cast<C*>(&c));
+                        return;
+                    }
+                }
+            };
         }
-        return [object = path.object](Ref<C>& field, const FieldReader& reader) {
-            field = reader.ObjectAt(object).template GetComponent<C>();
-        };
     }
 };
 

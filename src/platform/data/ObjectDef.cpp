@@ -1,0 +1,93 @@
+#include "platform/data/ObjectDef.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/data/FieldParser.h"
+
+namespace vantage {
+
+const ObjectDef* ObjectDef::FindChild(std::string_view path) const {
+    const ObjectDef* at = this;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const ObjectDef* next = nullptr;
+        for (const ObjectDef& child : at->children) {
+            if (child.name == name) {
+                next = &child;
+                break;
+            }
+        }
+        if (next == nullptr) {
+            return nullptr;
+        }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return at;
+}
+
+GameObject& ObjectBuild::Add(const ObjectDef& def, Transform* parent) {
+    GameObject& object = scene_.CreateObject(def.name, parent);
+    object.SetTag(def.tag);
+    object.SetLayer(def.layer);
+    Transform& transform = object.GetTransform();
+    transform.SetLocalPosition(def.position);
+    transform.SetLocalRotation(def.rotation);
+    transform.SetLocalScale(def.scale);
+    for (const ComponentDef& c : def.components) {
+        Component& component = object.AddComponent(*c.type);
+        component.SetEnabled(c.enabled);
+        pending_.push_back({&component, &c});
+    }
+    for (const ObjectDef& child : def.children) {
+        Add(child, &transform);
+    }
+    object.SetActive(def.active);
+    return object;
+}
+
+namespace {
+// Looks up the objects that checked paths name: from the scene's roots, or from a template copy's root.
+class BuildReader : public FieldReader {
+public:
+    BuildReader(Scene& scene, GameObject* scopeRoot) : scene_(scene), scopeRoot_(scopeRoot) {}
+
+    GameObject& ObjectAt(std::string_view path) const override {
+        GameObject* found = nullptr;
+        if (scopeRoot_ != nullptr) {
+            const std::size_t slash = path.find('/');
+            found = slash == std::string_view::npos ? scopeRoot_ : scopeRoot_->FindChild(path.substr(slash + 1));
+        } else {
+            found = scene_.Find(path);
+        }
+        if (found == nullptr) {
+            throw SceneFault("no object " + std::string(path));
+        }
+        return *found;
+    }
+
+private:
+    Scene& scene_;
+    GameObject* scopeRoot_;
+};
+}  // namespace
+
+void ObjectBuild::WriteFields() {
+    for (const Pending& p : pending_) {
+        for (const ComponentDef::Write& w : p.def->writes) {
+            GameObject* scopeRoot = nullptr;
+            if (w.scopeUp >= 0) {
+                Transform* t = &p.component->GetTransform();
+                for (int up = 0; up < w.scopeUp; ++up) {
+                    t = t->Parent();
+                }
+                scopeRoot = &t->GetGameObject();
+            }
+            w.write(p.component, BuildReader(scene_, scopeRoot));
+        }
+    }
+    pending_.clear();
+}
+
+}  // namespace vantage

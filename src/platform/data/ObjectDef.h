@@ -1,0 +1,62 @@
+// A checked object definition from a scene file: what Instantiate and scene loads build from.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/ComponentType.h"
+
+namespace vantage {
+
+class GameObject;
+class Scene;
+class Transform;
+
+struct ComponentDef {
+    const ComponentType* type = nullptr;
+    bool enabled = true;
+    struct Write {
+        FieldWrite write;
+        // Paths of a template's fields are read from the template's root, this many levels up;
+        // -1: the path starts at the scene's roots.
+        int scopeUp = -1;
+    };
+    std::vector<Write> writes;
+};
+
+struct ObjectDef {
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool active = true;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    std::vector<ComponentDef> components;
+    std::vector<ObjectDef> children;
+
+    const ObjectDef* FindChild(std::string_view path) const;
+};
+
+// Builds definitions into a scene (the caller suspends activation), then writes every field once all of
+// them stand.
+class ObjectBuild {
+public:
+    explicit ObjectBuild(Scene& scene) : scene_(scene) {}
+    GameObject& Add(const ObjectDef& def, Transform* parent);
+    void WriteFields();
+
+private:
+    struct Pending {
+        Component* component;
+        const ComponentDef* def;
+    };
+    Scene& scene_;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace vantage

@@ -1,0 +1,484 @@
+#include "platform/data/SceneFile.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/data/AssetRegistry.h"
+#include "platform/data/FieldCodec.h"
+#include "platform/data/LoadError.h"
+#include "platform/data/SceneLibrary.h"
+#include "platform/data/Template.h"
+
+namespace vantage {
+
+namespace {
+
+using nlohmann::json;
+
+// Deeper nesting than any scene needs is refused before parsing, so that hostile input cannot exhaust the stack.
+constexpr int kMaxNesting = 200;
+
+void CheckNesting(std::string_view text, const std::string& fileName) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxNesting) {
+                throw LoadError(fileName + ": nested deeper than " + std::to_string(kMaxNesting) + " levels");
+            }
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+}
+
+const json* Member(const json& object, const char* key) {
+    auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+// Where a definition stands while it is checked: in the scene, or inside a template.
+struct Scope {
+    const std::vector<ObjectDef>* sceneRoots = nullptr;  // scene scope
+    const ObjectDef* templateRoot = nullptr;             // template scope
+};
+
+const ObjectDef* FindDef(const Scope& scope, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (scope.templateRoot != nullptr) {
+        return first == scope.templateRoot->name ? scope.templateRoot->FindChild(rest) : nullptr;
+    }
+    for (const ObjectDef& root : *scope.sceneRoots) {
+        if (root.name == first) {
+            if (const ObjectDef* found = root.FindChild(rest)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+class Checker : public FieldParser {
+public:
+    Checker(const Scope& scope, AssetRegistry& assets) : scope_(scope), assets_(assets) {}
+
+    void CheckObjectPath(std::string_view path) override { Resolve(path); }
+
+    void CheckComponent(std::string_view path, std::string_view component, bool (*isA)(const Component&),
+                        const std::string& kind) override {
+        const ObjectDef& def = Resolve(path);
+        for (const ComponentDef& c : def.components) {
+            if (!component.empty() && c.type->Name() != component) {
+                continue;
+            }
+            const Component* prototype = c.type->Prototype();
+            if (prototype != nullptr && isA(*prototype)) {
+                return;
+            }
+        }
+        if (!component.empty()) {
+            Fail("object " + std::string(path) + " has no " + std::string(component) + " that is a " + kind);
+        }
+        Fail("object " + std::string(path) + " has no component for a " + kind);
+    }
+
+    const ComponentType& ComponentTypeAt(std::string_view path, std::string_view typeName) override {
+        const ObjectDef& def = Resolve(path);
+        for (const ComponentDef& c : def.components) {
+            if (c.type->Name() == typeName) {
+                return *c.type;
+            }
+        }
+        Fail("object " + std::string(path) + " has no component " + std::string(typeName));
+    }
+
+    AssetRegistry& Assets() override { return assets_; }
+
+private:
+    const ObjectDef& Resolve(std::string_view path) {
+        const ObjectDef* def = FindDef(scope_, path);
+        if (def == nullptr) {
+            Fail("reference to nothing: no object " + std::string(path));
+        }
+        return *def;
+    }
+
+    const Scope& scope_;
+    AssetRegistry& assets_;
+};
+
+class Parser {
+public:
+    Parser(std::string fileName, AssetRegistry& assets) : fileName_(std::move(fileName)), assets_(assets) {}
+
+    std::shared_ptr<const SceneDef> Run(const json& file) {
+        if (!file.is_object()) {
+            Fail("", "the file must hold a JSON object");
+        }
+        for (const auto& [key, value] : file.items()) {
+            if (key != "name" && key != "assets" && key != "templates" && key != "objects") {
+                Fail("", "unknown section \"" + key + "\"");
+            }
+        }
+        auto scene = std::make_shared<SceneDef>();
+        if (const json* name = Member(file, "name")) {
+            if (!name->is_string()) {
+                Fail("", "name must be a string");
+            }
+            scene->name = name->get<std::string>();
+        }
+        if (const json* assets = Member(file, "assets")) {
+            DefineAssets(*assets);
+        }
+        if (const json* templates = Member(file, "templates")) {
+            DeclareTemplates(*templates);
+        }
+        for (auto& [name, entry] : templates_) {
+            ParseTemplate(name);
+        }
+        if (const json* objects = Member(file, "objects")) {
+            if (!objects->is_array()) {
+                Fail("", "objects must be a list");
+            }
+            for (const json& object : *objects) {
+                scene->objects.push_back(Structure(object, ""));
+            }
+            Scope scope{&scene->objects, nullptr};
+            for (std::size_t i = 0; i < objects->size(); ++i) {
+                Fields((*objects)[i], scene->objects[i], "", scope, -1);
+            }
+        }
+        return scene;
+    }
+
+private:
+    struct TemplateEntry {
+        const json* definition = nullptr;
+        Template* target = nullptr;
+        bool parsed = false;
+        bool parsing = false;
+    };
+
+    [[noreturn]] void Fail(const std::string& where, const std::string& problem) const {
+        throw LoadError(fileName_ + (where.empty() ? "" : ": " + where) + ": " + problem);
+    }
+
+    void DefineAssets(const json& assets) {
+        if (!assets.is_object()) {
+            Fail("assets", "must map asset kinds to definitions");
+        }
+        for (const auto& [kind, entries] : assets.items()) {
+            if (!assets_.HasKind(kind)) {
+                Fail("assets", "unknown asset kind \"" + kind + "\"");
+            }
+            if (!entries.is_object()) {
+                Fail("assets." + kind, "must map names to definitions");
+            }
+            for (const auto& [name, definition] : entries.items()) {
+                try {
+                    assets_.Define(kind, name, definition);
+                } catch (const LoadError& e) {
+                    Fail("asset " + kind + ":" + name, e.what());
+                }
+            }
+        }
+    }
+
+    void DeclareTemplates(const json& templates) {
+        if (!templates.is_object()) {
+            Fail("templates", "must map names to object definitions");
+        }
+        for (const auto& [name, definition] : templates.items()) {
+            auto made = std::make_unique<Template>();
+            made->name = name;
+            Template* raw = made.get();
+            assets_.Add<Template>("template", name, std::move(made));
+            templates_[name] = {&definition, raw, false, false};
+        }
+    }
+
+    const Template& ParseTemplate(const std::string& name) {
+        TemplateEntry& entry = templates_.at(name);
+        if (entry.parsed) {
+            return *entry.target;
+        }
+        if (entry.parsing) {
+            Fail("template " + name, "contains itself");
+        }
+        entry.parsing = true;
+        const std::string where = "template " + name + ", ";
+        entry.target->root = Structure(*entry.definition, where);
+        Scope scope{nullptr, &entry.target->root};
+        Fields(*entry.definition, entry.target->root, where, scope, 0);
+        entry.parsing = false;
+        entry.parsed = true;
+        return *entry.target;
+    }
+
+    // First pass: names, flags, placement, component types and children; template copies expanded.
+    ObjectDef Structure(const json& object, const std::string& parentPath) {
+        if (!object.is_object()) {
+            Fail(parentPath.empty() ? "objects" : parentPath, "an object definition must be a JSON object");
+        }
+        const json* name = Member(object, "name");
+        const json* templateName = Member(object, "template");
+        if ((name == nullptr && templateName == nullptr) || (name != nullptr && !name->is_string())) {
+            Fail(parentPath.empty() ? "objects" : parentPath, "an object needs a name");
+        }
+        ObjectDef def;
+        if (templateName != nullptr) {
+            if (!templateName->is_string() || templates_.find(templateName->get<std::string>()) == templates_.end()) {
+                Fail(parentPath + (name ? name->get<std::string>() : std::string("?")),
+                     "no template " + templateName->dump());
+            }
+            def = ParseTemplate(templateName->get<std::string>()).root;
+        }
+        if (name != nullptr) {
+            def.name = name->get<std::string>();
+        }
+        const std::string path = parentPath + def.name;
+        for (const auto& [key, value] : object.items()) {
+            static const char* kKeys[] = {"name",     "tag",        "layer",    "active", "transform",
+                                          "template", "components", "children", "set"};
+            if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
+                Fail("object " + path, "unknown key \"" + key + "\"");
+            }
+        }
+        if (const json* tag = Member(object, "tag")) {
+            if (!tag->is_string()) {
+                Fail("object " + path, "tag must be a string");
+            }
+            def.tag = tag->get<std::string>();
+        }
+        if (const json* layer = Member(object, "layer")) {
+            if (!layer->is_number_integer() || layer->get<long long>() < 0 || layer->get<long long>() > 31) {
+                Fail("object " + path, "layer must be a whole number from 0 to 31");
+            }
+            def.layer = layer->get<int>();
+        }
+        if (const json* active = Member(object, "active")) {
+            if (!active->is_boolean()) {
+                Fail("object " + path, "active must be true or false");
+            }
+            def.active = active->get<bool>();
+        }
+        if (const json* transform = Member(object, "transform")) {
+            ReadTransform(*transform, def, path);
+        }
+        if (const json* components = Member(object, "components")) {
+            if (!components->is_array()) {
+                Fail("object " + path, "components must be a list");
+            }
+            for (const json& component : *components) {
+                const json* type = component.is_object() ? Member(component, "type") : nullptr;
+                if (type == nullptr || !type->is_string()) {
+                    Fail("object " + path, "a component needs a type");
+                }
+                const ComponentType* found = TypeRegistry::Find(type->get<std::string>());
+                if (found == nullptr) {
+                    Fail("object " + path, "unknown component type \"" + type->get<std::string>() + "\"");
+                }
+                if (found->Prototype() == nullptr) {
+                    Fail("object " + path, "component type " + found->Name() + " cannot be made");
+                }
+                ComponentDef componentDef;
+                componentDef.type = found;
+                if (const json* enabled = Member(component, "enabled")) {
+                    if (!enabled->is_boolean()) {
+                        Fail("object " + path + ", component " + found->Name(), "enabled must be true or false");
+                    }
+                    componentDef.enabled = enabled->get<bool>();
+                }
+                def.components.push_back(std::move(componentDef));
+            }
+        }
+        if (const json* set = Member(object, "set")) {
+            if (templateName == nullptr || !set->is_object()) {
+                Fail("object " + path, "set is for template copies and maps component types to fields");
+            }
+            for (const auto& [typeName, fields] : set->items()) {
+                const bool present = std::any_of(def.components.begin(), def.components.end(),
+                                                 [&](const ComponentDef& c) { return c.type->Name() == typeName; });
+                if (!present) {
+                    Fail("object " + path, "set names " + typeName + ", which the template does not have");
+                }
+            }
+        }
+        if (const json* children = Member(object, "children")) {
+            if (!children->is_array()) {
+                Fail("object " + path, "children must be a list");
+            }
+            for (const json& child : *children) {
+                def.children.push_back(Structure(child, path + "/"));
+            }
+        }
+        return def;
+    }
+
+    void ReadTransform(const json& transform, ObjectDef& def, const std::string& path) {
+        if (!transform.is_object()) {
+            Fail("object " + path, "transform must be an object");
+        }
+        Checker none(Scope{}, assets_);
+        for (const auto& [key, value] : transform.items()) {
+            try {
+                if (key == "position") {
+                    FieldCodec<glm::vec3>::Parse(value, none)(def.position, NoReader());
+                } else if (key == "rotation") {
+                    FieldCodec<glm::quat>::Parse(value, none)(def.rotation, NoReader());
+                } else if (key == "scale") {
+                    FieldCodec<glm::vec3>::Parse(value, none)(def.scale, NoReader());
+                } else {
+                    Fail("object " + path, "unknown transform key \"" + key + "\"");
+                }
+            } catch (const LoadError& e) {
+                if (std::string_view(e.what()).starts_with(fileName_)) {
+                    throw;
+                }
+                Fail("object " + path + ", transform " + key, e.what());
+            }
+        }
+    }
+
+    struct NoReaderType : FieldReader {
+        GameObject& ObjectAt(std::string_view) const override { throw SceneFault("no objects here"); }
+    };
+    static const FieldReader& NoReader() {
+        static const NoReaderType reader;
+        return reader;
+    }
+
+    // Second pass: every field value, checked against the finished object tree of its scope.
+    void Fields(const json& object, ObjectDef& def, const std::string& parentPath, const Scope& scope,
+                int templateDepth) {
+        const std::string path = parentPath + def.name;
+        Checker checker(scope, assets_);
+        const json* templateName = Member(object, "template");
+        std::size_t firstOwn = 0;
+        if (templateName != nullptr) {
+            // Components that came with the template are already checked; the copy's own follow them.
+            const Template& original = *templates_.at(templateName->get<std::string>()).target;
+            firstOwn = original.root.components.size();
+            if (const json* set = Member(object, "set")) {
+                for (const auto& [typeName, fields] : set->items()) {
+                    for (ComponentDef& c : def.components) {
+                        if (c.type->Name() == typeName) {
+                            ParseFields(fields, c, path, checker, templateDepth, true);
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        if (const json* components = Member(object, "components")) {
+            for (std::size_t i = 0; i < components->size(); ++i) {
+                ParseFields((*components)[i], def.components[firstOwn + i], path, checker, templateDepth, false);
+            }
+        }
+        if (const json* children = Member(object, "children")) {
+            const std::size_t firstChild = def.children.size() - children->size();
+            for (std::size_t i = 0; i < children->size(); ++i) {
+                Fields((*children)[i], def.children[firstChild + i], path + "/", scope,
+                       templateDepth < 0 ? -1 : templateDepth + 1);
+            }
+        }
+    }
+
+    void ParseFields(const json& fields, ComponentDef& component, const std::string& path, Checker& checker,
+                     int templateDepth, bool override) {
+        const std::string where = "object " + path + ", component " + component.type->Name();
+        if (!fields.is_object()) {
+            Fail(where, "fields must be a JSON object");
+        }
+        for (const auto& [key, value] : fields.items()) {
+            if (!override && (key == "type" || key == "enabled")) {
+                continue;
+            }
+            const FieldInfo* field = component.type->FindField(key);
+            if (field == nullptr) {
+                Fail(where, "unknown field " + key);
+            }
+            try {
+                component.writes.push_back({field->parse(value, checker), templateDepth});
+            } catch (const LoadError& e) {
+                Fail(where + ", field " + key, std::string(e.what()) + " (" + field->kind + " wanted)");
+            }
+        }
+    }
+
+    std::string fileName_;
+    AssetRegistry& assets_;
+    std::map<std::string, TemplateEntry> templates_;
+};
+
+}  // namespace
+
+std::shared_ptr<const SceneDef> SceneFile::Parse(std::string_view text, const std::string& fileName,
+                                                 AssetRegistry& assets) {
+    CheckNesting(text, fileName);
+    json file = json::parse(text.begin(), text.end(), nullptr, false);
+    if (file.is_discarded()) {
+        throw LoadError(fileName + ": not valid JSON");
+    }
+    const AssetRegistry::Checkpoint before = assets.Save();
+    try {
+        return Parser(fileName, assets).Run(file);
+    } catch (...) {
+        assets.Restore(before);
+        throw;
+    }
+}
+
+std::shared_ptr<const SceneDef> SceneFile::Read(const std::filesystem::path& file, AssetRegistry& assets) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw LoadError(file.string() + ": cannot be read");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.filename().string(), assets);
+}
+
+SceneBuild SceneFile::Builder(const std::filesystem::path& file) {
+    return {file.stem().string(), [file](Scene& scene) {
+                const SceneDef& def = scene.GetEngine().Get<SceneLibrary>().Get(file);
+                def.Build(scene);
+            }};
+}
+
+void SceneDef::Build(Scene& scene) const {
+    // Every object stands before any field is written, so that fields may name any object of the scene.
+    ObjectBuild build(scene);
+    for (const ObjectDef& object : objects) {
+        build.Add(object, nullptr);
+    }
+    build.WriteFields();
+}
+
+const SceneDef& SceneLibrary::Get(const std::filesystem::path& file) {
+    auto found = scenes_.find(file);
+    if (found == scenes_.end()) {
+        found = scenes_.emplace(file, SceneFile::Read(file, engine_.Get<AssetRegistry>())).first;
+    }
+    return *found->second;
+}
+
+}  // namespace vantage

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "support/SceneHarness.h"
+#include "support/TestComponents.h"
+
+using namespace vantage;
+using namespace vantage::test;
+
+namespace {
+Recorder& AddRecorder(GameObject& object, std::vector<std::string>& journal, const std::string& label) {
+    Recorder& r = object.AddComponent<Recorder>();
+    r.journal = &journal;
+    r.label = label;
+    return r;
+}
+}  // namespace
+
+TEST(Lifecycle, HooksRunInFrameOrderAndStartWaitsForTheNextFrame) {
+    std::vector<std::string> journal;
+    SceneHarness h;
+    GameObject& object = h.ActiveScene().CreateObject("A");
+    object.SetActive(false);
+    Recorder& r = object.AddComponent<Recorder>();
+    r.journal = &journal;
+    EXPECT_TRUE(journal.empty()) << "an inactive object is not awake";
+
+    object.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"rec.Awake", "rec.OnEnable"}));
+    h.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"rec.Awake", "rec.OnEnable", "rec.Start", "rec.Update",
+                                                 "rec.LateUpdate"}));
+    journal.clear();
+    object.SetActive(false);
+    object.SetActive(true);
+    h.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"rec.OnDisable", "rec.OnEnable", "rec.Update", "rec.LateUpdate"}))
+        << "Awake and Start run once";
+}
+
+TEST(Lifecycle, ParentActivationReachesChildrenAndComponentSwitches) {
+    std::vector<std::string> journal;
+    SceneHarness h;
+    GameObject& parent = h.ActiveScene().CreateObject("P");
+    GameObject& child = h.ActiveScene().CreateObject("C", &parent.GetTransform());
+    parent.SetActive(false);
+    Recorder& r = AddRecorder(child, journal, "c");
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    parent.SetActive(true);
+    EXPECT_TRUE(r.IsActiveAndEnabled());
+    r.SetEnabled(false);
+    h.Step();
+    EXPECT_EQ(r.updates, 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable"}));
+}
+
+TEST(Lifecycle, DestroyTakesEffectAtFrameEndAndEmptiesReferences) {
+    std::vector<std::string> journal;
+    SceneHarness h;
+    GameObject& object = h.ActiveScene().CreateObject("A");
+    GameObject& child = h.ActiveScene().CreateObject("B", &object.GetTransform());
+    AddRecorder(object, journal, "a");
+    AddRecorder(child, journal, "b");
+    Ref<GameObject> ref(object);
+    Ref<GameObject> childRef(child);
+    h.Step();
+    journal.clear();
+
+    h.GetEngine().Destroy(object, 0.5f);
+    h.Step(29);
+    EXPECT_TRUE(ref);
+    h.Step(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(h.ActiveScene().ObjectCount(), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.OnDestroy"), 1);
+    EXPECT_THROW(ref->SetActive(true), SceneFault);
+}
+
+TEST(Lifecycle, ComponentsFoundOnObjectParentAndChildren) {
+    SceneHarness h;
+    GameObject& root = h.ActiveScene().CreateObject("Root");
+    GameObject& mid = h.ActiveScene().CreateObject("Mid", &root.GetTransform());
+    GameObject& leaf = h.ActiveScene().CreateObject("Leaf", &mid.GetTransform());
+    Recorder& onLeaf = leaf.AddComponent<Recorder>();
+    FieldHolder& onRoot = root.AddComponent<FieldHolder>();
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>().Get(), &onLeaf);
+    EXPECT_EQ(leaf.GetComponentInParent<FieldHolder>().Get(), &onRoot);
+    EXPECT_FALSE(mid.GetComponent<Recorder>());
+    EXPECT_EQ(h.ActiveScene().Find("Root/Mid/Leaf"), &leaf);
+    EXPECT_EQ(leaf.Path(), "Root/Mid/Leaf");
+    EXPECT_THROW(root.GetTransform().GetChild(1), SceneFault);
+}

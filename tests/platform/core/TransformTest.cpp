@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Scene.h"
+#include "support/SceneHarness.h"
+
+using namespace vantage;
+using namespace vantage::test;
+
+namespace {
+void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+}  // namespace
+
+TEST(Transform, EulerAnglesRoundTripInZeroTo360) {
+    const glm::vec3 cases[] = {{0, 90, 0}, {10, 200, 30}, {350, 45, 0}, {0, 359.5f, 0}, {80, 0, 10}};
+    for (const glm::vec3& e : cases) {
+        ExpectNear(Mathf::EulerAngles(Mathf::Euler(e)), e, 2e-3f);
+    }
+    ExpectNear(Mathf::EulerAngles(Mathf::Euler(0, -90, 0)), {0, 270, 0}, 2e-3f);
+    ExpectNear(Mathf::Euler(0, 90, 0) * glm::vec3(0, 0, 1), {1, 0, 0});
+    ExpectNear(Mathf::Euler(-90, 0, 0) * glm::vec3(0, 0, 1), {0, 1, 0});  // negative pitch looks up
+}
+
+TEST(Transform, ParentingKeepsOrDropsTheWorldPlacement) {
+    SceneHarness h;
+    GameObject& carrier = h.ActiveScene().CreateObject("Carrier");
+    carrier.GetTransform().SetPosition({10, 0, 0});
+    carrier.GetTransform().SetEulerAngles({0, 90, 0});
+    GameObject& rider = h.ActiveScene().CreateObject("Rider");
+    rider.GetTransform().SetPosition({10, 0, 5});
+
+    rider.GetTransform().SetParent(&carrier.GetTransform(), true);
+    ExpectNear(rider.GetTransform().Position(), {10, 0, 5});
+    ExpectNear(rider.GetTransform().LocalPosition(), {-5, 0, 0});
+
+    rider.GetTransform().SetParent(nullptr);
+    rider.GetTransform().SetParent(&carrier.GetTransform(), false);
+    ExpectNear(rider.GetTransform().LocalPosition(), {10, 0, 5});
+
+    rider.GetTransform().SetLocalPosition({0, 0, 0});
+    carrier.GetTransform().SetPosition({20, 1, 0});
+    ExpectNear(rider.GetTransform().Position(), {20, 1, 0});  // a child moves with its parent
+    EXPECT_THROW(carrier.GetTransform().SetParent(&rider.GetTransform()), SceneFault);
+}
+
+TEST(Transform, LookAtRotateAroundAndMoveToward) {
+    SceneHarness h;
+    Transform& t = h.ActiveScene().CreateObject("T").GetTransform();
+    t.LookAt({5, 0, 0});
+    ExpectNear(t.Forward(), {1, 0, 0});
+    EXPECT_NEAR(t.EulerAngles().y, 90.0f, 1e-3f);
+
+    t.SetPosition({1, 0, 0});
+    t.RotateAround({0, 0, 0}, {0, 1, 0}, 90);
+    ExpectNear(t.Position(), {0, 0, -1});
+
+    ExpectNear(Mathf::MoveTowards(glm::vec3(0), glm::vec3(3, 4, 0), 1.0f), {0.6f, 0.8f, 0});
+    ExpectNear(Mathf::MoveTowards(glm::vec3(0), glm::vec3(3, 4, 0), 5.0f), {3, 4, 0});
+    ExpectNear(Mathf::MoveTowards(glm::vec3(0), glm::vec3(3, 4, 0), 50.0f), {3, 4, 0});  // never overshoots
+    EXPECT_FLOAT_EQ(Mathf::Lerp(0.0f, 10.0f, 2.0f), 10.0f) << "the fraction is clamped";
+}
