@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/Component.h"
 #include "platform/core/OpArg.h"
 
 namespace vantage {

@@ -17,9 +17,10 @@ struct Registry {
     std::vector<std::uint32_t> free;
 };
 
+// Never destroyed: objects held by other statics (type prototypes) may outlive any static of this file.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 }  // namespace
 

@@ -178,7 +178,7 @@ private:
     };
 
     [[noreturn]] void Fail(const std::string& where, const std::string& problem) const {
-        throw LoadError(fileName_ + (where.empty() ? "" : ": " + where) + ": " + problem);
+        throw LoadError(fileName_ + (where.empty() ? "" : ": " + context_ + where) + ": " + problem);
     }
 
     void DefineAssets(const json& assets) {
@@ -221,13 +221,15 @@ private:
             return *entry.target;
         }
         if (entry.parsing) {
+            context_.clear();
             Fail("template " + name, "contains itself");
         }
         entry.parsing = true;
-        const std::string where = "template " + name + ", ";
-        entry.target->root = Structure(*entry.definition, where);
+        const std::string outer = std::exchange(context_, "template " + name + ", ");
+        entry.target->root = Structure(*entry.definition, "");
         Scope scope{nullptr, &entry.target->root};
-        Fields(*entry.definition, entry.target->root, where, scope, 0);
+        Fields(*entry.definition, entry.target->root, "", scope, 0);
+        context_ = outer;
         entry.parsing = false;
         entry.parsed = true;
         return *entry.target;
@@ -427,6 +429,7 @@ private:
     std::string fileName_;
     AssetRegistry& assets_;
     std::map<std::string, TemplateEntry> templates_;
+    std::string context_;  // "template Bullet, " while a template is read
 };
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/data/AssetRegistry.h"
+#include "platform/data/LoadError.h"
+#include "platform/data/SceneFile.h"
+#include "platform/data/Template.h"
+#include "support/SceneHarness.h"
+#include "support/TestComponents.h"
+
+using namespace vantage;
+using namespace vantage::test;
+
+namespace {
+class SceneFileTest : public ::testing::Test {
+protected:
+    SceneFileTest() {
+        TypeRegistry::Of<FieldHolder>();
+        TypeRegistry::Of<Recorder>();
+    }
+
+    void LoadFixture(const std::string& name) {
+        const std::string path = std::string(VANTAGE_FIXTURE_DIR) + "/loader/" + name;
+        h.GetEngine().Scenes().SetBuildList({SceneFile::Builder(path)});
+        h.GetEngine().Scenes().LoadSceneNow(0);
+    }
+
+    std::string Error(const std::string& text) {
+        try {
+            SceneFile::Parse(text, "bad.json", h.GetEngine().Get<AssetRegistry>());
+        } catch (const LoadError& e) {
+            return e.what();
+        }
+        return "(loaded)";
+    }
+
+    SceneHarness h;
+};
+}  // namespace
+
+TEST_F(SceneFileTest, LoadsObjectsFieldsAndReferences) {
+    LoadFixture("valid.json");
+    Scene& scene = h.ActiveScene();
+    EXPECT_EQ(scene.Name(), "valid");
+    GameObject* manager = scene.Find("Manager");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->Tag(), "GameController");
+    FieldHolder& f = *manager->GetComponent<FieldHolder>();
+    EXPECT_EQ(f.Count, 3);
+    EXPECT_FLOAT_EQ(f.Speed, 2.5f);
+    EXPECT_TRUE(f.Flag);
+    EXPECT_EQ(f.Label, "Task No ");
+    EXPECT_EQ(f.Numbers.Count(), 3);
+    EXPECT_EQ(f.Numbers[2], 3);
+    EXPECT_EQ(f.Target.Get(), scene.Find("World/Player"));
+    EXPECT_EQ(&f.Spot->GetGameObject(), scene.Find("World/Player/Hand"));
+    EXPECT_EQ(f.Listener.Get(), scene.Find("World/Player")->GetComponent<Recorder>().Get());
+    EXPECT_FALSE(f.Items[1]);
+    EXPECT_TRUE(f.awakeSawTarget) << "every field is set before Awake";
+
+    GameObject& player = *f.Target;
+    EXPECT_FALSE(player.ActiveSelf());
+    EXPECT_EQ(player.Layer(), 8);
+    EXPECT_FALSE(player.GetComponent<Recorder>()->Enabled());
+    EXPECT_EQ(player.GetComponent<Recorder>()->label, "player");
+    EXPECT_NEAR(scene.Find("World/Player/Hand")->GetTransform().LossyScale().x, 2.0f, 1e-6f);
+
+    GameObject* placed = scene.Find("World/Placed");
+    ASSERT_NE(placed, nullptr);
+    FieldHolder& copy = *placed->GetComponent<FieldHolder>();
+    EXPECT_EQ(copy.Count, 7) << "a copy's own values override the template's";
+    EXPECT_EQ(copy.Target.Get(), placed) << "template paths are read from the copy's root";
+    EXPECT_EQ(&copy.Spot->GetGameObject(), placed->FindChild("Tip"));
+}
+
+TEST_F(SceneFileTest, InstantiateBuildsAFreshCopyAwakeButNotStarted) {
+    LoadFixture("valid.json");
+    auto bullet = h.GetEngine().Get<AssetRegistry>().Resolve<Template>("template:Bullet");
+    GameObject& first = Instantiate(bullet, {5, 0, 0}, glm::quat(1, 0, 0, 0));
+    GameObject& second = Instantiate(bullet);
+    EXPECT_NE(&first, &second);
+    FieldHolder& f = *first.GetComponent<FieldHolder>();
+    EXPECT_TRUE(f.IsActiveAndEnabled());
+    EXPECT_EQ(f.Target.Get(), &first);
+    EXPECT_NEAR(f.Spot->Position().x, 5.0f, 1e-5f);
+    EXPECT_NEAR(f.Spot->Position().z, 1.0f, 1e-5f);
+
+    auto squad = h.GetEngine().Get<AssetRegistry>().Resolve<Template>("template:Squad");
+    GameObject& group = Instantiate(squad);
+    GameObject* round = group.FindChild("Round");
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(round->GetComponent<FieldHolder>()->Target.Get(), round) << "nested copies keep their own scope";
+}
+
+struct BadCase {
+    const char* text;
+    const char* message;
+};
+
+TEST_F(SceneFileTest, RefusesWholeFilesNamingFileObjectAndField) {
+    const BadCase cases[] = {
+        {"[1,", "bad.json: not valid JSON"},
+        {R"({"objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
+         "bad.json: object A: unknown component type \"Nope\""},
+        {R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"FieldHolder","Cnt":1}]}]}]})",
+         "bad.json: object A/B, component FieldHolder: unknown field Cnt"},
+        {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Count":"3"}]}]})",
+         "bad.json: object A, component FieldHolder, field Count: expected int, got string \"3\" (int wanted)"},
+        {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Count":1.5}]}]})",
+         "field Count: expected int, got number 1.5"},
+        {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Target":"A/Missing"}]}]})",
+         "bad.json: object A, component FieldHolder, field Target: reference to nothing: no object A/Missing"},
+        {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Listener":"A"}]}]})",
+         "field Listener: object A has no component for a test::Recorder reference"},
+        {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Items":["A", 4]}]}]})",
+         "field Items: element 1: expected reference"},
+        {R"({"templates":{"T":{"name":"T","children":[{"template":"T"}]}}})", "bad.json: template T: contains itself"},
+        {R"({"objects":[{"name":"A","colour":1}]})", "bad.json: object A: unknown key \"colour\""},
+        {R"({"objects":[{"name":"A","layer":40}]})", "layer must be a whole number from 0 to 31"},
+        {R"({"assets":{"nonsense":{}}})", "unknown asset kind \"nonsense\""},
+        {R"({"templates":{"T":{"name":"T","components":[{"type":"FieldHolder","Target":"T/None"}]}}})",
+         "bad.json: template T, object T, component FieldHolder, field Target: reference to nothing"},
+        {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Numbers":[1,2147483648]}]}]})",
+         "element 1: int out of range"},
+    };
+    for (const BadCase& c : cases) {
+        EXPECT_NE(Error(c.text).find(c.message), std::string::npos) << c.text << "\n  gave: " << Error(c.text);
+    }
+    EXPECT_NE(Error(std::string(500, '[') + std::string(500, ']')).find("nested deeper"), std::string::npos);
+}
+
+TEST_F(SceneFileTest, AFailedFileDefinesNothingAndLeavesTheSceneAsItWas) {
+    LoadFixture("valid.json");
+    const std::string bad =
+        R"({"templates":{"Extra":{"name":"Extra"}},"objects":[{"name":"A","components":[{"type":"Nope"}]}]})";
+    EXPECT_NE(Error(bad), "(loaded)");
+    EXPECT_FALSE(h.GetEngine().Get<AssetRegistry>().Find<Template>("template", "Extra"));
+    EXPECT_TRUE(h.ActiveScene().Find("Manager"));
+}
