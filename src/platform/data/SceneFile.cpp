@@ -316,7 +316,8 @@ private:
             if (templateName == nullptr || !set->is_object()) {
                 Fail("object " + path, "set is for template copies and maps component types to fields");
             }
-            for (const auto& [typeName, fields] : set->items()) {
+            for (const auto& item : set->items()) {
+                const std::string& typeName = item.key();
                 const bool present = std::any_of(def.components.begin(), def.components.end(),
                                                  [&](const ComponentDef& c) { return c.type->Name() == typeName; });
                 if (!present) {

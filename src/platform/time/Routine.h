@@ -12,10 +12,12 @@ class Scheduler;
 
 // Waits of game time (stretched by the time scale).
 struct Seconds {
+    explicit Seconds(float s) : seconds(s) {}
     float seconds;
 };
 // Waits of real time (not stretched by the time scale).
 struct RealSeconds {
+    explicit RealSeconds(float s) : seconds(s) {}
     float seconds;
 };
 struct NextFrame {};
