@@ -1,7 +1,14 @@
 #include "game/GameTypes.h"
 
+#include "game/MyGameManager.h"
+#include "menu/SfxHandler.h"
+#include "platform/core/TypeRegistry.h"
+
 namespace vantage {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+    TypeRegistry::Of<MyGameManager>();
+    TypeRegistry::Of<SfxHandler>();
+}
 
 }  // namespace vantage

@@ -1,0 +1,224 @@
+// The hub of the game scene: every panel, label and effect, the player rig, the camera and the mission state.
+#pragma once
+
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+#include "platform/data/Asset.h"
+#include "platform/time/CallbackList.h"
+
+namespace vantage {
+
+class Animator;
+class AnimatorController;
+class AudioClip;
+class AudioSource;
+class Image;
+class LevelData;
+class Material;
+class PlayerController;
+class RectTransform;
+class Slider;
+class Sprite;
+class Text;
+class ThirdPersonOrbitCamBasic;
+struct Template;
+
+class MyGameManager : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    MyGameManager();
+
+    // Saved progress and cash.
+    void UpdateCashInBank(int amount);
+    int CurrentCashBalance();
+
+    // Sound and settings controls.
+    void OnClickSoundBtn();
+    void OnClickMusicBtn();
+    void OnClickVibration();
+
+    // Daily rewards.
+    void OnClickDailyReward(bool Active);
+
+    static Ref<MyGameManager> Instance;
+
+    Ref<GameObject> Player;
+    Ref<GameObject> PlayerCharacter;
+    Ref<GameObject> MainCamera;
+    Ref<GameObject> CrossHair;
+    Ref<GameObject> ScoreObj;
+    Ref<GameObject> M_AssignObj;
+    Ref<GameObject> IA_Cars;
+    Ref<GameObject> MM_data;
+    Ref<GameObject> ShopData;
+
+private:
+    Ref<Transform> PlayerRefPos;
+    List<Ref<GameObject>> Characters;
+    List<Ref<GameObject>> MM_Characters;
+    List<Ref<GameObject>> Missions;
+    List<Ref<GameObject>> PracticeModes;
+    List<Ref<GameObject>> MC_ProgressionSprites;
+    List<Ref<GameObject>> CharactersInShop;
+    List<Ref<GameObject>> CharacterBtns;
+    List<Ref<GameObject>> GunsBtns;
+
+public:
+    List<Asset<Template>> EnemyBulletPrefabs;
+    List<Asset<Sprite>> CrosshairSprites;
+
+private:
+    Asset<Template> ActionBulletPrefab;
+    Asset<Template> SkeletonPrefab;
+    List<Ref<GameObject>> BloodPngs;
+
+public:
+    List<Ref<Transform>> TargetsForEnemy;
+
+private:
+    List<Asset<Sprite>> BossPreviewSprites;
+
+public:
+    Ref<Text> MissionDesText;
+    Ref<Text> ScoreTxt;
+    Ref<GameObject> TapObj;
+    Ref<GameObject> TapImg;
+    Ref<GameObject> Gp_Panel;
+    Ref<GameObject> completePanel;
+    Ref<GameObject> failPanel;
+    Ref<GameObject> HealthBar;
+    Ref<GameObject> VibOn;
+    Ref<GameObject> VibOff;
+    Ref<GameObject> LoadingPanel;
+    Ref<GameObject> HandObj;
+    Ref<GameObject> KillCountBossObj;
+    Ref<GameObject> MM_Panel;
+    Ref<GameObject> ShopPanel;
+    Ref<GameObject> AdNotObj;
+    Ref<GameObject> ShopNotObj;
+    Ref<GameObject> PracticeModePanel;
+    Ref<GameObject> CoinsObj;
+    Ref<GameObject> M_PlayNow;
+    Ref<GameObject> ZombieAttackPng;
+    Ref<GameObject> YouDiedPanel;
+    Asset<Template> ExplosivePrafab;
+    Asset<Template> PowerupPrefab;
+    Ref<GameObject> ZombieModePanel;
+    Ref<GameObject> UnlockGunBtn;
+    Ref<GameObject> SelectGunBtn;
+    Ref<GameObject> UnlockCharacterbtn;
+    Ref<GameObject> SelectCharacterBtn;
+    Ref<GameObject> DailyRewardPanel;
+    Ref<GameObject> LevelSelectionPanel;
+    Ref<GameObject> UnlockLvlNot;
+
+private:
+    Ref<RectTransform> ProgressionIcon;
+    Ref<ThirdPersonOrbitCamBasic> ML;
+
+public:
+    Ref<LevelData> LD;
+    CallbackList Fired;
+    CallbackList PlayerDied;
+    List<std::string> MissionTextsStrings;
+    List<std::string> BaseNameStrings;
+    List<Ref<Text>> CashTxt;
+
+private:
+    List<int> PiX;
+
+public:
+    Ref<GameObject> SettingBtn;
+    Ref<Text> MissionNoTxt;
+    Ref<Text> KillCountTxt;
+    Ref<Text> KillCountBossTxt;
+    Ref<Text> HeadShotScoreTxt;
+    Ref<Text> TotalScoreTxt;
+    Ref<Text> BaseNameTxt;
+    int EnemyKillCounter = 0;
+    int TotalEnemyKillCounter = 0;
+    int ZombieKillCount = 0;
+    int ZombiePrisonerKillCount = 0;
+    Ref<GameObject> RiffleGun;
+    Ref<GameObject> CrossHairobj;
+
+private:
+    Ref<Slider> MusicSlider;
+    Ref<Slider> SoundSlider;
+
+public:
+    Ref<GameObject> PlayerBloodDrip;
+    Ref<GameObject> BulletBloodImpact;
+
+private:
+    List<Ref<GameObject>> HitEffects;
+    List<Asset<AudioClip>> ShellSfx;
+    Ref<AudioSource> ShellSource;
+
+public:
+    Ref<Image> PlayerHealthFill;
+    Ref<Image> BossPreviewMcL;
+    Ref<Image> BossPreviewMcR;
+    Ref<Image> leftSideImg;
+    Ref<Image> RightSideImg;
+    Ref<Image> BottomSideImg;
+
+private:
+    bool PlayercanRotate = false;
+    glm::quat P_TargetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+public:
+    int CurrentCharacterNo = 0;
+    int CurrentGunNo = 0;
+
+private:
+    int CurrentMissionNo = 0;
+    bool MissionContinue = false;
+    Ref<Animator> PlayerAnim;
+    Ref<PlayerController> PC;
+
+public:
+    bool PlayerMoverMission = false;
+    Asset<AnimatorController> SniperController;
+    Asset<AnimatorController> BowArrowController;
+
+private:
+    List<Ref<GameObject>> ArrowCountIcons;
+    Ref<RectTransform> DirectionArrow;
+
+public:
+    glm::vec3 Dirc{0.0f};
+
+private:
+    List<Asset<Template>> ZombiePrefabs;
+    List<Asset<Material>> SkyBoxes;
+    List<Ref<Transform>> ShopTempPos;
+    int MissionNoEvent = 0;
+    int headshotTotalScore = 0;
+    bool CanShootAgain = false;
+
+public:
+    bool PlayerIsAiming = false;
+
+private:
+    bool CancelShot = false;
+    int NoOfshots = 0;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    // Main menu character display.
+    void ActiveMM_Character(int No);
+};
+
+}  // namespace vantage

@@ -1,0 +1,55 @@
+// The game's one sound manager: music and every interface and gameplay sound without a source of its own.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+#include "platform/data/Asset.h"
+
+namespace vantage {
+
+class AudioClip;
+class AudioSource;
+
+class SfxHandler : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    static Ref<SfxHandler> Instance;
+
+    void SetMusicSourceVolume(float Val);
+    void SetOtherSourceVolume(float Val);
+    void SetAllVolume(float Val);
+    void PlayMusic(bool NowPlay);
+    void PlayMusicZombie(bool NowPlay);
+    bool IsMusicAlreadyPlaying();
+    void PlayBtnSfx(int no);
+    void PlayGameWinSound();
+    void PlayGameLoseSound();
+    void PlayGunShot(Asset<AudioClip> GunShot);
+    void PlayReload(Asset<AudioClip> Reload);
+    void PlayFootStep();
+    void PlayKillConfirm();
+    void PlayTargetHitPractice();
+    void ArrowAim();
+
+protected:
+    void Awake() override;
+
+private:
+    List<Asset<AudioClip>> BtnClickClips;
+    Asset<AudioClip> MusicClips;
+    Asset<AudioClip> ZombieMusicClips;
+    Asset<AudioClip> FootStep;
+    Asset<AudioClip> KillConfirmClip;
+    Asset<AudioClip> AimArrowClip;
+    List<Asset<AudioClip>> TargetGotHitClips;
+    Asset<AudioClip> GameWinClip;
+    Asset<AudioClip> GameLoseClip;
+    Ref<AudioSource> MusicSource;
+    Ref<AudioSource> OtherSource;
+    Ref<AudioSource> OtherSource2;
+    Ref<AudioSource> CrowdSource;
+};
+
+}  // namespace vantage
