@@ -1,6 +1,7 @@
 // Shared content by kind and name ("sprite:boss_3", "clip:gun_shot"), defined by scene files or by code.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,16 +20,17 @@ namespace vantage {
 class Engine;
 
 class AssetRegistry : public Subsystem {
-public:
+  public:
     explicit AssetRegistry(Engine& engine);
 
     // A kind of asset under a prefix; `define` makes one from a scene file's definition (throwing LoadError).
     template <class T>
-    void AddKind(std::string prefix, std::function<std::unique_ptr<T>(const std::string& name, const nlohmann::json&)>
-                                         define) {
-        kinds_[prefix] = {typeid(T), [define](const std::string& name, const nlohmann::json& d) {
-                              return std::shared_ptr<void>(define(name, d));
-                          }};
+    void AddKind(std::string prefix,
+                 std::function<std::unique_ptr<T>(const std::string& name, const nlohmann::json&)> define) {
+        kinds_.insert_or_assign(std::move(prefix),
+                                Kind{typeid(T), [define](const std::string& name, const nlohmann::json& d) {
+                                         return std::shared_ptr<void>(define(name, d));
+                                     }});
     }
 
     template <class T>
@@ -41,6 +43,10 @@ public:
     // Defines (or redefines) an asset of a registered kind from a scene file.
     void Define(std::string_view prefix, const std::string& name, const nlohmann::json& definition);
     bool HasKind(std::string_view prefix) const { return kinds_.find(std::string(prefix)) != kinds_.end(); }
+
+    // The folder that definitions naming files ({"file": "sounds/shot.wav"}) are read from; the app sets it.
+    void SetContentFolder(std::filesystem::path folder) { contentFolder_ = std::move(folder); }
+    const std::filesystem::path& ContentFolder() const { return contentFolder_; }
 
     // "prefix:name" to an asset of type T; throws LoadError naming what is wrong.
     template <class T>
@@ -56,7 +62,7 @@ public:
         return Asset<T>(static_cast<const T*>(found->second.asset.get()));
     }
 
-private:
+  private:
     struct Kind {
         std::type_index type;
         std::function<std::shared_ptr<void>(const std::string&, const nlohmann::json&)> define;
@@ -71,6 +77,7 @@ private:
 
     std::map<std::string, Kind> kinds_;
     std::map<std::string, Entry, std::less<>> assets_;
+    std::filesystem::path contentFolder_;
 };
 
 }  // namespace vantage
