@@ -28,18 +28,12 @@ std::string UtcNow() {
 
 FileAnalyticsSink::FileAnalyticsSink(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-void FileAnalyticsSink::Start() {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error) {
-        Log::Warning("analytics: cannot make " + folder_.string() + ": " + error.message());
-    }
-}
-
 void FileAnalyticsSink::Write(AnalyticsEvent event, int level) {
     const nlohmann::json record = {
         {"event", AnalyticsEventName(event)}, {"level", level}, {"time", UtcNow()}};
     const std::string line = record.dump() + "\n";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder_, ignored);
     const std::string path = FilePath().string();
     // One write to a file opened for appending: a line is never interleaved or half-replaced.
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);

@@ -13,10 +13,11 @@ class FileAnalyticsSink : public AnalyticsSink {
   public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
-    // `folder` is the user data folder; it is made when missing.
+    // `folder` is the user data folder; it is made when a line is written and it is missing.
     explicit FileAnalyticsSink(std::filesystem::path folder);
 
-    void Start() override;
+    // Nothing to start: the file is opened for each line.
+    void Start() override {}
     bool IsReady() const override { return true; }
     void Write(AnalyticsEvent event, int level) override;
 
