@@ -31,8 +31,6 @@ class AudioSystem : public Subsystem {
     void SetListenerVolume(float volume);
     float ListenerVolume() const { return listenerVolume_; }
 
-    AudioBackend& Backend() { return *backend_; }
-
     // Voices move on in real time, so slow motion does not stretch sounds.
     void BeginFrame() override;
 

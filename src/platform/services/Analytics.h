@@ -28,7 +28,6 @@ class Analytics : public Subsystem {
         }
         return installed;
     }
-    AnalyticsSink& Sink() { return *sink_; }
 
     // Registers `onReady` and starts the service (once, however often this is called). The callback runs
     // once, on the main thread at the start of the first frame after this call in which the service is
