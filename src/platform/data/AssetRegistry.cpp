@@ -19,7 +19,7 @@ void AssetRegistry::Define(std::string_view prefix, const std::string& name, con
     if (kind == kinds_.end()) {
         throw LoadError("unknown asset kind \"" + std::string(prefix) + "\"");
     }
-    assets_.insert_or_assign(Key(prefix, name), Entry{kind->second.type, kind->second.define(name, definition)});
+    Store(Key(prefix, name), Entry{kind->second.type, kind->second.define(name, definition)});
 }
 
 const void* AssetRegistry::ResolveRaw(std::string_view reference, const std::type_info& type) const {
@@ -47,6 +47,21 @@ AssetRegistry::Checkpoint AssetRegistry::Save() const {
     return checkpoint;
 }
 
-void AssetRegistry::Restore(const Checkpoint& checkpoint) { assets_ = checkpoint.assets; }
+void AssetRegistry::Restore(const Checkpoint& checkpoint) {
+    for (auto& [key, entry] : assets_) {
+        retired_.push_back(entry.asset);
+    }
+    assets_ = checkpoint.assets;
+}
+
+void AssetRegistry::Store(std::string key, Entry entry) {
+    auto found = assets_.find(key);
+    if (found != assets_.end()) {
+        retired_.push_back(std::move(found->second.asset));
+        found->second = std::move(entry);
+    } else {
+        assets_.emplace(std::move(key), std::move(entry));
+    }
+}
 
 }  // namespace vantage

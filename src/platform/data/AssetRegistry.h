@@ -1,6 +1,7 @@
 // Shared content by kind and name ("sprite:boss_3", "clip:gun_shot"), defined by scene files or by code.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,13 +20,13 @@ namespace vantage {
 class Engine;
 
 class AssetRegistry : public Subsystem {
-public:
+  public:
     explicit AssetRegistry(Engine& engine);
 
     // A kind of asset under a prefix; `define` makes one from a scene file's definition (throwing LoadError).
     template <class T>
-    void AddKind(std::string prefix, std::function<std::unique_ptr<T>(const std::string& name, const nlohmann::json&)>
-                                         define) {
+    void AddKind(std::string prefix,
+                 std::function<std::unique_ptr<T>(const std::string& name, const nlohmann::json&)> define) {
         kinds_.insert_or_assign(std::move(prefix),
                                 Kind{typeid(T), [define](const std::string& name, const nlohmann::json& d) {
                                          return std::shared_ptr<void>(define(name, d));
@@ -35,13 +36,17 @@ public:
     template <class T>
     const T& Add(std::string_view prefix, const std::string& name, std::unique_ptr<T> asset) {
         const T* raw = asset.get();
-        assets_.insert_or_assign(Key(prefix, name), Entry{typeid(T), std::shared_ptr<void>(std::move(asset))});
+        Store(Key(prefix, name), Entry{typeid(T), std::shared_ptr<void>(std::move(asset))});
         return *raw;
     }
 
     // Defines (or redefines) an asset of a registered kind from a scene file.
     void Define(std::string_view prefix, const std::string& name, const nlohmann::json& definition);
     bool HasKind(std::string_view prefix) const { return kinds_.find(std::string(prefix)) != kinds_.end(); }
+
+    // The folder that definitions naming files ({"file": "sounds/shot.wav"}) are read from; the app sets it.
+    void SetContentFolder(std::filesystem::path folder) { contentFolder_ = std::move(folder); }
+    const std::filesystem::path& ContentFolder() const { return contentFolder_; }
 
     // "prefix:name" to an asset of type T; throws LoadError naming what is wrong.
     template <class T>
@@ -73,10 +78,14 @@ private:
     };
 
     static std::string Key(std::string_view prefix, std::string_view name);
+    void Store(std::string key, Entry entry);
     const void* ResolveRaw(std::string_view reference, const std::type_info& type) const;
 
     std::map<std::string, Kind> kinds_;
     std::map<std::string, Entry, std::less<>> assets_;
+    std::filesystem::path contentFolder_;
+    // Replaced assets stay alive: components may still point at them.
+    std::vector<std::shared_ptr<void>> retired_;
 
 public:
     class Checkpoint {

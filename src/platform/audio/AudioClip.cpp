@@ -1,0 +1,47 @@
+#include "platform/audio/AudioClip.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/audio/ClipSynth.h"
+#include "platform/audio/WavReader.h"
+#include "platform/data/ContentPath.h"
+#include "platform/data/LoadError.h"
+
+namespace vantage {
+
+namespace {
+std::unique_ptr<AudioClip> FromFile(const std::string& name, const nlohmann::json& definition,
+                                    const std::filesystem::path& contentFolder) {
+    if (definition.size() != 1) {
+        throw LoadError("a file clip has only \"file\"");
+    }
+    const nlohmann::json& file = definition.at("file");
+    if (!file.is_string()) {
+        throw LoadError("\"file\" must be a path string");
+    }
+    const std::string relative = file.get<std::string>();
+    const std::filesystem::path path = ContentPath::Resolve(contentFolder, relative);
+    try {
+        return WavReader::Read(name, path);
+    } catch (const LoadError& problem) {
+        throw LoadError("\"" + relative + "\": " + problem.what());
+    }
+}
+}  // namespace
+
+std::unique_ptr<AudioClip> AudioClip::Define(const std::string& name, const nlohmann::json& definition,
+                                             const std::filesystem::path& contentFolder) {
+    try {
+        if (!definition.is_object() || definition.contains("synth") == definition.contains("file")) {
+            throw LoadError("expected {\"synth\": recipe, ...} or {\"file\": \"sounds/name.wav\"}");
+        }
+        if (definition.contains("file")) {
+            return FromFile(name, definition, contentFolder);
+        }
+        return ClipSynth::Synthesize(name, definition);
+    } catch (const LoadError& error) {
+        throw LoadError("clip \"" + name + "\": " + error.what());
+    }
+}
+
+}  // namespace vantage

@@ -1,0 +1,67 @@
+#include "platform/services/VideoPlayer.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/data/TypeBuilder.h"
+
+namespace vantage {
+
+void VideoPlayer::Describe(ComponentType& type) {
+    TypeBuilder<VideoPlayer>(type)
+        .Field("length", &VideoPlayer::length_)
+        .Field("loop", &VideoPlayer::loop_)
+        .Field("playOnAwake", &VideoPlayer::playOnAwake_)
+        .Op("Play", &VideoPlayer::Play)
+        .Op("Stop", &VideoPlayer::Stop);
+}
+
+void VideoPlayer::Play() {
+    if (!Enabled() || !GetGameObject().ActiveInHierarchy()) {
+        Log::Warning("VideoPlayer on " + GetGameObject().Path() +
+                     ": Play refused, the player is disabled or its "
+                     "object inactive");
+        return;
+    }
+    if (IsPlaying()) {
+        return;
+    }
+    playing_ = true;
+    startedAt_ = Now();
+}
+
+void VideoPlayer::Stop() {
+    playing_ = false;
+}
+
+bool VideoPlayer::IsPlaying() const {
+    // Matches the engine's tolerance for waits.
+    return playing_ && (loop_ ? length_ > 0.0f : Now() - startedAt_ + 1e-5 < length_);
+}
+
+float VideoPlayer::PlayTime() const {
+    if (!IsPlaying()) {
+        return 0.0f;
+    }
+    const double elapsed = Now() - startedAt_;
+    return static_cast<float>(loop_ ? std::fmod(elapsed, static_cast<double>(length_)) : elapsed);
+}
+
+double VideoPlayer::Now() const {
+    return GetGameObject().GetScene().GetEngine().GetClock().GameTime();
+}
+
+void VideoPlayer::OnEnable() {
+    if (playOnAwake_) {
+        Play();
+    }
+}
+
+void VideoPlayer::OnDisable() {
+    Stop();
+}
+
+}  // namespace vantage
