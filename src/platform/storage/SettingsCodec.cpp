@@ -48,6 +48,15 @@ void AppendNumber(std::string& out, T value) {
     out.append(digits, result.ptr);
 }
 
+// Always with a point or an exponent, so that a JSON reader sees a fraction: "-0" would read as the int 0.
+void AppendFloat(std::string& out, float value) {
+    const std::size_t start = out.size();
+    AppendNumber(out, value);
+    if (out.find_first_of(".e", start) == std::string::npos) {
+        out.append(".0");
+    }
+}
+
 template <class T>
 void AppendGroup(std::string& out, std::string_view name, const SettingsTable& table) {
     AppendString(out, name);
@@ -66,6 +75,8 @@ void AppendGroup(std::string& out, std::string_view name, const SettingsTable& t
         out.push_back(':');
         if constexpr (std::is_same_v<T, std::string>) {
             AppendString(out, *typed);
+        } else if constexpr (std::is_same_v<T, float>) {
+            AppendFloat(out, *typed);
         } else {
             AppendNumber(out, *typed);
         }
@@ -229,9 +240,15 @@ class SettingsReader {
     bool versionSeen_ = false;
 };
 
+// Lower-case digits only, as written, so that no change to the file goes unseen.
 bool ReadCrc(std::string_view digits, std::uint32_t& crc) {
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), crc, 16);
-    return result.ec == std::errc{} && result.ptr == digits.data() + digits.size();
+    for (const char c : digits) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    std::from_chars(digits.data(), digits.data() + digits.size(), crc, 16);
+    return true;
 }
 
 }  // namespace

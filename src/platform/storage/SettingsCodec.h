@@ -3,7 +3,7 @@
 //   {"crc32":"<8 hex digits>","settings":{"version":1,"ints":{...},"floats":{...},"strings":{...}}}\n
 //
 // The checksum covers the bytes of the "settings" object exactly as written. Floats are written in
-// their shortest form that reads back to the same float.
+// their shortest form that reads back to the same float, always with a point or an exponent.
 #pragma once
 
 #include <cstddef>
