@@ -45,7 +45,7 @@ template <class T>
 void AppendNumber(std::string& out, T value) {
     char digits[32];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
+    out.append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 
 // Always with a point or an exponent, so that a JSON reader sees a fraction: "-0" would read as the int 0.
