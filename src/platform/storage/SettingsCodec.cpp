@@ -7,7 +7,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "platform/storage/Checksum.h"
 
