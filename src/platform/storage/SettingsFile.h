@@ -24,9 +24,6 @@ class SettingsFile {
     // what was on disk is then left as it was.
     bool Save(const SettingsTable& table);
 
-    const std::filesystem::path& Path() const { return path_; }
-    const std::filesystem::path& BackupPath() const { return backupPath_; }
-
   private:
     bool WriteTemporary();
 
