@@ -1,4 +1,4 @@
-// A fresh folder under the system's temporary folder for one test, removed with everything in it afterwards.
+// A fresh folder for a test's files, removed with everything in it when the test ends.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +13,7 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
   private:
     std::filesystem::path path_;
