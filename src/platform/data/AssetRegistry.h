@@ -26,9 +26,10 @@ public:
     template <class T>
     void AddKind(std::string prefix, std::function<std::unique_ptr<T>(const std::string& name, const nlohmann::json&)>
                                          define) {
-        kinds_[prefix] = {typeid(T), [define](const std::string& name, const nlohmann::json& d) {
-                              return std::shared_ptr<void>(define(name, d));
-                          }};
+        kinds_.insert_or_assign(std::move(prefix),
+                                Kind{typeid(T), [define](const std::string& name, const nlohmann::json& d) {
+                                         return std::shared_ptr<void>(define(name, d));
+                                     }});
     }
 
     template <class T>
