@@ -3,12 +3,30 @@
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/data/AssetRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 
 namespace vantage {
 
-void RegisterPlatformTypes() { TypeRegistry::Of<Transform>(); }
+void RegisterPlatformTypes() {
+    TypeRegistry::Of<Transform>();
+    TypeRegistry::Of<Canvas>();
+    TypeRegistry::Of<RectTransform>();
+    TypeRegistry::Of<Image>();
+    TypeRegistry::Of<Text>();
+    TypeRegistry::Of<Slider>();
+    TypeRegistry::Of<Button>();
+    TypeRegistry::Of<EventTrigger>();
+}
 
-void RegisterPlatformAssetKinds(AssetRegistry& assets) { assets.AddKind<Sprite>("sprite", &Sprite::Define); }
+void RegisterPlatformAssetKinds(AssetRegistry& assets) {
+    assets.AddKind<Sprite>("sprite", &Sprite::Define);
+}
 
 }  // namespace vantage
