@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Scene.h"
+#include "platform/input/InputSystem.h"
 
 namespace vantage::test {
 
@@ -14,6 +15,15 @@ SceneHarness::SceneHarness()
 SceneHarness::~SceneHarness() { Log::SetSink(std::move(previousSink_)); }
 
 Scene& SceneHarness::ActiveScene() { return engine_.Scenes().ActiveScene(); }
+
+ScriptedInputSource& SceneHarness::ScriptedInput() {
+    if (input_ == nullptr) {
+        auto source = std::make_unique<ScriptedInputSource>();
+        input_ = source.get();
+        engine_.Get<InputSystem>().SetSource(std::move(source));
+    }
+    return *input_;
+}
 
 void SceneHarness::Step(int frames, float frameTime) {
     for (int i = 0; i < frames; ++i) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input/ScriptedInputSource.h"
 
 namespace vantage::test {
 
@@ -23,6 +24,9 @@ public:
     // Steps until `seconds` of real time have passed.
     void StepSeconds(float seconds, float frameTime = kFrame);
 
+    // The scripted input the engine reads, installed on first use.
+    ScriptedInputSource& ScriptedInput();
+
     const std::vector<std::string>& LogLines() const { return lines_; }
     int CountLog(const std::string& fragment) const;
     void ClearLog() { lines_.clear(); }
@@ -31,6 +35,7 @@ private:
     std::vector<std::string> lines_;
     Log::Sink previousSink_;
     Engine engine_;
+    ScriptedInputSource* input_ = nullptr;
 };
 
 }  // namespace vantage::test

@@ -47,28 +47,27 @@ Subsystem& Engine::Install(std::type_index type, std::unique_ptr<Subsystem> subs
 
 void Engine::Frame(float realDeltaSeconds) {
     clock_.BeginFrame(realDeltaSeconds);
-    for (auto& entry : subsystems_) {
-        entry.second->BeginFrame();
-    }
+    RunSubsystems(&Subsystem::BeginFrame);
     RunStarts();
     RunFixedSteps();
     RunUpdates();
     scheduler_.RunDue();
     RunLateUpdates();
-    for (auto& entry : subsystems_) {
-        entry.second->Render();
-    }
+    RunSubsystems(&Subsystem::Render);
     ProcessDestroys();
     scenes_.ProcessLoads();
     CompactComponents();
-    for (auto& entry : subsystems_) {
-        entry.second->EndFrame();
-    }
+    RunSubsystems(&Subsystem::EndFrame);
 }
 
 void Engine::Pause() {
-    for (auto& entry : subsystems_) {
-        entry.second->OnPause();
+    RunSubsystems(&Subsystem::OnPause);
+}
+
+void Engine::RunSubsystems(void (Subsystem::*hook)()) {
+    // Indexed: a hook may call into game code that makes a subsystem on first use.
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) {
+        (subsystems_[i].second.get()->*hook)();
     }
 }
 
@@ -86,9 +85,7 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator_ + kTimeEpsilon >= Clock::kFixedStep) {
         fixedAccumulator_ -= Clock::kFixedStep;
         clock_.BeginFixedStep();
-        for (auto& entry : subsystems_) {
-            entry.second->BeforeFixedStep();
-        }
+        RunSubsystems(&Subsystem::BeforeFixedStep);
         const std::size_t count = components_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Component* c = components_[i];
@@ -96,9 +93,7 @@ void Engine::RunFixedSteps() {
                 HookRunner::FixedUpdate(*c);
             }
         }
-        for (auto& entry : subsystems_) {
-            entry.second->AfterFixedStep();
-        }
+        RunSubsystems(&Subsystem::AfterFixedStep);
         clock_.EndFixedStep();
     }
 }

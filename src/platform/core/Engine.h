@@ -81,6 +81,7 @@ public:
 
 private:
     Subsystem& Install(std::type_index type, std::unique_ptr<Subsystem> subsystem);
+    void RunSubsystems(void (Subsystem::*hook)());
     void RunStarts();
     void RunFixedSteps();
     void RunUpdates();

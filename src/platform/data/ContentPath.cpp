@@ -1,6 +1,5 @@
 #include "platform/data/ContentPath.h"
 
-#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -10,7 +9,12 @@ namespace vantage {
 
 namespace {
 [[noreturn]] void Refuse(std::string_view relative, const std::string& why) {
-    throw LoadError("path \"" + std::string(relative) + "\" " + why);
+    throw LoadError("content path \"" + std::string(relative.substr(0, 60)) + "\" " + why);
+}
+
+bool IsNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
 }
 
 bool IsInside(const std::filesystem::path& base, const std::filesystem::path& path) {
@@ -29,35 +33,43 @@ bool IsInside(const std::filesystem::path& base, const std::filesystem::path& pa
 }
 }  // namespace
 
+void ContentPath::Check(std::string_view relative) {
+    constexpr std::size_t kMaxLength = 255;
+    if (relative.empty() || relative.size() > kMaxLength) {
+        Refuse(relative, "must have 1 to " + std::to_string(kMaxLength) + " characters");
+    }
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        std::size_t end = relative.find('/', start);
+        if (end == std::string_view::npos) {
+            end = relative.size();
+        }
+        if (end == start) {
+            Refuse(relative, "has an empty name (a leading, doubled or trailing '/')");
+        }
+        if (relative[start] == '.') {
+            Refuse(relative, "has a name starting with '.'");
+        }
+        for (std::size_t i = start; i < end; ++i) {
+            if (!IsNameCharacter(relative[i])) {
+                Refuse(relative, "may hold only letters, digits, '_', '-', '.' and '/'");
+            }
+        }
+        start = end + 1;
+    }
+}
+
 std::filesystem::path ContentPath::Resolve(const std::filesystem::path& folder, std::string_view relative) {
+    Check(relative);
     if (folder.empty()) {
         Refuse(relative, "cannot be read: no content folder is set");
-    }
-    if (relative.empty()) {
-        Refuse(relative, "is empty");
-    }
-    if (std::any_of(relative.begin(), relative.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
-        Refuse(relative, "contains a control character");
-    }
-    if (relative.find('\\') != std::string_view::npos) {
-        Refuse(relative, "contains a backslash (use '/')");
-    }
-    const std::filesystem::path path(relative);
-    if (path.is_absolute() || path.has_root_path()) {
-        Refuse(relative, "is absolute (expected a path inside the content folder)");
-    }
-    for (const auto& part : path) {
-        if (part == "..") {
-            Refuse(relative, "climbs out with \"..\"");
-        }
     }
     std::error_code error;
     const std::filesystem::path base = std::filesystem::weakly_canonical(folder, error);
     if (error) {
         Refuse(relative, "cannot be read: content folder " + folder.string() + ": " + error.message());
     }
-    const std::filesystem::path full = std::filesystem::weakly_canonical(base / path, error);
+    const std::filesystem::path full = std::filesystem::weakly_canonical(base / std::filesystem::path(relative), error);
     if (error) {
         Refuse(relative, "cannot be read: " + error.message());
     }

@@ -7,9 +7,11 @@
 namespace vantage {
 
 class ContentPath {
-  public:
-    // `relative` is a path such as "sounds/shot.wav". Absolute paths, ".." parts, backslashes, control
-    // characters and symbolic links that lead out of `folder` are refused with a LoadError.
+public:
+    // A content path is relative ("sounds/shot.wav"): names of letters, digits, '_', '-' and '.', joined by
+    // '/', none empty or starting with '.', at most 255 characters. Throws LoadError naming what is wrong.
+    static void Check(std::string_view relative);
+    // The checked path inside `folder`; a symbolic link that leads out of the folder is refused too.
     static std::filesystem::path Resolve(const std::filesystem::path& folder, std::string_view relative);
 };
 

@@ -1,0 +1,27 @@
+#include "platform/ui/Button.h"
+
+#include "platform/data/TypeBuilder.h"
+
+namespace vantage {
+
+void Button::Describe(ComponentType& type) {
+    TypeBuilder<Button>(type)
+        .Field("Interactable", &Button::interactable_)
+        .Field("OnClick", &Button::onClick_);
+}
+
+void Button::Click() {
+    // Indexed: a binding may add bindings to this button.
+    for (int i = 0; i < onClick_.Count(); ++i) {
+        const UiBinding binding = onClick_[i];
+        binding.Invoke(*this);
+    }
+}
+
+void Button::OnPointerUp(const PointerEvent& event) {
+    if (event.releasedOver && interactable_) {
+        Click();
+    }
+}
+
+}  // namespace vantage

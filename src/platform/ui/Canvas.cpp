@@ -1,0 +1,52 @@
+#include "platform/ui/Canvas.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Scene.h"
+#include "platform/data/TypeBuilder.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScreenSize.h"
+
+namespace vantage {
+
+void Canvas::Describe(ComponentType& type) {
+    TypeBuilder<Canvas>(type)
+        .Field("SortOrder", &Canvas::sortOrder_)
+        .Field("ReferenceResolution", &Canvas::referenceResolution_)
+        .Field("MatchWidthOrHeight", &Canvas::match_);
+}
+
+float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {
+    if (!(screen.x > 0.0f && screen.y > 0.0f && reference.x > 0.0f && reference.y > 0.0f)) {
+        return 1.0f;
+    }
+    const float m = std::isfinite(match) ? Mathf::Clamp01(match) : 0.5f;
+    const float logWidth = std::log(screen.x / reference.x);
+    const float logHeight = std::log(screen.y / reference.y);
+    return std::exp(logWidth + (logHeight - logWidth) * m);
+}
+
+float Canvas::ScaleFactor() const {
+    const glm::vec2 screen = GetGameObject().GetScene().GetEngine().Get<ScreenSize>().Size();
+    return ScaleFor(screen, referenceResolution_, match_);
+}
+
+Rect Canvas::CanvasRect() const {
+    const glm::vec2 screen = GetGameObject().GetScene().GetEngine().Get<ScreenSize>().Size();
+    return {glm::vec2(0.0f), screen / ScaleFor(screen, referenceResolution_, match_)};
+}
+
+void Canvas::OnEnable() {
+    GetGameObject().GetScene().GetEngine().Get<EventSystem>().AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+    if (EventSystem* events = GetGameObject().GetScene().GetEngine().Find<EventSystem>()) {
+        events->RemoveCanvas(*this);
+    }
+}
+
+}  // namespace vantage

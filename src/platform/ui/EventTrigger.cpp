@@ -1,0 +1,28 @@
+#include "platform/ui/EventTrigger.h"
+
+#include "platform/data/TypeBuilder.h"
+
+namespace vantage {
+
+void EventTrigger::Describe(ComponentType& type) {
+    TypeBuilder<EventTrigger>(type)
+        .Field("PointerDown", &EventTrigger::pointerDown_)
+        .Field("PointerUp", &EventTrigger::pointerUp_);
+}
+
+void EventTrigger::OnPointerDown(const PointerEvent&) {
+    InvokeAll(pointerDown_);
+}
+
+void EventTrigger::OnPointerUp(const PointerEvent&) {
+    InvokeAll(pointerUp_);
+}
+
+void EventTrigger::InvokeAll(const List<UiBinding>& bindings) {
+    for (int i = 0; i < bindings.Count(); ++i) {
+        const UiBinding binding = bindings[i];
+        binding.Invoke(*this);
+    }
+}
+
+}  // namespace vantage

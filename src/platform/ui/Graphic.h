@@ -1,0 +1,33 @@
+// Base of the UI's visible elements (images and text): a colour, and whether presses stop on it.
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/data/TypeBuilder.h"
+
+namespace vantage {
+
+// A graphic that is a raycast target takes the presses on its rectangle, and keeps them from what lies
+// beneath it, even when it is fully transparent.
+class Graphic : public Component {
+  public:
+    const Color& GetColor() const { return color_; }
+    void SetColor(const Color& color) { color_ = color; }
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+
+  protected:
+    Graphic() = default;
+
+    template <class T>
+    static void DescribeGraphic(TypeBuilder<T>& builder) {
+        builder.template Field<Color>("Color", &Graphic::color_)
+            .template Field<bool>("RaycastTarget", &Graphic::raycastTarget_);
+    }
+
+  private:
+    Color color_;
+    bool raycastTarget_ = true;
+};
+
+}  // namespace vantage

@@ -1,0 +1,32 @@
+#include "platform/ui/Image.h"
+
+#include <cmath>
+
+#include "platform/core/Mathf.h"
+
+namespace vantage {
+
+namespace {
+float ClampFill(float amount) {
+    return std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount);
+}
+}  // namespace
+
+void Image::Describe(ComponentType& type) {
+    TypeBuilder<Image> builder(type);
+    DescribeGraphic(builder);
+    builder.Field("Sprite", &Image::sprite_)
+        .Field("Type", &Image::imageType_)
+        .Field("FillMethod", &Image::fillMethod_)
+        .Field("FillAmount", &Image::fillAmount_);
+}
+
+float Image::FillAmount() const {
+    return ClampFill(fillAmount_);
+}
+
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = ClampFill(amount);
+}
+
+}  // namespace vantage
