@@ -6,7 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneFault.h"
-#include "platform/ui/ScreenSize.h"
+#include "platform/services/Screen.h"
 
 namespace vantage {
 
@@ -162,7 +162,7 @@ void InputSystem::FinishFrame() {
 }
 
 float InputSystem::MouseAxisScale() const {
-    const float height = engine_.Get<ScreenSize>().Size().y;
+    const float height = engine_.Get<Screen>().Size().y;
     return kMouseAxisPerReferencePixel * (height > 0.0f ? kReferenceHeight / height : 1.0f);
 }
 

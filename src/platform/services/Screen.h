@@ -1,6 +1,8 @@
 // The device's screen as the game sees it: its size in pixels and how long it stays lit without input.
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "platform/core/Subsystem.h"
 
 namespace vantage {
@@ -14,6 +16,10 @@ class Screen : public Subsystem {
     static constexpr int kSystemSetting = -2;
 
     explicit Screen(Engine&) {}
+
+    // The same size as a vector, for layout and input maths.
+    glm::vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    void Resize(glm::vec2 pixels);
 
     static int Width();
     static int Height();

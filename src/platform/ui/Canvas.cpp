@@ -8,7 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/ScreenSize.h"
+#include "platform/services/Screen.h"
 
 namespace vantage {
 
@@ -30,12 +30,12 @@ float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {
 }
 
 float Canvas::ScaleFactor() const {
-    const glm::vec2 screen = GetGameObject().GetScene().GetEngine().Get<ScreenSize>().Size();
+    const glm::vec2 screen = GetGameObject().GetScene().GetEngine().Get<Screen>().Size();
     return ScaleFor(screen, referenceResolution_, match_);
 }
 
 Rect Canvas::CanvasRect() const {
-    const glm::vec2 screen = GetGameObject().GetScene().GetEngine().Get<ScreenSize>().Size();
+    const glm::vec2 screen = GetGameObject().GetScene().GetEngine().Get<Screen>().Size();
     return {glm::vec2(0.0f), screen / ScaleFor(screen, referenceResolution_, match_)};
 }
 

@@ -5,7 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ScreenSize.h"
+#include "platform/services/Screen.h"
 
 namespace vantage {
 
@@ -38,7 +38,7 @@ RectTransform::Layout RectTransform::LayoutOf(const GameObject& object) {
     if (const Transform* parent = object.GetTransform().Parent()) {
         layout = LayoutOf(parent->GetGameObject());
     } else {
-        layout.rect = {glm::vec2(0.0f), object.GetScene().GetEngine().Get<ScreenSize>().Size()};
+        layout.rect = {glm::vec2(0.0f), object.GetScene().GetEngine().Get<Screen>().Size()};
     }
     if (Ref<RectTransform> rect = object.GetComponent<RectTransform>()) {
         layout.rect = rect->PlaceIn(layout.rect);
@@ -61,7 +61,7 @@ void RectTransform::SetScreenPosition(glm::vec2 pixels) {
     if (const Transform* up = GetTransform().Parent()) {
         parent = LayoutOf(up->GetGameObject());
     } else {
-        parent.rect = {glm::vec2(0.0f), GetGameObject().GetScene().GetEngine().Get<ScreenSize>().Size()};
+        parent.rect = {glm::vec2(0.0f), GetGameObject().GetScene().GetEngine().Get<Screen>().Size()};
     }
     anchoredPosition_ = pixels / parent.scale - ReferencePoint(parent.rect);
 }

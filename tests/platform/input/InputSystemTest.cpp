@@ -3,7 +3,7 @@
 #include "platform/core/SceneFault.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/ScreenSize.h"
+#include "platform/services/Screen.h"
 #include "support/SceneHarness.h"
 
 using namespace vantage;
@@ -111,7 +111,7 @@ TEST_F(InputTest, MouseAxesAreTenthsOfReferencePixelsDragged) {
         {{1280, 720}, {3, 6}, {0.45f, 0.9f}},
     };
     for (const Case& c : cases) {
-        harness.GetEngine().Get<ScreenSize>().SetSize(c.screen);
+        harness.GetEngine().Get<Screen>().Resize(c.screen);
         Script().Press({100, 100}).NextFrame().Drag(c.drag).NextFrame().NextFrame().Release();
         harness.Step(2);
         EXPECT_NEAR(Input::GetAxis("Mouse X"), c.axes.x, 1e-5f) << c.screen.x;

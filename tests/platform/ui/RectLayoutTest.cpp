@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiProbe.h"
-#include "platform/ui/ScreenSize.h"
+#include "platform/services/Screen.h"
 #include "support/SceneHarness.h"
 
 using namespace vantage;
@@ -42,7 +42,7 @@ TEST(RectLayout, PlacesElementsUnderTheCanvasScale) {
     };
     for (const Case& c : cases) {
         test::SceneHarness harness;
-        harness.GetEngine().Get<ScreenSize>().SetSize(c.screen);
+        harness.GetEngine().Get<Screen>().Resize(c.screen);
         Scene& scene = harness.ActiveScene();
         Transform& canvas = uitest::AddCanvas(scene, "Canvas").GetTransform();
         // Top-right corner, 20 units in from both edges.
@@ -76,7 +76,7 @@ TEST(RectLayout, PlacesElementsUnderTheCanvasScale) {
 
 TEST(RectLayout, ElementOutsideAnyCanvasUsesScreenPixels) {
     test::SceneHarness harness;
-    harness.GetEngine().Get<ScreenSize>().SetSize({3840, 2160});
+    harness.GetEngine().Get<Screen>().Resize({3840, 2160});
     RectTransform& loose =
         uitest::AddRect(harness.ActiveScene(), "Loose", nullptr, {0, 0}, {0, 0}, {100, 50}, {10, 10}, {0, 0});
     EXPECT_EQ(loose.ScreenRect(), (Rect{{100, 50}, {10, 10}}));
