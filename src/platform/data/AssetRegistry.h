@@ -19,22 +19,24 @@ namespace vantage {
 class Engine;
 
 class AssetRegistry : public Subsystem {
-public:
+  public:
     explicit AssetRegistry(Engine& engine);
 
     // A kind of asset under a prefix; `define` makes one from a scene file's definition (throwing LoadError).
     template <class T>
-    void AddKind(std::string prefix, std::function<std::unique_ptr<T>(const std::string& name, const nlohmann::json&)>
-                                         define) {
-        kinds_[prefix] = {typeid(T), [define](const std::string& name, const nlohmann::json& d) {
-                              return std::shared_ptr<void>(define(name, d));
-                          }};
+    void AddKind(std::string prefix,
+                 std::function<std::unique_ptr<T>(const std::string& name, const nlohmann::json&)> define) {
+        kinds_.insert_or_assign(std::move(prefix),
+                                Kind{typeid(T), [define](const std::string& name, const nlohmann::json& d) {
+                                         return std::shared_ptr<void>(define(name, d));
+                                     }});
     }
 
     template <class T>
     const T& Add(std::string_view prefix, const std::string& name, std::unique_ptr<T> asset) {
         const T* raw = asset.get();
-        assets_[Key(prefix, name)] = {typeid(T), std::shared_ptr<void>(std::move(asset))};
+        assets_.insert_or_assign(Key(prefix, name),
+                                 Entry{typeid(T), std::shared_ptr<void>(std::move(asset))});
         return *raw;
     }
 
@@ -56,7 +58,7 @@ public:
         return Asset<T>(static_cast<const T*>(found->second.asset.get()));
     }
 
-private:
+  private:
     struct Kind {
         std::type_index type;
         std::function<std::shared_ptr<void>(const std::string&, const nlohmann::json&)> define;
