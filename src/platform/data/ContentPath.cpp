@@ -35,8 +35,27 @@ bool IsInside(const std::filesystem::path& base, const std::filesystem::path& pa
 
 void ContentPath::Check(std::string_view relative) {
     constexpr std::size_t kMaxLength = 255;
-    if (relative.empty() || relative.size() > kMaxLength) {
-        Refuse(relative, "must have 1 to " + std::to_string(kMaxLength) + " characters");
+    if (relative.empty()) {
+        Refuse(relative, "is empty");
+    }
+    if (relative.size() > kMaxLength) {
+        Refuse(relative, "is longer than " + std::to_string(kMaxLength) + " characters");
+    }
+    // The common mistakes get their own words; the name rule below refuses them all anyway.
+    if (relative.front() == '/') {
+        Refuse(relative, "is absolute (expected a path inside the content folder)");
+    }
+    if (relative == ".." || relative.starts_with("../") || relative.find("/../") != std::string_view::npos ||
+        relative.ends_with("/..")) {
+        Refuse(relative, "climbs out with \"..\"");
+    }
+    if (relative.find('\\') != std::string_view::npos) {
+        Refuse(relative, "contains a backslash (use '/')");
+    }
+    for (char c : relative) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            Refuse(relative, "contains a control character");
+        }
     }
     std::size_t start = 0;
     while (start <= relative.size()) {

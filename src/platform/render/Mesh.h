@@ -19,9 +19,9 @@ enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Plane, Quad };
 template <>
 struct EnumNames<PrimitiveShape> {
     static constexpr std::pair<const char*, PrimitiveShape> kTable[] = {
-        {"box", PrimitiveShape::Box},           {"sphere", PrimitiveShape::Sphere},
-        {"capsule", PrimitiveShape::Capsule},   {"cylinder", PrimitiveShape::Cylinder},
-        {"plane", PrimitiveShape::Plane},       {"quad", PrimitiveShape::Quad},
+        {"box", PrimitiveShape::Box},         {"sphere", PrimitiveShape::Sphere},
+        {"capsule", PrimitiveShape::Capsule}, {"cylinder", PrimitiveShape::Cylinder},
+        {"plane", PrimitiveShape::Plane},     {"quad", PrimitiveShape::Quad},
     };
 };
 
@@ -35,7 +35,8 @@ struct Mesh {
     // Shapes centred on the origin: a 1x1x1 box, a sphere of diameter 1, a capsule and a cylinder 2 high
     // and 1 wide along y, a 10x10 plane facing +y and a 1x1 quad facing -z.
     static Mesh Primitive(PrimitiveShape shape);
-    // {"primitive": "box"}, or {"vertices": [[x,y,z],...], "indices": [...]} with optional "normals" and "uvs".
+    // {"primitive": "box"}, or {"vertices": [[x,y,z],...], "indices": [...]} with optional "normals" and
+    // "uvs".
     static std::unique_ptr<Mesh> Define(const std::string& name, const nlohmann::json& definition);
 };
 

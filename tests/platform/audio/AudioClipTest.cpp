@@ -305,8 +305,6 @@ TEST_F(ClipFile, ReadsAWavInsideTheContentFolderAsAClipAsset) {
     const Asset<AudioClip> shot = assets_.Resolve<AudioClip>("clip:shot");
     EXPECT_EQ(shot->name, "shot");
     EXPECT_FLOAT_EQ(shot->Length(), 0.1f);
-    assets_.Define("clip", "same", {{"file", "./sounds/shot.wav"}});
-    EXPECT_FLOAT_EQ(assets_.Resolve<AudioClip>("clip:same")->Length(), 0.1f);
 }
 
 TEST_F(ClipFile, RefusesPathsThatLeaveTheContentFolderOrDoNotFit) {

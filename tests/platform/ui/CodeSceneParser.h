@@ -17,14 +17,16 @@ class CodeSceneParser : public vantage::FieldParser, public vantage::FieldReader
     explicit CodeSceneParser(vantage::Scene& scene) : scene_(scene) {}
 
     void CheckObjectPath(std::string_view path) override { Object(path); }
-    void CheckComponent(std::string_view path, const std::type_info& type) override {
+    void CheckComponent(std::string_view path, std::string_view component, bool (*isA)(const vantage::Component&),
+                        const std::string& kind) override {
         vantage::GameObject& object = Object(path);
         for (int i = 0; i < object.ComponentCount(); ++i) {
-            if (typeid(object.ComponentAt(i)) == type) {
+            const vantage::Component& c = object.ComponentAt(i);
+            if ((component.empty() || c.Type().Name() == component) && isA(c)) {
                 return;
             }
         }
-        Fail("no such component on " + std::string(path));
+        Fail("no " + kind + " on " + std::string(path));
     }
     const vantage::ComponentType& ComponentTypeAt(std::string_view path, std::string_view typeName) override {
         vantage::GameObject& object = Object(path);

@@ -37,12 +37,12 @@ TEST(Sprite, RefusesDefinitionsThatDoNotFit) {
         const char* problem;
     };
     const Case cases[] = {
-        {R"({"texture": "../secrets/key.png"})", "starting with '.'"},
-        {R"({"texture": "/etc/passwd.png"})", "empty name"},
+        {R"({"texture": "../secrets/key.png"})", "climbs out"},
+        {R"({"texture": "/etc/passwd.png"})", "is absolute"},
         {R"({"texture": "ui//a.png"})", "empty name"},
         {R"({"texture": "ui/a.png/"})", "empty name"},
         {R"({"texture": ".hidden.png"})", "starting with '.'"},
-        {R"({"texture": "ui\\a.png"})", "may hold only"},
+        {R"({"texture": "ui\\a.png"})", "contains a backslash"},
         {R"({"texture": "ui/a b.png"})", "may hold only"},
         {R"({"texture": "ui/a.bmp"})", "not a .png or .jpg"},
         {R"({"texture": 3})", "expected texture file name"},

@@ -1,0 +1,187 @@
+#include "platform/fx/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/data/TypeBuilder.h"
+
+namespace vantage {
+
+namespace {
+// Most cycles one frame starts; a longer step passes over the rest.
+constexpr int kMaxCyclesPerFrame = 64;
+
+float Finite(float value, float fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
+}  // namespace
+
+void ParticleSystem::Describe(ComponentType& type) {
+    TypeBuilder<ParticleSystem>(type)
+        .Field("Duration", &ParticleSystem::duration_)
+        .Field("Looping", &ParticleSystem::looping_)
+        .Field("PlayOnAwake", &ParticleSystem::playOnAwake_)
+        .Field("StartLifetime", &ParticleSystem::startLifetime_)
+        .Field("StartSpeed", &ParticleSystem::startSpeed_)
+        .Field("StartSize", &ParticleSystem::startSize_)
+        .Field("StartColor", &ParticleSystem::startColor_)
+        .Field("BurstCount", &ParticleSystem::burstCount_)
+        .Field("EmissionRate", &ParticleSystem::emissionRate_)
+        .Field("MaxParticles", &ParticleSystem::maxParticles_)
+        .Field("ShapeAngle", &ParticleSystem::shapeAngle_)
+        .Field("GravityModifier", &ParticleSystem::gravityModifier_);
+}
+
+template <class F>
+void ParticleSystem::ForEachSystem(bool withChildren, F&& action) {
+    if (!withChildren) {
+        action(*this);
+        return;
+    }
+    std::vector<ParticleSystem*> systems;
+    GetGameObject().GetComponentsInChildren<ParticleSystem>(systems);
+    for (ParticleSystem* system : systems) {
+        if (system == this || system->IsActiveAndEnabled()) {
+            action(*system);
+        }
+    }
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEachSystem(withChildren, [](ParticleSystem& system) {
+        if (system.IsActiveAndEnabled()) {
+            system.Restart();
+        }
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+    ForEachSystem(withChildren, [clear](ParticleSystem& system) { system.Halt(clear); });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEachSystem(withChildren, [](ParticleSystem& system) { system.particles_.clear(); });
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake_) {
+        Restart();
+    }
+}
+
+void ParticleSystem::OnDisable() {
+    Halt(true);
+}
+
+void ParticleSystem::Restart() {
+    if (random_ == 0) {
+        random_ = 0x9E3779B9u ^ (Id().slot * 0x85EBCA6Bu);
+        random_ = random_ == 0 ? 1u : random_;
+    }
+    const auto limit = static_cast<std::size_t>(std::clamp(maxParticles_, 0, kParticleLimit));
+    if (particles_.capacity() < limit) {
+        particles_.reserve(limit);
+    }
+    playing_ = emitting_ = burstPending_ = true;
+    time_ = 0.0;
+    emissionDue_ = 0.0;
+}
+
+void ParticleSystem::Halt(bool clear) {
+    playing_ = emitting_ = burstPending_ = false;
+    if (clear) {
+        particles_.clear();
+    }
+}
+
+void ParticleSystem::LateUpdate() {
+    Advance(std::max(0.0f, GetGameObject().GetScene().GetEngine().GetClock().DeltaTime()));
+}
+
+void ParticleSystem::Advance(float dt) {
+    const float gravity = kGravity * Finite(gravityModifier_, 0.0f);
+    for (std::size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) {
+            p = particles_.back();
+            particles_.pop_back();
+            continue;
+        }
+        p.velocity.y -= gravity * dt;
+        p.position += p.velocity * dt;
+        ++i;
+    }
+
+    if (emitting_) {
+        const double duration = std::max(Finite(duration_, kMinDuration), kMinDuration);
+        const double rate = std::max(Finite(emissionRate_, 0.0f), 0.0f);
+        if (burstPending_) {
+            burstPending_ = false;
+            Emit(burstCount_);
+        }
+        time_ = std::min(time_, duration);
+        double remaining = dt;
+        for (int cycle = 0; emitting_ && remaining > 0.0; ++cycle) {
+            const double step = std::min(remaining, duration - time_);
+            emissionDue_ += rate * step;
+            Emit(std::floor(emissionDue_));
+            emissionDue_ -= std::floor(emissionDue_);
+            time_ += step;
+            remaining -= step;
+            if (time_ < duration) {
+                break;
+            }
+            if (!looping_) {
+                time_ = duration;
+                emitting_ = false;
+            } else {
+                time_ = 0.0;
+                Emit(burstCount_);
+                if (cycle + 1 >= kMaxCyclesPerFrame) {
+                    break;
+                }
+            }
+        }
+    }
+    if (!emitting_ && particles_.empty()) {
+        playing_ = false;
+    }
+}
+
+void ParticleSystem::Emit(double count) {
+    const auto limit = static_cast<std::size_t>(std::clamp(maxParticles_, 0, kParticleLimit));
+    const Transform& t = GetTransform();
+    const glm::vec3 origin = t.Position();
+    const glm::quat rotation = t.Rotation();
+    const float speed = Finite(startSpeed_, 0.0f);
+    const float lifetime = Finite(startLifetime_, 0.0f);
+    const float size = Finite(startSize_, 0.0f);
+    for (double i = 0; i < count && particles_.size() < limit; i += 1.0) {
+        particles_.push_back({origin, rotation * ConeDirection() * speed, 0.0f, lifetime, size, startColor_});
+    }
+}
+
+float ParticleSystem::NextUnit() {
+    // xorshift32: a stream of its own, so that effects do not shift the game's random draws.
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 17;
+    random_ ^= random_ << 5;
+    return static_cast<float>(random_ >> 8) / static_cast<float>(1u << 24);
+}
+
+glm::vec3 ParticleSystem::ConeDirection() {
+    const float angle = glm::radians(std::clamp(Finite(shapeAngle_, 0.0f), 0.0f, 180.0f));
+    const float cosTheta = 1.0f - NextUnit() * (1.0f - std::cos(angle));
+    const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+    const float phi = NextUnit() * glm::two_pi<float>();
+    return {sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta};
+}
+
+}  // namespace vantage

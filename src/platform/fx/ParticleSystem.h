@@ -1,0 +1,118 @@
+// A particle effect (impacts, blood, muzzle flashes, smoke): emits, moves and ages simple particles in
+// game time; the renderer draws them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+
+namespace vantage {
+
+class ComponentType;
+
+// A cycle lasts `Duration` seconds: a burst at its start and `EmissionRate` particles a second through it.
+// A looping system starts the next cycle at once; a non-looping one stops emitting and stays playing until
+// its last particle has died. Particles live in world space, so moving the system leaves them where they
+// were. Systems advance in LateUpdate, after game code has placed and restarted them for the frame.
+class ParticleSystem final : public Component {
+  public:
+    // Shorter durations count as this long, so that a loop cannot spin within one frame.
+    static constexpr float kMinDuration = 0.05f;
+    static constexpr int kParticleLimit = 10000;
+    static constexpr float kGravity = 9.81f;
+
+    struct Particle {
+        glm::vec3 position;
+        glm::vec3 velocity;
+        float age;
+        float lifetime;
+        float size;
+        Color color;
+    };
+
+    // Restarts from the beginning of a cycle, whether or not it was playing; particles alive stay. With
+    // children, the systems on active descendants restart too.
+    void Play(bool withChildren = true);
+    // Ends emission and playing at once; with `clear` the particles alive go too, else they live out their
+    // lifetimes.
+    void Stop(bool withChildren = true, bool clear = false);
+    void Clear(bool withChildren = true);
+    bool IsPlaying() const { return playing_; }
+    bool IsEmitting() const { return emitting_; }
+    // Seconds into the current cycle.
+    float PlaybackTime() const { return static_cast<float>(time_); }
+    int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& Particles() const { return particles_; }
+
+    float Duration() const { return duration_; }
+    void SetDuration(float seconds) { duration_ = seconds; }
+    bool Looping() const { return looping_; }
+    void SetLooping(bool looping) { looping_ = looping; }
+    // Plays from the start each time the system is enabled on an active object.
+    bool PlayOnAwake() const { return playOnAwake_; }
+    void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+    float StartLifetime() const { return startLifetime_; }
+    void SetStartLifetime(float seconds) { startLifetime_ = seconds; }
+    float StartSpeed() const { return startSpeed_; }
+    void SetStartSpeed(float speed) { startSpeed_ = speed; }
+    float StartSize() const { return startSize_; }
+    void SetStartSize(float size) { startSize_ = size; }
+    const Color& StartColor() const { return startColor_; }
+    void SetStartColor(const Color& color) { startColor_ = color; }
+    int BurstCount() const { return burstCount_; }
+    void SetBurstCount(int count) { burstCount_ = count; }
+    float EmissionRate() const { return emissionRate_; }
+    void SetEmissionRate(float perSecond) { emissionRate_ = perSecond; }
+    int MaxParticles() const { return maxParticles_; }
+    void SetMaxParticles(int count) { maxParticles_ = count; }
+    // Particles leave along the object's forward axis, spread over a cone of this half-angle in degrees.
+    float ShapeAngle() const { return shapeAngle_; }
+    void SetShapeAngle(float degrees) { shapeAngle_ = degrees; }
+    // 1 pulls particles down at the scene's gravity.
+    float GravityModifier() const { return gravityModifier_; }
+    void SetGravityModifier(float modifier) { gravityModifier_ = modifier; }
+
+    static void Describe(ComponentType& type);
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+  private:
+    void Restart();
+    void Halt(bool clear);
+    void Advance(float dt);
+    void Emit(double count);
+    glm::vec3 ConeDirection();
+    float NextUnit();
+    template <class F>
+    void ForEachSystem(bool withChildren, F&& action);
+
+    float duration_ = 5.0f;
+    bool looping_ = true;
+    bool playOnAwake_ = true;
+    float startLifetime_ = 5.0f;
+    float startSpeed_ = 5.0f;
+    float startSize_ = 1.0f;
+    Color startColor_;
+    int burstCount_ = 0;
+    float emissionRate_ = 10.0f;
+    int maxParticles_ = 1000;
+    float shapeAngle_ = 25.0f;
+    float gravityModifier_ = 0.0f;
+
+    bool playing_ = false;
+    bool emitting_ = false;
+    bool burstPending_ = false;
+    double time_ = 0.0;
+    double emissionDue_ = 0.0;
+    std::uint32_t random_ = 0;
+    std::vector<Particle> particles_;
+};
+
+}  // namespace vantage

@@ -1,0 +1,96 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/data/TypeBuilder.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/Viewport.h"
+
+namespace vantage {
+
+namespace {
+constexpr float kMinFieldOfView = 0.01f;
+constexpr float kMaxFieldOfView = 179.0f;
+constexpr float kMinNearClip = 1e-4f;
+constexpr float kMinDepth = 1e-6f;
+
+Engine& EngineOf(const Component& c) {
+    return c.GetGameObject().GetScene().GetEngine();
+}
+}  // namespace
+
+void Camera::Describe(ComponentType& type) {
+    TypeBuilder<Camera>(type)
+        .Field("FieldOfView", &Camera::fieldOfView_)
+        .Field("NearClipPlane", &Camera::nearClipPlane_)
+        .Field("FarClipPlane", &Camera::farClipPlane_)
+        .Field("Depth", &Camera::depth_);
+}
+
+void Camera::OnEnable() {
+    EngineOf(*this).Get<RenderWorld>().Add(*this);
+}
+void Camera::OnDisable() {
+    EngineOf(*this).Get<RenderWorld>().Remove(*this);
+}
+
+float Camera::Aspect() const {
+    return EngineOf(*this).Get<Viewport>().Aspect();
+}
+
+glm::mat4 Camera::WorldToCameraMatrix() const {
+    const Transform& t = GetTransform();
+    const glm::mat4 rotation = glm::mat4_cast(glm::conjugate(glm::normalize(t.Rotation())));
+    glm::mat4 translation(1.0f);
+    translation[3] = glm::vec4(-t.Position(), 1.0f);
+    return rotation * translation;
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    const float fov = std::isfinite(fieldOfView_) ? std::clamp(fieldOfView_, kMinFieldOfView, kMaxFieldOfView)
+                                                  : kMaxFieldOfView;
+    const float nearClip =
+        std::isfinite(nearClipPlane_) ? std::max(nearClipPlane_, kMinNearClip) : kMinNearClip;
+    const float farClip =
+        std::isfinite(farClipPlane_) ? std::max(farClipPlane_, nearClip * 1.001f) : nearClip * 1e6f;
+    return glm::perspectiveLH_NO(glm::radians(fov), Aspect(), nearClip, farClip);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    const glm::vec4 view = WorldToCameraMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = ProjectionMatrix() * view;
+    // A point on the camera's own plane has no place on the screen; it lands far off to the side.
+    const float w = std::abs(clip.w) < kMinDepth ? std::copysign(kMinDepth, clip.w) : clip.w;
+    const Viewport& viewport = EngineOf(*this).Get<Viewport>();
+    return {(clip.x / w * 0.5f + 0.5f) * static_cast<float>(viewport.Width()),
+            (clip.y / w * 0.5f + 0.5f) * static_cast<float>(viewport.Height()), view.z};
+}
+
+Ref<Camera> Camera::Main() {
+    for (const Ref<Camera>& camera : Engine::Current().Get<RenderWorld>().Cameras()) {
+        if (Camera* c = camera.Get(); c != nullptr && c->GetGameObject().CompareTag(kMainCameraTag)) {
+            return camera;
+        }
+    }
+    return {};
+}
+
+Ref<Camera> Camera::Drawing() {
+    Camera* best = nullptr;
+    for (const Ref<Camera>& camera : Engine::Current().Get<RenderWorld>().Cameras()) {
+        Camera* c = camera.Get();
+        if (c != nullptr && (best == nullptr || c->depth_ >= best->depth_)) {
+            best = c;
+        }
+    }
+    return Ref<Camera>(best);
+}
+
+}  // namespace vantage

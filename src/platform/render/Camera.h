@@ -1,0 +1,58 @@
+// A view into the scene: field of view, clip planes and depth; projects world points onto the screen.
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+
+namespace vantage {
+
+class ComponentType;
+
+class Camera final : public Component {
+  public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    // Vertical field of view in degrees; drawing keeps it within 0.01..179.
+    float FieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    float NearClipPlane() const { return nearClipPlane_; }
+    void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
+    float FarClipPlane() const { return farClipPlane_; }
+    void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
+    // Of the enabled cameras, the one with the highest depth draws the frame.
+    float Depth() const { return depth_; }
+    void SetDepth(float depth) { depth_ = depth; }
+
+    // Width over height of the screen.
+    float Aspect() const;
+    // Camera space: x right, y up, z ahead (left-handed), from the camera's position and rotation; scale
+    // plays no part.
+    glm::mat4 WorldToCameraMatrix() const;
+    // Camera space to clip space, depth -1..1 between the clip planes.
+    glm::mat4 ProjectionMatrix() const;
+    // Pixels from the bottom-left corner of the screen in x and y; z is the distance ahead of the camera in
+    // world units, negative for a point behind it (whose x and y are then mirrored through the centre).
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+
+    // The first enabled camera on an active object tagged "MainCamera"; empty when there is none.
+    static Ref<Camera> Main();
+    // The camera that draws the frame: the enabled one with the highest depth, the one enabled last on a
+    // tie; empty when no camera is enabled.
+    static Ref<Camera> Drawing();
+
+    static void Describe(ComponentType& type);
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    float fieldOfView_ = 60.0f;
+    float nearClipPlane_ = 0.3f;
+    float farClipPlane_ = 1000.0f;
+    float depth_ = 0.0f;
+};
+
+}  // namespace vantage

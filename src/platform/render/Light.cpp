@@ -1,0 +1,26 @@
+#include "platform/render/Light.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/data/TypeBuilder.h"
+#include "platform/render/RenderWorld.h"
+
+namespace vantage {
+
+void Light::Describe(ComponentType& type) {
+    TypeBuilder<Light>(type).Field("Color", &Light::color_).Field("Intensity", &Light::intensity_);
+}
+
+glm::vec3 Light::Direction() const {
+    return GetTransform().Forward();
+}
+
+void Light::OnEnable() {
+    GetGameObject().GetScene().GetEngine().Get<RenderWorld>().Add(*this);
+}
+void Light::OnDisable() {
+    GetGameObject().GetScene().GetEngine().Get<RenderWorld>().Remove(*this);
+}
+
+}  // namespace vantage

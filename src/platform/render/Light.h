@@ -1,0 +1,32 @@
+// A directional light such as the sun: it shines along its object's forward axis.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+
+namespace vantage {
+
+class ComponentType;
+
+class Light final : public Component {
+  public:
+    const Color& GetColor() const { return color_; }
+    void SetColor(const Color& color) { color_ = color; }
+    float Intensity() const { return intensity_; }
+    void SetIntensity(float intensity) { intensity_ = intensity; }
+    glm::vec3 Direction() const;
+
+    static void Describe(ComponentType& type);
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    Color color_;
+    float intensity_ = 1.0f;
+};
+
+}  // namespace vantage

@@ -1,0 +1,10 @@
+#include "platform/render/MeshRenderer.h"
+
+namespace vantage {
+
+void MeshRenderer::Describe(ComponentType& type) {
+    TypeBuilder<MeshRenderer> builder(type);
+    DescribeRenderer(builder);
+}
+
+}  // namespace vantage

@@ -1,0 +1,13 @@
+// Draws a mesh with its materials at its object's place: props, vehicles, targets, scenery.
+#pragma once
+
+#include "platform/render/Renderer.h"
+
+namespace vantage {
+
+class MeshRenderer final : public Renderer {
+  public:
+    static void Describe(ComponentType& type);
+};
+
+}  // namespace vantage

@@ -1,0 +1,10 @@
+#include "platform/render/SkinnedMeshRenderer.h"
+
+namespace vantage {
+
+void SkinnedMeshRenderer::Describe(ComponentType& type) {
+    TypeBuilder<SkinnedMeshRenderer> builder(type);
+    DescribeRenderer(builder);
+}
+
+}  // namespace vantage
