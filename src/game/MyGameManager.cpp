@@ -122,13 +122,18 @@ void MyGameManager::Describe(ComponentType& type) {
         .Op("OnClickSoundBtn", &M::OnClickSoundBtn)
         .Op("OnClickMusicBtn", &M::OnClickMusicBtn)
         .Op("OnClickVibration", &M::OnClickVibration)
-        .Op("OnClickDailyReward", &M::OnClickDailyReward);
+        .Op("OnClickDailyReward", &M::OnClickDailyReward)
+        .Op("PlayerHasParent", &M::PlayerHasParent)
+        .Op("ShowMassage", &M::ShowMassage);
 }
 
 void MyGameManager::Awake() { Instance = this; }
 
 void MyGameManager::Start() {
-    if (StoredSettings::GetInt("PlayingMission", 0) == 0) {
+    if (StoredSettings::GetInt("PlayingMission", 0) != 0) {
+        StartRoutine(SetLevelData());
+        StoredSettings::SetInt("PlayingMission", 0);
+    } else {
         ActiveMM_Character(StoredSettings::GetInt("CurrentCharacter", 0));
         MM_data->SetActive(true);
         MM_Panel->SetActive(true);

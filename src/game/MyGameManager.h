@@ -11,6 +11,7 @@
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
 #include "platform/time/CallbackList.h"
+#include "platform/time/Routine.h"
 
 namespace vantage {
 
@@ -46,6 +47,13 @@ public:
 
     // Daily rewards.
     void OnClickDailyReward(bool Active);
+
+    // Mission set-up.
+    bool PlayerHasParent();
+
+    // Hit effects.
+    void ApplyHitEffect(int HitNo, glm::vec3 Pos);
+    void ApplyTargetActiveEffect(glm::vec3 Pos);
 
     static Ref<MyGameManager> Instance;
 
@@ -217,6 +225,13 @@ protected:
     void Update() override;
 
 private:
+    // Mission set-up and the briefing ticker.
+    Routine SetLevelData();
+    void ShowMassage(std::string Msg);
+    Routine PlayText(std::string Msg);
+
+    void PlayHitEffect(int HitNo, glm::vec3 Pos);
+
     // Main menu character display.
     void ActiveMM_Character(int No);
 };

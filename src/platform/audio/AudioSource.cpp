@@ -13,12 +13,12 @@ namespace vantage {
 
 void AudioSource::Describe(ComponentType& type) {
     TypeBuilder<AudioSource>(type)
-        .Field("clip", &AudioSource::clip_)
-        .Field("volume", &AudioSource::volume_)
-        .Field("pitch", &AudioSource::pitch_)
-        .Field("loop", &AudioSource::loop_)
-        .Field("playOnAwake", &AudioSource::playOnAwake_)
-        .Field("mute", &AudioSource::mute_)
+        .Field("Clip", &AudioSource::clip_)
+        .Field("Volume", &AudioSource::volume_)
+        .Field("Pitch", &AudioSource::pitch_)
+        .Field("Loop", &AudioSource::loop_)
+        .Field("PlayOnAwake", &AudioSource::playOnAwake_)
+        .Field("Mute", &AudioSource::mute_)
         .Op("Play", &AudioSource::Play)
         .Op("Stop", &AudioSource::Stop)
         .Op("SetVolume", &AudioSource::SetVolume)

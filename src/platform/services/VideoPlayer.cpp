@@ -12,9 +12,9 @@ namespace vantage {
 
 void VideoPlayer::Describe(ComponentType& type) {
     TypeBuilder<VideoPlayer>(type)
-        .Field("length", &VideoPlayer::length_)
-        .Field("loop", &VideoPlayer::loop_)
-        .Field("playOnAwake", &VideoPlayer::playOnAwake_)
+        .Field("Length", &VideoPlayer::length_)
+        .Field("Loop", &VideoPlayer::loop_)
+        .Field("PlayOnAwake", &VideoPlayer::playOnAwake_)
         .Op("Play", &VideoPlayer::Play)
         .Op("Stop", &VideoPlayer::Stop);
 }

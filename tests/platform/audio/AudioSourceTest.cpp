@@ -242,10 +242,10 @@ TEST(AudioSourceType, IsKnownToSceneFilesWithItsFieldsAndOperations) {
     RegisterPlatformTypes();
     const ComponentType* type = TypeRegistry::Find("AudioSource");
     ASSERT_NE(type, nullptr);
-    for (const char* field : {"clip", "volume", "pitch", "loop", "playOnAwake", "mute"}) {
+    for (const char* field : {"Clip", "Volume", "Pitch", "Loop", "PlayOnAwake", "Mute"}) {
         EXPECT_NE(type->FindField(field), nullptr) << field;
     }
-    EXPECT_EQ(type->FindField("clip")->kind, "AudioClip asset");
+    EXPECT_EQ(type->FindField("Clip")->kind, "AudioClip asset");
     for (const char* operation : {"Play", "Stop", "SetVolume", "SetPitch", "SetLoop", "SetMute"}) {
         EXPECT_NE(type->FindOperation(operation), nullptr) << operation;
     }

@@ -1,0 +1,35 @@
+// The record of one mission or arena: kills needed, weapon kind, where the player stands, the failure view.
+#pragma once
+
+#include "game/PlayerWalkerMissionData.h"
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class LevelData : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    // Practice range: a random target appears a second later.
+    void ActiveNext();
+
+    int MissionNo = 0;
+    int NoOfEnemy = 0;
+    bool IsRiffle = false;
+    bool HasParent = false;
+    bool IsBowArrow = false;
+    bool IsCrossBow = false;
+    bool IsZombieMode = false;
+    Ref<Transform> PlayerSpawnPoint;
+    Ref<Transform> CamTargetPos;
+    PlayerWalkerMissionData PWMD;
+
+private:
+    void ActiveWithDelay();
+
+    List<Ref<GameObject>> Targets;
+};
+
+}  // namespace vantage

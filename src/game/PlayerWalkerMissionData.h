@@ -1,0 +1,23 @@
+// Walking-mission data of a mission record: posts, enemy groups, an extra object and the boss icon.
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+#include "platform/data/Asset.h"
+#include "platform/data/FieldCodec.h"
+
+namespace vantage {
+
+class Sprite;
+
+struct PlayerWalkerMissionData {
+    static void Describe(RecordBuilder<PlayerWalkerMissionData>& record);
+
+    List<Ref<Transform>> NxtStepPos;
+    List<Ref<GameObject>> Enemies;
+    Ref<GameObject> Extra;
+    Asset<Sprite> BossSprite;
+};
+
+}  // namespace vantage

@@ -1,0 +1,42 @@
+#include "support/GameScene.h"
+
+#include "game/GameTypes.h"
+#include "game/MyGameManager.h"
+#include "platform/PlatformTypes.h"
+#include "platform/core/Scene.h"
+#include "platform/data/SceneFile.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Haptics.h"
+#include "platform/ui/Text.h"
+#include "support/AudioCapture.h"
+
+namespace vantage::test {
+
+GameScene::GameScene(const std::string& fixture) {
+    RegisterPlatformTypes();
+    RegisterGameTypes();
+    audio_ = &CaptureAudio(GetEngine());
+    analytics_ = &GetEngine().Get<Analytics>().InstallSink(std::make_unique<MemoryAnalyticsSink>());
+    haptics_ = &GetEngine().Get<Haptics>().InstallSink(std::make_unique<RecordingHapticsSink>());
+    GetEngine().Scenes().SetBuildList({SceneFile::Builder(std::string(VANTAGE_FIXTURE_DIR) + "/" + fixture)});
+}
+
+void GameScene::Load() { GetEngine().Scenes().LoadSceneNow(0); }
+
+void GameScene::Reload() { GetEngine().Scenes().LoadScene(ActiveScene().BuildIndex()); }
+
+MyGameManager& GameScene::Manager() { return *MyGameManager::Instance; }
+
+GameObject& GameScene::Find(const std::string& path) {
+    GameObject* found = ActiveScene().Find(path);
+    if (found == nullptr) {
+        throw SceneFault("the fixture has no " + path);
+    }
+    return *found;
+}
+
+bool GameScene::IsShown(const std::string& path) { return Find(path).ActiveInHierarchy(); }
+
+std::string GameScene::TextOf(const std::string& path) { return Find(path).GetComponent<Text>()->GetText(); }
+
+}  // namespace vantage::test
