@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,8 +36,7 @@ class AssetRegistry : public Subsystem {
     template <class T>
     const T& Add(std::string_view prefix, const std::string& name, std::unique_ptr<T> asset) {
         const T* raw = asset.get();
-        assets_.insert_or_assign(Key(prefix, name),
-                                 Entry{typeid(T), std::shared_ptr<void>(std::move(asset))});
+        Store(Key(prefix, name), Entry{typeid(T), std::shared_ptr<void>(std::move(asset))});
         return *raw;
     }
 
@@ -69,10 +69,13 @@ class AssetRegistry : public Subsystem {
     };
 
     static std::string Key(std::string_view prefix, std::string_view name);
+    // A redefined asset's old content stays alive: components may still hold references to it.
+    void Store(std::string key, Entry entry);
     const void* ResolveRaw(std::string_view reference, const std::type_info& type) const;
 
     std::map<std::string, Kind> kinds_;
     std::map<std::string, Entry, std::less<>> assets_;
+    std::vector<std::shared_ptr<void>> replaced_;
 };
 
 }  // namespace vantage
