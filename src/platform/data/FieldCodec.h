@@ -301,7 +301,10 @@ FieldWriter<R> FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<Recor
         FailExpected(Kind(), v);
     }
     std::vector<FieldWriter<R>> writes;
-    for (const auto& [key, value] : v.items()) {
+    for (const auto& item : v.items()) {
+        // Named, not a structured binding: clang before 16 cannot capture bindings in the lambda below.
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         const auto& entries = builder.Fields().Entries();
         auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.name == key; });
         if (entry == entries.end()) {
