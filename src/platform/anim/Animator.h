@@ -20,7 +20,7 @@ class ComponentType;
 // transition is taken: any-state transitions first, then the current state's, in file order. Transitions see
 // the parameters as they stood when the frame began: a value set during a frame, wherever it is set, is seen
 // from the next frame's Update on. A state entered by a transition fires its events at time 0 at once and
-// starts advancing in the next frame.
+// starts advancing in the next frame. Deactivating the object keeps the state, its time and the parameters.
 class Animator final : public Component {
   public:
     // Most loops whose events fire in one frame; the rest of a longer step is passed over.

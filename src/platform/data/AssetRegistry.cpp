@@ -5,7 +5,9 @@
 
 namespace vantage {
 
-AssetRegistry::AssetRegistry(Engine&) { RegisterPlatformAssetKinds(*this); }
+AssetRegistry::AssetRegistry(Engine&) {
+    RegisterPlatformAssetKinds(*this);
+}
 
 std::string AssetRegistry::Key(std::string_view prefix, std::string_view name) {
     std::string key(prefix);
@@ -14,7 +16,8 @@ std::string AssetRegistry::Key(std::string_view prefix, std::string_view name) {
     return key;
 }
 
-void AssetRegistry::Define(std::string_view prefix, const std::string& name, const nlohmann::json& definition) {
+void AssetRegistry::Define(std::string_view prefix, const std::string& name,
+                           const nlohmann::json& definition) {
     auto kind = kinds_.find(std::string(prefix));
     if (kind == kinds_.end()) {
         throw LoadError("unknown asset kind \"" + std::string(prefix) + "\"");
@@ -25,7 +28,8 @@ void AssetRegistry::Define(std::string_view prefix, const std::string& name, con
 const void* AssetRegistry::ResolveRaw(std::string_view reference, const std::type_info& type) const {
     const std::size_t colon = reference.find(':');
     if (colon == std::string_view::npos) {
-        throw LoadError("asset reference \"" + std::string(reference) + "\" has no kind (expected kind:name)");
+        throw LoadError("asset reference \"" + std::string(reference) +
+                        "\" has no kind (expected kind:name)");
     }
     auto found = assets_.find(reference);
     if (found == assets_.end()) {
