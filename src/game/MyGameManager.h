@@ -19,6 +19,7 @@ class Animator;
 class AnimatorController;
 class AudioClip;
 class AudioSource;
+class HitPart;
 class Image;
 class LevelData;
 class Material;
@@ -51,9 +52,50 @@ public:
     // Mission set-up.
     bool PlayerHasParent();
 
-    // Hit effects.
+    // Kill tracking and mission end.
+    void KillStatus();
+    void IncreaseTotalKill();
+    void BossKilled();
+    void KillStatusPlayerMover();
+    void LateMissionFailed();
+    void YouDied();
+    void MissionEnd(bool Status, int delay);
+    void ResetMission();
+    void Home();
+
+    // Aim and fire input.
+    void leftSideOfScreenTouched(bool Check);
+    void RightSideOfScreenTouched(bool Check);
+    void BottomSideOfScreenTouched(bool Check);
+    void UpdatedCameraAngle(float Val);
+    float GetCameraH();
+    void AimDown();
+    void OnReleaseTap();
+    void ResetRotate();
+    void OnCross();
+    void ShakeCamEffect();
+    void SetSmooth(float Smt);
+    void Release();
+    void ONTap();
+
+    // Shot resolution.
+    void ShellSound();
+    void ApplyBulletImpact();
+    bool CanShootActionBullet(HitPart& HP);
+    void ShootProjectile();
+
+    // Score pop-ups and hit effects.
+    void ActiveScoreHeadShot(Transform& Trans);
+    void ActiveScore(Transform& Trans, int ScoreAmount);
     void ApplyHitEffect(int HitNo, glm::vec3 Pos);
     void ApplyTargetActiveEffect(glm::vec3 Pos);
+    void ActiveHeadShot(Transform& trans);
+
+    // Damage feedback.
+    void ZombieDamageEffect();
+    void LateOffZombieAttackPng();
+    void DamageIndicator(Transform& target);
+    void OffBllodSplash();
 
     static Ref<MyGameManager> Instance;
 
@@ -231,6 +273,11 @@ private:
     Routine PlayText(std::string Msg);
 
     void PlayHitEffect(int HitNo, glm::vec3 Pos);
+
+    Routine MissionEndSteps(bool Status, int delay);
+    Routine ResetmissionSteps(int Delay);
+    Routine BulletImpactSteps();
+    Routine ScoreSteps();
 
     // Main menu character display.
     void ActiveMM_Character(int No);
