@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/MyGameManager.h"
 #include "menu/SfxHandler.h"
 #include "platform/core/TypeRegistry.h"
@@ -8,6 +9,7 @@ namespace vantage {
 
 void RegisterGameTypes() {
     TypeRegistry::Of<MyGameManager>();
+    TypeRegistry::Of<ThirdPersonOrbitCamBasic>();
     TypeRegistry::Of<SfxHandler>();
 }
 
