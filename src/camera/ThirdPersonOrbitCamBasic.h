@@ -1,4 +1,5 @@
-// The main camera of a mission: orbits the player character under touch input, zooms the scope, kicks and shakes.
+// The main camera of a mission: orbits the player character under touch input, zooms the scope, kicks and
+// shakes.
 #pragma once
 
 #include <string>
@@ -105,6 +106,7 @@ protected:
 private:
     Routine RecoilEffectSteps();
     Routine ShakeCamera();
+    void SetYawRange(float Val, float halfWidth);
     void FlyFailureCamera();
     void ZoomRamp();
 };

@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
 #include "menu/SfxHandler.h"
@@ -11,6 +12,7 @@ void RegisterGameTypes() {
     TypeRegistry::Of<MyGameManager>();
     TypeRegistry::Of<LevelData>();
     TypeRegistry::Of<SfxHandler>();
+    TypeRegistry::Of<ThirdPersonOrbitCamBasic>();
 }
 
 }  // namespace vantage
