@@ -1,0 +1,20 @@
+#include "platform/physics/Pose.h"
+
+#include "platform/core/Transform.h"
+
+namespace vantage {
+
+Pose Pose::Of(const Transform& transform, const Transform* ancestor) {
+    Pose pose{transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
+    for (const Transform* parent = transform.Parent(); parent != nullptr && parent != ancestor;
+         parent = parent->Parent()) {
+        pose.position =
+            parent->LocalPosition() + parent->LocalRotation() * (parent->LocalScale() * pose.position);
+        pose.rotation = parent->LocalRotation() * pose.rotation;
+        pose.scale = parent->LocalScale() * pose.scale;
+    }
+    pose.rotation = glm::normalize(pose.rotation);
+    return pose;
+}
+
+}  // namespace vantage
