@@ -6,7 +6,7 @@
 namespace vantage {
 
 class BoxCollider final : public Collider {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     const glm::vec3& Center() const { return center_; }
@@ -14,11 +14,11 @@ class BoxCollider final : public Collider {
     const glm::vec3& Size() const { return size_; }
     void SetSize(const glm::vec3& size);
 
-  protected:
+protected:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
     glm::vec3 LocalCenter() const override { return center_; }
 
-  private:
+private:
     glm::vec3 center_{0.0f};
     glm::vec3 size_{1.0f};
 };

@@ -18,7 +18,7 @@ struct EnumNames<CapsuleDirection> {
 };
 
 class CapsuleCollider final : public Collider {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     const glm::vec3& Center() const { return center_; }
@@ -30,11 +30,11 @@ class CapsuleCollider final : public Collider {
     CapsuleDirection Direction() const { return direction_; }
     void SetDirection(CapsuleDirection direction);
 
-  protected:
+protected:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
     glm::vec3 LocalCenter() const override { return center_; }
 
-  private:
+private:
     glm::vec3 center_{0.0f};
     float radius_ = 0.5f;
     float height_ = 2.0f;

@@ -18,7 +18,7 @@ class Rigidbody;
 
 // A collider is in the world while it is enabled on an active object. Its layer is its object's layer.
 class Collider : public Component {
-  public:
+public:
     ~Collider() override;
 
     bool IsTrigger() const { return isTrigger_; }
@@ -28,7 +28,7 @@ class Collider : public Component {
     // In the world with a shape: what ray casts, overlaps and contacts can see.
     bool IsInWorld() const { return placement_ != Placement::Outside; }
 
-  protected:
+protected:
     Collider();
 
     void OnEnable() override;
@@ -44,7 +44,7 @@ class Collider : public Component {
 
     bool isTrigger_ = false;
 
-  private:
+private:
     friend class PhysicsWorld;
     friend class ContactTracker;
 

@@ -16,7 +16,7 @@ class Collider;
 // A pair enters when its colliders first overlap, and stays in until Bullet drops their contact, so a
 // resting body that hovers at the contact margin does not enter again and again.
 class ContactTracker {
-  public:
+public:
     ContactTracker();
 
     // Reads Bullet's contacts after a step.
@@ -27,7 +27,7 @@ class ContactTracker {
     // The collider left the world: meeting again is a new entry.
     void Forget(const Collider& collider);
 
-  private:
+private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;  // collider ids, the smaller first
     struct Touch {
         Key key;

@@ -22,7 +22,7 @@ struct TriangleStore {
     std::unique_ptr<btTriangleMesh> triangles;
 };
 class OwnedTriangleShape : private TriangleStore, public btBvhTriangleMeshShape {
-  public:
+public:
     explicit OwnedTriangleShape(std::unique_ptr<btTriangleMesh> store)
         : TriangleStore{std::move(store)}, btBvhTriangleMeshShape(TriangleStore::triangles.get(), true) {}
 };

@@ -10,7 +10,7 @@ namespace vantage {
 // Triangles cannot move freely: under a non-kinematic body a mesh collider that is not convex collides as its
 // convex hull, with a warning.
 class MeshCollider final : public Collider {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     const Asset<Mesh>& GetMesh() const { return mesh_; }
@@ -18,10 +18,10 @@ class MeshCollider final : public Collider {
     bool IsConvex() const { return convex_; }
     void SetConvex(bool convex);
 
-  protected:
+protected:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
 
-  private:
+private:
     std::unique_ptr<btCollisionShape> MakeHull(const glm::vec3& scale) const;
     std::unique_ptr<btCollisionShape> MakeTriangles(const glm::vec3& scale) const;
 

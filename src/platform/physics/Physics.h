@@ -16,7 +16,7 @@ class Collider;
 // Queries never report triggers: rays and blasts are for hit zones and scenery, and trigger volumes would
 // stand in their way. Layer masks have bit n set for layer n.
 class Physics {
-  public:
+public:
     static constexpr int kIgnoreRaycastLayer = 2;
     static constexpr int kAllLayers = ~0;
     static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);

@@ -48,7 +48,7 @@ bool PassesBroadphase(const btBroadphaseProxy& proxy, unsigned mask) {
 }
 
 class ClosestColliderRay final : public btCollisionWorld::RayResultCallback {
-  public:
+public:
     explicit ClosestColliderRay(unsigned layerMask) : layerMask_(layerMask) {
         m_collisionFilterGroup = kQueryGroup;
         m_collisionFilterMask = kQueryMask;
@@ -77,14 +77,14 @@ class ClosestColliderRay final : public btCollisionWorld::RayResultCallback {
     Collider* HitCollider() const { return collider_; }
     const btVector3& Normal() const { return normal_; }
 
-  private:
+private:
     unsigned layerMask_;
     Collider* collider_ = nullptr;
     btVector3 normal_{0, 0, 0};
 };
 
 class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
-  public:
+public:
     OverlapCollector(const btCollisionObject& probe, unsigned layerMask, List<Ref<Collider>>& found)
         : probe_(probe), layerMask_(layerMask), found_(found) {
         m_collisionFilterGroup = kQueryGroup;
@@ -118,7 +118,7 @@ class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
         return 0;
     }
 
-  private:
+private:
     const btCollisionObject& probe_;
     unsigned layerMask_;
     List<Ref<Collider>>& found_;

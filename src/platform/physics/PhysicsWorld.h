@@ -27,7 +27,7 @@ struct Pose;
 // the trigger and collision hooks of the pairs that have just met run. Queries see the world as of the last
 // step, as in the mainstream engines.
 class PhysicsWorld final : public Subsystem {
-  public:
+public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
 
@@ -44,7 +44,7 @@ class PhysicsWorld final : public Subsystem {
     // Bullet's own world, for benchmarks that measure our queries against its own.
     btDiscreteDynamicsWorld& BulletWorld();
 
-  private:
+private:
     friend class Collider;
     friend class Rigidbody;
 

@@ -5,6 +5,9 @@
 namespace vantage {
 
 Pose Pose::Of(const Transform& transform, const Transform* ancestor) {
+    if (&transform == ancestor) {
+        return {};
+    }
     Pose pose{transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
     for (const Transform* parent = transform.Parent(); parent != nullptr && parent != ancestor;
          parent = parent->Parent()) {

@@ -44,7 +44,7 @@ constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag
 }
 
 class Rigidbody final : public Component {
-  public:
+public:
     Rigidbody();
     ~Rigidbody() override;
     static void Describe(ComponentType& type);
@@ -75,11 +75,11 @@ class Rigidbody final : public Component {
     void AddExplosionForce(float force, const glm::vec3& position, float radius, float upwardsModifier = 0.0f,
                            ForceMode mode = ForceMode::Force);
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     friend class PhysicsWorld;
     friend class ContactTracker;
 

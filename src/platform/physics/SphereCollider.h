@@ -6,7 +6,7 @@
 namespace vantage {
 
 class SphereCollider final : public Collider {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     const glm::vec3& Center() const { return center_; }
@@ -14,11 +14,11 @@ class SphereCollider final : public Collider {
     float Radius() const { return radius_; }
     void SetRadius(float radius);
 
-  protected:
+protected:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
     glm::vec3 LocalCenter() const override { return center_; }
 
-  private:
+private:
     glm::vec3 center_{0.0f};
     float radius_ = 0.5f;
 };

@@ -20,12 +20,12 @@ namespace vantage::test {
 
 // Records the trigger and collision hooks its object gets; `onTrigger` may act from inside the hook.
 class HookLog : public Component {
-  public:
+public:
     std::vector<std::string> triggers;  // the entering colliders' object names
     std::vector<Collision> collisions;
     std::function<void(Collider&)> onTrigger;
 
-  protected:
+protected:
     void OnTriggerEnter(Collider& other) override {
         triggers.push_back(other.GetGameObject().Name());
         if (onTrigger) {
@@ -36,7 +36,7 @@ class HookLog : public Component {
 };
 
 class PhysicsScene : public ::testing::Test {
-  protected:
+public:
     Scene& GetScene() { return harness.ActiveScene(); }
 
     GameObject& Make(const std::string& name, const glm::vec3& position, Transform* parent = nullptr) {
