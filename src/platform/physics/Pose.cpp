@@ -9,13 +9,17 @@ Pose Pose::Of(const Transform& transform, const Transform* ancestor) {
         return {};
     }
     Pose pose{transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
-    for (const Transform* parent = transform.Parent(); parent != nullptr && parent != ancestor;
-         parent = parent->Parent()) {
+    const Transform* parent = transform.Parent();
+    if (parent == nullptr || parent == ancestor) {
+        return pose;
+    }
+    for (; parent != nullptr && parent != ancestor; parent = parent->Parent()) {
         pose.position =
             parent->LocalPosition() + parent->LocalRotation() * (parent->LocalScale() * pose.position);
         pose.rotation = parent->LocalRotation() * pose.rotation;
         pose.scale = parent->LocalScale() * pose.scale;
     }
+    // Local rotations are kept at unit length; their products drift.
     pose.rotation = glm::normalize(pose.rotation);
     return pose;
 }
