@@ -146,6 +146,7 @@ PhysicsWorld::PhysicsWorld(Engine&) : bullet_(std::make_unique<Bullet>()) {
     bullet_->probe.setCollisionShape(&bullet_->probeShape);
     colliders_.reserve(1024);
     bodies_.reserve(64);
+    strays_.reserve(16);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -301,17 +302,8 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     std::vector<Collider*> below;
     body.GetGameObject().GetComponentsInChildren<Collider>(below);
     for (Collider* collider : below) {
-        if (collider->world_ != this || collider->body_ == &body || FindBody(*collider) != &body) {
-            continue;
-        }
-        Rigidbody* previous = collider->body_;
-        const bool wasInBody = collider->placement_ == Collider::Placement::InBody;
-        Unplace(*collider);
-        collider->shape_.reset();
-        Attach(*collider, &body);
-        Place(*collider);
-        if (wasInBody) {
-            RefreshBody(*previous);
+        if (collider->world_ == this && collider->body_ != &body && FindBody(*collider) == &body) {
+            Reattach(*collider);
         }
     }
     RefreshBody(body);
@@ -433,6 +425,21 @@ Rigidbody* PhysicsWorld::FindBody(const Collider& collider) const {
     return nullptr;
 }
 
+void PhysicsWorld::Reattach(Collider& collider) {
+    Rigidbody* previous = collider.body_;
+    const bool wasInBody = collider.placement_ == Collider::Placement::InBody;
+    Unplace(collider);
+    collider.shape_.reset();
+    Attach(collider, FindBody(collider));
+    Place(collider);
+    if (wasInBody) {
+        RefreshBody(*previous);
+    }
+    if (collider.placement_ == Collider::Placement::InBody) {
+        RefreshBody(*collider.body_);
+    }
+}
+
 void PhysicsWorld::Attach(Collider& collider, Rigidbody* body) {
     if (collider.body_ == body) {
         return;
@@ -507,6 +514,18 @@ void PhysicsWorld::Teleport(Rigidbody& body, const Pose& pose) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // Colliders taken out from under their body by a new parent find their body again.
+    strays_.clear();
+    for (Rigidbody* body : bodies_) {
+        for (Collider* collider : body->colliders_) {
+            if (!collider->GetTransform().IsChildOf(body->GetTransform())) {
+                strays_.push_back(collider);
+            }
+        }
+    }
+    for (Collider* collider : strays_) {
+        Reattach(*collider);
+    }
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& collider = *colliders_[i];
         if (collider.placement_ != Collider::Placement::Alone) {

@@ -19,7 +19,6 @@ namespace vantage {
 class Collider;
 class Engine;
 class Rigidbody;
-class Transform;
 struct Pose;
 
 // Each fixed step, after the FixedUpdate hooks: colliders and bodies moved through their transforms are
@@ -61,6 +60,8 @@ private:
     void RefreshBody(Rigidbody& body);
 
     Rigidbody* FindBody(const Collider& collider) const;
+    // Takes the collider out and puts it back under the body it now belongs to.
+    void Reattach(Collider& collider);
     void Attach(Collider& collider, Rigidbody* body);
     void Place(Collider& collider);
     void Unplace(Collider& collider);
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<Bullet> bullet_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> strays_;
     ContactTracker contacts_;
 };
 

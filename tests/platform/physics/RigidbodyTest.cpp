@@ -149,4 +149,18 @@ TEST_F(RigidbodyTest, RemovingTheBodyLeavesItsCollidersStanding) {
     EXPECT_FALSE(hit.rigidbody);
 }
 
+TEST_F(RigidbodyTest, ColliderTakenFromUnderItsBodyStandsAlone) {
+    GameObject& crate = Make("Crate", {0, 3, 0});
+    AddBody(crate, false, false);
+    GameObject& lid = Box("Lid", {0, 3, 0}, glm::vec3(1.0f), &crate.GetTransform());
+    lid.GetTransform().SetParent(nullptr);
+    lid.GetTransform().SetPosition({4, 3, 0});
+    StepFixed();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({4, 3, -5}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject.Get(), &lid);
+    EXPECT_FALSE(hit.rigidbody);
+    EXPECT_FALSE(Physics::Raycast({0, 3, -5}, {0, 0, 1}, hit));
+}
+
 }  // namespace
