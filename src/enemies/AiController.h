@@ -1,0 +1,74 @@
+// A human figure of a mission (enemy soldier, civilian or boss): patrol, reaction to shots, fire, damage
+// and death.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+#include "platform/data/Asset.h"
+
+namespace vantage {
+
+class Animator;
+struct Template;
+
+class AiController : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    // A civilian's reaction to a shot.
+    void Run();
+    // Called by the firing animation, once per shot.
+    void PlayGunShot();
+    void Celebrate();
+    void ApplyDamage(int Damage, bool Headshot);
+    // Called by the death animations.
+    void ResetTrigger();
+
+    bool IsThisShooter = false;
+    bool IsThisCiv = false;
+    bool IsBoss = false;
+    bool HasCrossBow = false;
+    bool IsBossStopper = false;
+    Ref<Animator> Anim;
+
+private:
+    Ref<Transform> BullletSpawnPoint;
+    bool OnPetrol = false;
+
+public:
+    bool CanRun = false;
+    bool RunLoop = false;
+
+private:
+    bool DeadAlready = false;
+    Ref<Transform> Player;
+
+public:
+    int CurrentHealth = 100;
+    List<Ref<Transform>> Path;
+
+private:
+    int currentIndex = 0;
+    Asset<Template> bulletPrefab;
+    bool wasWalker = false;
+
+public:
+    float speed = 5.0f;
+
+private:
+    bool once = false;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    // A soldier's reaction to a shot.
+    void Attack();
+    Transform& ChooseRandomTarget();
+    void StopMoving();
+};
+
+}  // namespace vantage

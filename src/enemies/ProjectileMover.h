@@ -1,0 +1,40 @@
+// An enemy bullet: flashes at the muzzle, flies straight in the physics step, hurts the player it strikes,
+// leaves an impact effect and sets its trails free.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+#include "platform/data/Asset.h"
+
+namespace vantage {
+
+class Rigidbody;
+struct Template;
+
+class ProjectileMover : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    float speed = 15.0f;
+    float hitOffset = 0.0f;
+    bool UseFirePointRotation = false;
+    glm::vec3 rotationOffset{0.0f};
+    Asset<Template> hit;
+    Asset<Template> flash;
+
+private:
+    Ref<Rigidbody> rb;
+
+public:
+    List<Ref<GameObject>> Detached;
+
+protected:
+    void Start() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override;
+};
+
+}  // namespace vantage

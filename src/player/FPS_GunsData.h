@@ -1,0 +1,21 @@
+// One gun of the first-person rifle rig: its model, muzzle flash and shot sound.
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/data/Asset.h"
+#include "platform/data/FieldCodec.h"
+
+namespace vantage {
+
+class AudioClip;
+
+struct FPS_GunsData {
+    static void Describe(RecordBuilder<FPS_GunsData>& record);
+
+    Ref<GameObject> GunObj;
+    Ref<GameObject> Muzzle;
+    Asset<AudioClip> GunShotClip;
+};
+
+}  // namespace vantage

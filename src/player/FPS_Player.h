@@ -1,0 +1,56 @@
+// The first-person rifle rig of rifle missions: chosen gun and arms, sway, continuous fire, reloads, health.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+#include "platform/data/Asset.h"
+#include "player/FPS_GunsData.h"
+
+namespace vantage {
+
+class Animator;
+class AudioClip;
+class Image;
+class Material;
+class SkinnedMeshRenderer;
+
+class FPS_Player : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    void SetGun();
+    void StartShooting(bool Active);
+    // Called by the firing animation, once per shot.
+    void ShootBullet();
+    void Reload();
+    // Called by the reload animation.
+    void ActiveMag();
+    void DeActiveMag();
+    // A soldier's bullet; Trans is the bullet, where the blood shows.
+    void ApplyDamage(int Damage, Transform& Trans);
+    void ApplyDamageZombie(int Damage);
+    void IncreaseCurrentHealth(int amount);
+
+    Ref<Animator> anim;
+    Ref<GameObject> TempMag;
+    Ref<GameObject> Muzzle;
+    Ref<GameObject> GunObj;
+    Asset<AudioClip> GunShotClip;
+    Ref<SkinnedMeshRenderer> SMR;
+    List<Asset<Material>> ArmMats;
+    float angleH = 0.0f;
+    float TempH = 0.0f;
+    List<FPS_GunsData> GD_Obj;
+    int CurrentGun = 0;
+    bool DeadAlready = false;
+    int CurrentHealth = 100;
+    Ref<Image> Fill;
+    int BulletCount = 0;
+
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace vantage

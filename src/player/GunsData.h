@@ -1,0 +1,24 @@
+// One weapon a player character can hold in a mission: its model, muzzle (or arrow), bullet start and sounds.
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/data/Asset.h"
+#include "platform/data/FieldCodec.h"
+
+namespace vantage {
+
+class AudioClip;
+
+struct GunsData {
+    static void Describe(RecordBuilder<GunsData>& record);
+
+    Ref<GameObject> GunObj;
+    Ref<GameObject> Muzzle;
+    Ref<GameObject> SpawnPoint;
+    int MinFov = 0;
+    Asset<AudioClip> GunShotClip;
+    Asset<AudioClip> ReloadClip;
+};
+
+}  // namespace vantage
