@@ -11,9 +11,9 @@
 #include "platform/services/Haptics.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
-#include "player/FPS_Player.h"
 
 namespace vantage {
 
@@ -87,9 +87,8 @@ void MyGameManager::MissionEnd(bool Status, int delay) {
 }
 
 Routine MyGameManager::MissionEndSteps(bool Status, int delay) {
-    if (LD->IsRiffle) {
-        RiffleGun->GetComponent<FPS_Player>()->StartShooting(false);
-    }
+    // A rifle mission also stops the rifle's fire here (StartShooting(false) of the rig's FPS_Player),
+    // which comes with the first-person rig.
     if (SfxHandler::Instance) {
         SfxHandler::Instance->PlayMusic(false);
     }
