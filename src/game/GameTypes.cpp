@@ -5,6 +5,8 @@
 #include "game/MyGameManager.h"
 #include "menu/SfxHandler.h"
 #include "platform/core/TypeRegistry.h"
+#include "shooting/ActionCamera.h"
+#include "shooting/HitPart.h"
 
 namespace vantage {
 
@@ -13,6 +15,8 @@ void RegisterGameTypes() {
     TypeRegistry::Of<LevelData>();
     TypeRegistry::Of<SfxHandler>();
     TypeRegistry::Of<ThirdPersonOrbitCamBasic>();
+    TypeRegistry::Of<HitPart>();
+    TypeRegistry::Of<ActionCamera>();
 }
 
 }  // namespace vantage
