@@ -11,6 +11,7 @@
 #include "platform/services/Haptics.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
 #include "player/FPS_Player.h"

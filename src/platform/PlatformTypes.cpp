@@ -8,6 +8,11 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/data/AssetRegistry.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -45,6 +50,11 @@ void RegisterPlatformTypes() {
     TypeRegistry::Of<MeshRenderer>();
     TypeRegistry::Of<SkinnedMeshRenderer>();
     TypeRegistry::Of<SceneEnvironment>();
+    TypeRegistry::Of<BoxCollider>();
+    TypeRegistry::Of<SphereCollider>();
+    TypeRegistry::Of<CapsuleCollider>();
+    TypeRegistry::Of<MeshCollider>();
+    TypeRegistry::Of<Rigidbody>();
 }
 
 void RegisterPlatformAssetKinds(AssetRegistry& assets) {

@@ -15,7 +15,7 @@ using namespace vantage::test;
 
 namespace {
 // Starts the fixture straight into mission `mission`, as a retry or next-mission reload does.
-void SetUp(GameScene& game, int mission, int gun = 0) {
+void StartMission(GameScene& game, int mission, int gun = 0) {
     StoredSettings::SetInt("CurrentMission", mission);
     StoredSettings::SetInt("CurrentGun", gun);
     StoredSettings::SetInt("PlayingMission", 1);
@@ -30,7 +30,7 @@ std::string SpriteOf(GameScene& game, const std::string& path) {
 
 TEST(MissionSetup, StepsRunInOrderWithTheirWaits) {
     GameScene game;
-    SetUp(game, 0);
+    StartMission(game, 0);
     game.Step();
     EXPECT_TRUE(game.IsShown("Canvas/LoadingPanel"));
     EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel"));
@@ -66,7 +66,7 @@ class MissionCases : public ::testing::TestWithParam<MissionCase> {};
 TEST_P(MissionCases, MissionNumbersSetUpTheirOwnCases) {
     const MissionCase c = GetParam();
     GameScene game;
-    SetUp(game, c.mission);
+    StartMission(game, c.mission);
     game.StepSeconds(2.0f);
     EXPECT_EQ(game.Find("IA_Cars").ActiveSelf(), c.traffic);
     EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/KillCountBossObj"), c.bossCounter);
@@ -93,14 +93,14 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionCases,
 
 TEST(MissionSetup, ARifleMissionShowsTheRifleRigWithANearClipForIt) {
     GameScene game;
-    SetUp(game, 5);
+    StartMission(game, 5);
     game.StepSeconds(2.0f);
     EXPECT_FALSE(game.IsShown("PlayerRig/Char0"));
     EXPECT_TRUE(game.IsShown("RiffleGun"));
     EXPECT_FLOAT_EQ(game.Find("MainCamera").GetComponent<Camera>()->NearClipPlane(), 0.03f);
 
     GameScene sniper;
-    SetUp(sniper, 6);
+    StartMission(sniper, 6);
     sniper.StepSeconds(2.0f);
     EXPECT_TRUE(sniper.IsShown("PlayerRig/Char0"));
     EXPECT_FALSE(sniper.IsShown("RiffleGun"));
@@ -109,7 +109,7 @@ TEST(MissionSetup, ARifleMissionShowsTheRifleRigWithANearClipForIt) {
 
 TEST(MissionSetup, ThePlayerStandsAtTheSpawnPointAndTheCameraRangeCentresOnItsFacing) {
     GameScene game;
-    SetUp(game, 6);
+    StartMission(game, 6);
     game.StepSeconds(2.0f);
     const glm::vec3 player = game.Find("PlayerRig").GetTransform().Position();
     EXPECT_NEAR(player.x, 16.0f, 1e-4f);
@@ -125,7 +125,7 @@ TEST(MissionSetup, ThePlayerStandsAtTheSpawnPointAndTheCameraRangeCentresOnItsFa
 
 TEST(MissionSetup, OnACarrierThePlayerRidesTheSpawnPoint) {
     GameScene game;
-    SetUp(game, 7);
+    StartMission(game, 7);
     game.StepSeconds(2.0f);
     Transform& rig = game.Find("PlayerRig").GetTransform();
     Transform& spawn = game.Find("Missions/M7/Spawn").GetTransform();
@@ -138,14 +138,14 @@ TEST(MissionSetup, OnACarrierThePlayerRidesTheSpawnPoint) {
 
 TEST(MissionSetup, TheCrosshairTakesTheSelectedGunsSprite) {
     GameScene game;
-    SetUp(game, 0, 1);
+    StartMission(game, 0, 1);
     game.Step();
     EXPECT_EQ(SpriteOf(game, "Canvas/Gp_Panel/CrossHair"), "cross1");
 }
 
 TEST(MissionSetup, AMissionNumberBeyondTheListStopsSetUpWithTheCoverUp) {
     GameScene game;
-    SetUp(game, 60);
+    StartMission(game, 60);
     game.StepSeconds(2.0f);
     EXPECT_TRUE(game.IsShown("Canvas/LoadingPanel"));
     EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel"));
@@ -155,7 +155,7 @@ TEST(MissionSetup, AMissionNumberBeyondTheListStopsSetUpWithTheCoverUp) {
 
 TEST(MissionSetup, AReplayReportsTheSameLevelStartAgain) {
     GameScene game;
-    SetUp(game, 2);
+    StartMission(game, 2);
     game.StepSeconds(2.0f);
     StoredSettings::SetInt("PlayingMission", 1);
     game.Reload();

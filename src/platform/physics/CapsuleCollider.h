@@ -1,0 +1,44 @@
+// A capsule collider: a cylinder with round ends along one axis of the object, `height` from end to end.
+#pragma once
+
+#include <utility>
+
+#include "platform/physics/Collider.h"
+
+namespace vantage {
+
+enum class CapsuleDirection { X, Y, Z };
+
+template <class E>
+struct EnumNames;
+template <>
+struct EnumNames<CapsuleDirection> {
+    static constexpr std::pair<const char*, CapsuleDirection> kTable[] = {
+        {"x", CapsuleDirection::X}, {"y", CapsuleDirection::Y}, {"z", CapsuleDirection::Z}};
+};
+
+class CapsuleCollider final : public Collider {
+public:
+    static void Describe(ComponentType& type);
+
+    const glm::vec3& Center() const { return center_; }
+    void SetCenter(const glm::vec3& center);
+    float Radius() const { return radius_; }
+    void SetRadius(float radius);
+    float Height() const { return height_; }
+    void SetHeight(float height);
+    CapsuleDirection Direction() const { return direction_; }
+    void SetDirection(CapsuleDirection direction);
+
+protected:
+    std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
+    glm::vec3 LocalCenter() const override { return center_; }
+
+private:
+    glm::vec3 center_{0.0f};
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    CapsuleDirection direction_ = CapsuleDirection::Y;
+};
+
+}  // namespace vantage

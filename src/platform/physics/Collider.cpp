@@ -1,0 +1,51 @@
+#include "platform/physics/Collider.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace vantage {
+
+Collider::Collider() = default;
+
+Collider::~Collider() {
+    // Reached without OnDisable only when a scene is torn down without hooks.
+    if (world_ != nullptr) {
+        world_->RemoveCollider(*this);
+    }
+}
+
+void Collider::SetTrigger(bool trigger) {
+    if (isTrigger_ == trigger) {
+        return;
+    }
+    isTrigger_ = trigger;
+    RebuildShape();
+}
+
+Ref<Rigidbody> Collider::AttachedRigidbody() const {
+    return Ref<Rigidbody>(body_);
+}
+
+void Collider::OnEnable() {
+    GetGameObject().GetScene().GetEngine().Get<PhysicsWorld>().AddCollider(*this);
+}
+
+void Collider::OnDisable() {
+    if (world_ != nullptr) {
+        world_->RemoveCollider(*this);
+    }
+}
+
+void Collider::RebuildShape() {
+    if (world_ != nullptr) {
+        world_->RebuildCollider(*this);
+    }
+}
+
+}  // namespace vantage

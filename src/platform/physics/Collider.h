@@ -1,0 +1,64 @@
+// Base of the shapes the physics world sees: ray casts and overlaps hit them, triggers and bodies meet them.
+#pragma once
+
+#include <memory>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/physics/Pose.h"
+
+class btCollisionObject;
+class btCollisionShape;
+
+namespace vantage {
+
+class PhysicsWorld;
+class Rigidbody;
+
+// A collider is in the world while it is enabled on an active object. Its layer is its object's layer.
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool IsTrigger() const { return isTrigger_; }
+    void SetTrigger(bool trigger);
+    // The body this collider moves with: the one on its object or on the nearest parent; empty when none.
+    Ref<Rigidbody> AttachedRigidbody() const;
+    // In the world with a shape: what ray casts, overlaps and contacts can see.
+    bool IsInWorld() const { return placement_ != Placement::Outside; }
+
+protected:
+    Collider();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The shape at the given world scale, centred on the shape's own centre; null when there is nothing
+    // to collide with.
+    virtual std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) = 0;
+    // Where the shape's centre is, in the object's own space before its scale.
+    virtual glm::vec3 LocalCenter() const { return glm::vec3(0.0f); }
+    // For setters of the shape's dimensions: the world gets the new shape at once.
+    void RebuildShape();
+
+    bool isTrigger_ = false;
+
+private:
+    friend class PhysicsWorld;
+    friend class ContactTracker;
+
+    enum class Placement { Outside, Alone, InBody };
+
+    PhysicsWorld* world_ = nullptr;
+    Rigidbody* body_ = nullptr;
+    int slot_ = -1;
+    Placement placement_ = Placement::Outside;
+    std::unique_ptr<btCollisionShape> shape_;
+    glm::vec3 shapeScale_{0.0f};
+    // Alone: the object's world placement when last synced. In a body: its placement in the body's object.
+    Pose pose_;
+    std::unique_ptr<btCollisionObject> object_;
+};
+
+}  // namespace vantage

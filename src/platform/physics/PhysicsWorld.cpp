@@ -1,0 +1,584 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <btBulletDynamicsCommon.h>
+#include <glm/geometric.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BulletLink.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/time/Time.h"
+
+namespace vantage {
+
+namespace {
+
+// Far enough for any scene, near enough that a float fraction of it still places a hit to millimetres.
+constexpr float kMaxRayLength = 1e5f;
+constexpr float kGravity = -9.81f;
+
+bool IsFinite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+btTransform Frame(const glm::vec3& position, const glm::quat& rotation) {
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
+
+// Where a collider's shape sits: its object's placement, moved to the shape's scaled centre.
+btTransform ShapeFrame(const Pose& pose, const glm::vec3& scale, const glm::vec3& center) {
+    return Frame(pose.position + pose.rotation * (scale * center), pose.rotation);
+}
+
+bool InMask(const Collider& collider, unsigned mask) {
+    return (LayerBit(collider.GetGameObject().Layer()) & mask) != 0;
+}
+
+// Colliders standing alone are filtered before Bullet tests their shapes; a body's are filtered as they are
+// hit.
+bool PassesBroadphase(const btBroadphaseProxy& proxy, unsigned mask) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    return object->getUserIndex() != kColliderTag ||
+           InMask(*static_cast<const Collider*>(object->getUserPointer()), mask);
+}
+
+class ClosestColliderRay final : public btCollisionWorld::RayResultCallback {
+public:
+    explicit ClosestColliderRay(unsigned layerMask) : layerMask_(layerMask) {
+        m_collisionFilterGroup = kQueryGroup;
+        m_collisionFilterMask = kQueryMask;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return RayResultCallback::needsCollision(proxy) && PassesBroadphase(*proxy, layerMask_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        // Inside a compound shape Bullet reports the child's index as the triangle index.
+        const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* collider = ColliderOf(*result.m_collisionObject, child);
+        if (collider == nullptr || !InMask(*collider, layerMask_)) {
+            return m_closestHitFraction;
+        }
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        collider_ = collider;
+        normal_ = normalInWorldSpace
+                      ? result.m_hitNormalLocal
+                      : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return result.m_hitFraction;
+    }
+
+    Collider* HitCollider() const { return collider_; }
+    const btVector3& Normal() const { return normal_; }
+
+private:
+    unsigned layerMask_;
+    Collider* collider_ = nullptr;
+    btVector3 normal_{0, 0, 0};
+};
+
+class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCollector(const btCollisionObject& probe, unsigned layerMask, List<Ref<Collider>>& found)
+        : probe_(probe), layerMask_(layerMask), found_(found) {
+        m_collisionFilterGroup = kQueryGroup;
+        m_collisionFilterMask = kQueryMask;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ContactResultCallback::needsCollision(proxy) && PassesBroadphase(*proxy, layerMask_);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (point.getDistance() > 0.0f) {
+            return 0;
+        }
+        const btCollisionObjectWrapper* other = a->getCollisionObject() == &probe_ ? b : a;
+        // A body's child comes with its own shape; a triangle of a mesh with a temporary one.
+        auto* collider = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
+        if (collider == nullptr) {
+            collider = ColliderOf(*other->getCollisionObject(), -1);
+        }
+        if (collider == nullptr || !InMask(*collider, layerMask_)) {
+            return 0;
+        }
+        for (const Ref<Collider>& known : found_) {
+            if (known.Id() == collider->Id()) {
+                return 0;
+            }
+        }
+        found_.Add(Ref<Collider>(collider));
+        return 0;
+    }
+
+private:
+    const btCollisionObject& probe_;
+    unsigned layerMask_;
+    List<Ref<Collider>>& found_;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Bullet {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // The shape of a body with no solid colliders of its own.
+    btEmptyShape empty;
+    // The sphere of overlap queries.
+    btSphereShape probeShape{1.0f};
+    btCollisionObject probe;
+};
+
+PhysicsWorld::PhysicsWorld(Engine&) : bullet_(std::make_unique<Bullet>()) {
+    bullet_->world.setGravity(btVector3(0.0f, kGravity, 0.0f));
+    // Colliders that stand still cost nothing per step: the sync updates the ones whose transforms moved.
+    bullet_->world.setForceUpdateAllAabbs(false);
+    bullet_->probe.setCollisionShape(&bullet_->probeShape);
+    colliders_.reserve(1024);
+    bodies_.reserve(64);
+    strays_.reserve(16);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Normally empty: the engine tears its scenes down before its subsystems.
+    for (Collider* collider : colliders_) {
+        Unplace(*collider);
+        collider->body_ = nullptr;
+        collider->world_ = nullptr;
+    }
+    for (Rigidbody* body : bodies_) {
+        if (body->inWorld_) {
+            bullet_->world.removeRigidBody(body->body_.get());
+            body->inWorld_ = false;
+        }
+        body->colliders_.clear();
+        body->world_ = nullptr;
+    }
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::BulletWorld() {
+    return bullet_->world;
+}
+
+glm::vec3 PhysicsWorld::Gravity() const {
+    return ToGlm(bullet_->world.getGravity());
+}
+
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+    bullet_->world.setGravity(ToBullet(gravity));
+}
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                           float maxDistance, int layerMask) const {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f) || !IsFinite(origin) || !IsFinite(direction)) {
+        return false;
+    }
+    const float reach = std::min(maxDistance, kMaxRayLength);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + direction * (reach / length));
+    ClosestColliderRay ray(static_cast<unsigned>(layerMask));
+    bullet_->world.rayTest(from, to, ray);
+    Collider* collider = ray.HitCollider();
+    if (collider == nullptr) {
+        return false;
+    }
+    Rigidbody* body = collider->body_;
+    hit.collider = Ref<Collider>(collider);
+    hit.rigidbody = Ref<Rigidbody>(body);
+    hit.gameObject = Ref<GameObject>(body != nullptr ? body->GetGameObject() : collider->GetGameObject());
+    hit.point = ToGlm(from.lerp(to, ray.m_closestHitFraction));
+    const btVector3& normal = ray.Normal();
+    hit.normal = normal.fuzzyZero() ? glm::vec3(0.0f) : ToGlm(normal.normalized());
+    hit.distance = ray.m_closestHitFraction * reach;
+    return true;
+}
+
+List<Ref<Collider>> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int layerMask) const {
+    List<Ref<Collider>> found;
+    if (!(radius >= 0.0f) || !std::isfinite(radius) || !IsFinite(center)) {
+        return found;
+    }
+    bullet_->probeShape.setUnscaledRadius(radius);
+    bullet_->probe.setWorldTransform(Frame(center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)));
+    OverlapCollector collector(bullet_->probe, static_cast<unsigned>(layerMask), found);
+    bullet_->world.contactTest(&bullet_->probe, collector);
+    return found;
+}
+
+void PhysicsWorld::AfterFixedStep() {
+    SyncTransforms();
+    bullet_->world.stepSimulation(Clock::kFixedStep, 0);
+    WriteBack();
+    contacts_.Collect(bullet_->dispatcher);
+    contacts_.Dispatch();
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (collider.world_ != nullptr) {
+        return;
+    }
+    collider.world_ = this;
+    collider.slot_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(&collider);
+    if (!collider.object_) {
+        collider.object_ = std::make_unique<btCollisionObject>();
+        collider.object_->setUserPointer(&collider);
+        collider.object_->setUserIndex(kColliderTag);
+    }
+    // Its dimensions, scale or body may have changed while it was out.
+    collider.shape_.reset();
+    Attach(collider, FindBody(collider));
+    Place(collider);
+    if (collider.placement_ == Collider::Placement::InBody) {
+        RefreshBody(*collider.body_);
+    }
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    if (collider.world_ != this) {
+        return;
+    }
+    Rigidbody* body = collider.body_;
+    const bool wasInBody = collider.placement_ == Collider::Placement::InBody;
+    Unplace(collider);
+    Attach(collider, nullptr);
+    if (wasInBody) {
+        RefreshBody(*body);
+    }
+    Collider* last = colliders_.back();
+    colliders_[static_cast<std::size_t>(collider.slot_)] = last;
+    last->slot_ = collider.slot_;
+    colliders_.pop_back();
+    collider.slot_ = -1;
+    collider.world_ = nullptr;
+    contacts_.Forget(collider);
+}
+
+void PhysicsWorld::RebuildCollider(Collider& collider) {
+    if (collider.world_ != this) {
+        return;
+    }
+    const bool wasInBody = collider.placement_ == Collider::Placement::InBody;
+    Unplace(collider);
+    collider.shape_.reset();
+    Place(collider);
+    if (wasInBody || collider.placement_ == Collider::Placement::InBody) {
+        RefreshBody(*collider.body_);
+    }
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    if (body.world_ != nullptr) {
+        return;
+    }
+    body.world_ = this;
+    body.slot_ = static_cast<int>(bodies_.size());
+    bodies_.push_back(&body);
+    if (!body.body_) {
+        body.compound_ = std::make_unique<btCompoundShape>();
+        btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &bullet_->empty);
+        body.body_ = std::make_unique<btRigidBody>(info);
+        body.body_->setUserPointer(&body);
+        body.body_->setUserIndex(kBodyTag);
+        // Bodies never sleep: a sleeping body would not notice scenery that moves or goes away under it.
+        body.body_->forceActivationState(DISABLE_DEACTIVATION);
+        body.ApplyConstraints();
+    }
+    Teleport(body, Pose::Of(body.GetTransform()));
+    body.body_->setLinearVelocity(btVector3(0, 0, 0));
+    body.body_->setAngularVelocity(btVector3(0, 0, 0));
+    // Colliders already in the world below this object whose nearest body this now is.
+    std::vector<Collider*> below;
+    body.GetGameObject().GetComponentsInChildren<Collider>(below);
+    for (Collider* collider : below) {
+        if (collider->world_ == this && collider->body_ != &body && FindBody(*collider) == &body) {
+            Reattach(*collider);
+        }
+    }
+    RefreshBody(body);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    if (body.world_ != this) {
+        return;
+    }
+    if (body.inWorld_) {
+        bullet_->world.removeRigidBody(body.body_.get());
+        body.inWorld_ = false;
+    }
+    std::vector<Collider*> attached;
+    attached.swap(body.colliders_);
+    Rigidbody* last = bodies_.back();
+    bodies_[static_cast<std::size_t>(body.slot_)] = last;
+    last->slot_ = body.slot_;
+    bodies_.pop_back();
+    body.slot_ = -1;
+    body.world_ = nullptr;
+    // Its colliders go to the next body up, or stand alone.
+    for (Collider* collider : attached) {
+        Unplace(*collider);
+        collider->body_ = nullptr;
+        collider->shape_.reset();
+        Attach(*collider, FindBody(*collider));
+        Place(*collider);
+        if (collider->placement_ == Collider::Placement::InBody) {
+            RefreshBody(*collider->body_);
+        }
+    }
+}
+
+void PhysicsWorld::ForgetBody(Rigidbody& body) {
+    if (body.world_ != this) {
+        return;
+    }
+    if (body.inWorld_) {
+        bullet_->world.removeRigidBody(body.body_.get());
+        body.inWorld_ = false;
+    }
+    for (Collider* collider : body.colliders_) {
+        Unplace(*collider);
+        collider->body_ = nullptr;
+    }
+    body.colliders_.clear();
+    Rigidbody* last = bodies_.back();
+    bodies_[static_cast<std::size_t>(body.slot_)] = last;
+    last->slot_ = body.slot_;
+    bodies_.pop_back();
+    body.slot_ = -1;
+    body.world_ = nullptr;
+}
+
+void PhysicsWorld::ChangeBody(Rigidbody& body) {
+    if (body.world_ != this) {
+        return;
+    }
+    // Mesh colliders change shape with the switch, so every shape is made again.
+    for (Collider* collider : body.colliders_) {
+        Unplace(*collider);
+        collider->shape_.reset();
+    }
+    if (!body.isKinematic_) {
+        Teleport(body, Pose::Of(body.GetTransform()));
+        body.body_->setLinearVelocity(btVector3(0, 0, 0));
+        body.body_->setAngularVelocity(btVector3(0, 0, 0));
+    }
+    for (Collider* collider : body.colliders_) {
+        Place(*collider);
+    }
+    RefreshBody(body);
+}
+
+void PhysicsWorld::RefreshBody(Rigidbody& body) {
+    if (!body.body_) {
+        return;
+    }
+    btRigidBody& rigid = *body.body_;
+    if (body.inWorld_) {
+        bullet_->world.removeRigidBody(&rigid);
+        body.inWorld_ = false;
+    }
+    const float mass = std::max(body.mass_, Rigidbody::kMinMass);
+    btVector3 inertia(0, 0, 0);
+    if (body.compound_->getNumChildShapes() > 0) {
+        rigid.setCollisionShape(body.compound_.get());
+        body.compound_->calculateLocalInertia(mass, inertia);
+    } else {
+        // A body of triggers only (or none) still falls and turns, as a small ball would.
+        rigid.setCollisionShape(&bullet_->empty);
+        inertia.setValue(0.1f * mass, 0.1f * mass, 0.1f * mass);
+    }
+    rigid.setMassProps(mass, inertia);
+    rigid.updateInertiaTensor();
+    if (body.useGravity_) {
+        rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    } else {
+        rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rigid.setGravity(btVector3(0, 0, 0));
+    }
+    if (body.world_ == this && !body.isKinematic_) {
+        bullet_->world.addRigidBody(&rigid, kDynamicGroup, kAllGroups);
+        body.inWorld_ = true;
+    }
+}
+
+Rigidbody* PhysicsWorld::FindBody(const Collider& collider) const {
+    for (const Transform* t = &collider.GetTransform(); t != nullptr; t = t->Parent()) {
+        const GameObject& object = t->GetGameObject();
+        for (int i = 1; i < object.ComponentCount(); ++i) {
+            auto* body = dynamic_cast<Rigidbody*>(&object.ComponentAt(i));
+            if (body != nullptr && body->world_ == this) {
+                return body;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Reattach(Collider& collider) {
+    Rigidbody* previous = collider.body_;
+    const bool wasInBody = collider.placement_ == Collider::Placement::InBody;
+    Unplace(collider);
+    collider.shape_.reset();
+    Attach(collider, FindBody(collider));
+    Place(collider);
+    if (wasInBody) {
+        RefreshBody(*previous);
+    }
+    if (collider.placement_ == Collider::Placement::InBody) {
+        RefreshBody(*collider.body_);
+    }
+}
+
+void PhysicsWorld::Attach(Collider& collider, Rigidbody* body) {
+    if (collider.body_ == body) {
+        return;
+    }
+    if (collider.body_ != nullptr) {
+        std::erase(collider.body_->colliders_, &collider);
+    }
+    collider.body_ = body;
+    if (body != nullptr) {
+        body->colliders_.push_back(&collider);
+    }
+}
+
+void PhysicsWorld::Place(Collider& collider) {
+    Rigidbody* body = collider.body_;
+    const bool inBody = body != nullptr && !body->isKinematic_ && !collider.isTrigger_;
+    // In a body, the collider's placement in the body's object; alone, in the world.
+    const Pose pose = Pose::Of(collider.GetTransform(), inBody ? &body->GetTransform() : nullptr);
+    const glm::vec3 bodyScale = inBody ? Pose::Of(body->GetTransform()).scale : glm::vec3(1.0f);
+    const glm::vec3 scale = bodyScale * pose.scale;
+    if (!collider.shape_ || scale != collider.shapeScale_) {
+        collider.shape_.reset();
+        collider.shape_ = collider.MakeShape(scale);
+        collider.shapeScale_ = scale;
+        if (collider.shape_) {
+            collider.shape_->setUserPointer(&collider);
+        }
+    }
+    if (!collider.shape_) {
+        return;
+    }
+    collider.pose_ = pose;
+    if (inBody) {
+        const Pose inBodyFrame{bodyScale * pose.position, pose.rotation, pose.scale};
+        body->compound_->addChildShape(ShapeFrame(inBodyFrame, scale, collider.LocalCenter()),
+                                       collider.shape_.get());
+        collider.placement_ = Collider::Placement::InBody;
+        return;
+    }
+    btCollisionObject& object = *collider.object_;
+    const bool trigger = collider.isTrigger_;
+    object.setCollisionShape(collider.shape_.get());
+    object.setWorldTransform(ShapeFrame(pose, scale, collider.LocalCenter()));
+    object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                             (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    bullet_->world.addCollisionObject(&object, trigger ? kTriggerGroup : kStaticGroup,
+                                      trigger ? kAllGroups : kAllGroups & ~kStaticGroup);
+    // Triggers look for company every step; colliders that stand still are left alone until they move.
+    object.forceActivationState(trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    collider.placement_ = Collider::Placement::Alone;
+}
+
+void PhysicsWorld::Unplace(Collider& collider) {
+    switch (collider.placement_) {
+        case Collider::Placement::Alone:
+            bullet_->world.removeCollisionObject(collider.object_.get());
+            break;
+        case Collider::Placement::InBody:
+            collider.body_->compound_->removeChildShape(collider.shape_.get());
+            break;
+        case Collider::Placement::Outside:
+            break;
+    }
+    collider.placement_ = Collider::Placement::Outside;
+}
+
+void PhysicsWorld::Teleport(Rigidbody& body, const Pose& pose) {
+    const btTransform frame = Frame(pose.position, pose.rotation);
+    body.body_->setWorldTransform(frame);
+    body.body_->setInterpolationWorldTransform(frame);
+    body.pose_ = pose;
+}
+
+void PhysicsWorld::SyncTransforms() {
+    // Colliders taken out from under their body by a new parent find their body again.
+    strays_.clear();
+    for (Rigidbody* body : bodies_) {
+        for (Collider* collider : body->colliders_) {
+            if (!collider->GetTransform().IsChildOf(body->GetTransform())) {
+                strays_.push_back(collider);
+            }
+        }
+    }
+    for (Collider* collider : strays_) {
+        Reattach(*collider);
+    }
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& collider = *colliders_[i];
+        if (collider.placement_ != Collider::Placement::Alone) {
+            continue;
+        }
+        const Pose pose = Pose::Of(collider.GetTransform());
+        if (pose.scale != collider.shapeScale_) {
+            RebuildCollider(collider);
+        } else if (!pose.SamePlace(collider.pose_)) {
+            collider.object_->setWorldTransform(ShapeFrame(pose, pose.scale, collider.LocalCenter()));
+            bullet_->world.updateSingleAabb(collider.object_.get());
+            collider.pose_ = pose;
+        }
+    }
+    for (Rigidbody* body : bodies_) {
+        if (!body->inWorld_) {
+            continue;
+        }
+        const Transform& transform = body->GetTransform();
+        const Pose pose = Pose::Of(transform);
+        // A transform moved by game code since the last step takes the body along.
+        if (!pose.SamePlace(body->pose_)) {
+            Teleport(*body, pose);
+        }
+        bool reshaped = false;
+        for (Collider* collider : body->colliders_) {
+            if (collider->placement_ != Collider::Placement::InBody) {
+                continue;
+            }
+            const Pose inBody = Pose::Of(collider->GetTransform(), &transform);
+            if (!inBody.SamePlace(collider->pose_) || pose.scale * inBody.scale != collider->shapeScale_) {
+                Unplace(*collider);
+                Place(*collider);
+                reshaped = true;
+            }
+        }
+        if (reshaped) {
+            RefreshBody(*body);
+        }
+        body->stepVelocity_ = ToGlm(body->body_->getLinearVelocity());
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (Rigidbody* body : bodies_) {
+        if (!body->inWorld_) {
+            continue;
+        }
+        const btTransform& frame = body->body_->getWorldTransform();
+        Transform& transform = body->GetTransform();
+        transform.SetPositionAndRotation(ToGlm(frame.getOrigin()), ToGlm(frame.getRotation()));
+        body->pose_ = Pose::Of(transform);
+    }
+}
+
+}  // namespace vantage

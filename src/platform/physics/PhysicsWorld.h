@@ -1,0 +1,80 @@
+// The physics subsystem: Bullet's world kept in step with the scene's colliders and rigid bodies.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Subsystem.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/RaycastHit.h"
+
+class btDiscreteDynamicsWorld;
+
+namespace vantage {
+
+class Collider;
+class Engine;
+class Rigidbody;
+struct Pose;
+
+// Each fixed step, after the FixedUpdate hooks: colliders and bodies moved through their transforms are
+// brought into Bullet, Bullet steps, simulated bodies write their placement back to their transforms, and
+// the trigger and collision hooks of the pairs that have just met run. Queries see the world as of the last
+// step, as in the mainstream engines.
+class PhysicsWorld final : public Subsystem {
+public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+
+    // Triggers are never hit; see Physics::Raycast.
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                 int layerMask) const;
+    List<Ref<Collider>> OverlapSphere(const glm::vec3& center, float radius, int layerMask) const;
+
+    glm::vec3 Gravity() const;
+    void SetGravity(const glm::vec3& gravity);
+
+    void AfterFixedStep() override;
+
+    // Bullet's own world, for benchmarks that measure our queries against its own.
+    btDiscreteDynamicsWorld& BulletWorld();
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void RebuildCollider(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    // Lets go of a body that is being freed without its hooks; its colliders wait outside for their own end.
+    void ForgetBody(Rigidbody& body);
+    // After the kinematic switch: every collider of the body goes where it now belongs.
+    void ChangeBody(Rigidbody& body);
+    // After mass, gravity or compound changes: the body's mass and place in Bullet.
+    void RefreshBody(Rigidbody& body);
+
+    Rigidbody* FindBody(const Collider& collider) const;
+    // Takes the collider out and puts it back under the body it now belongs to.
+    void Reattach(Collider& collider);
+    void Attach(Collider& collider, Rigidbody* body);
+    void Place(Collider& collider);
+    void Unplace(Collider& collider);
+    void Teleport(Rigidbody& body, const Pose& pose);
+    void SyncTransforms();
+    void WriteBack();
+
+    struct Bullet;
+    std::unique_ptr<Bullet> bullet_;
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> strays_;
+    ContactTracker contacts_;
+};
+
+}  // namespace vantage

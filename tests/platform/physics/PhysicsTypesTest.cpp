@@ -1,0 +1,44 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/PlatformTypes.h"
+#include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
+#include "platform/core/TypeRegistry.h"
+
+using namespace vantage;
+
+namespace {
+
+struct TypeCase {
+    const char* type;
+    std::vector<std::string> fields;
+};
+
+TEST(PhysicsTypes, SceneFilesNameEveryFieldOfEveryPhysicsType) {
+    RegisterPlatformTypes();
+    const TypeCase cases[] = {
+        {"BoxCollider", {"isTrigger", "center", "size"}},
+        {"SphereCollider", {"isTrigger", "center", "radius"}},
+        {"CapsuleCollider", {"isTrigger", "center", "radius", "height", "direction"}},
+        {"MeshCollider", {"isTrigger", "mesh", "convex"}},
+        {"Rigidbody", {"mass", "isKinematic", "useGravity"}},
+    };
+    for (const TypeCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        const ComponentType* type = TypeRegistry::Find(c.type);
+        ASSERT_NE(type, nullptr);
+        std::vector<std::string> names;
+        for (const FieldInfo& field : type->Fields()) {
+            names.push_back(field.name);
+        }
+        EXPECT_EQ(names, c.fields);
+    }
+    EXPECT_EQ(TypeRegistry::Find("CapsuleCollider")->FindField("direction")->kind, R"(one of "x" "y" "z")");
+    // The abstract base is no type a scene can add.
+    EXPECT_EQ(TypeRegistry::Find("Collider"), nullptr);
+}
+
+}  // namespace
