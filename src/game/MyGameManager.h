@@ -17,7 +17,7 @@ namespace vantage {
 
 class Animator;
 class AnimatorController;
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class HitPart;
 class Image;
@@ -26,7 +26,7 @@ class Material;
 class PlayerController;
 class RectTransform;
 class Slider;
-class Sprite;
+struct Sprite;
 class Text;
 class ThirdPersonOrbitCamBasic;
 struct Template;

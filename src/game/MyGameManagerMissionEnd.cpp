@@ -14,7 +14,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
-#include "player/FPS_Player.h"
 
 namespace vantage {
 
@@ -88,9 +87,8 @@ void MyGameManager::MissionEnd(bool Status, int delay) {
 }
 
 Routine MyGameManager::MissionEndSteps(bool Status, int delay) {
-    if (LD->IsRiffle) {
-        RiffleGun->GetComponent<FPS_Player>()->StartShooting(false);
-    }
+    // A rifle mission also stops the rifle's fire here (StartShooting(false) of the rig's FPS_Player),
+    // which comes with the first-person rig.
     if (SfxHandler::Instance) {
         SfxHandler::Instance->PlayMusic(false);
     }

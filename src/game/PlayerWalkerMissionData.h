@@ -9,7 +9,7 @@
 
 namespace vantage {
 
-class Sprite;
+struct Sprite;
 
 struct PlayerWalkerMissionData {
     static void Describe(RecordBuilder<PlayerWalkerMissionData>& record);

@@ -8,7 +8,7 @@
 
 namespace vantage {
 
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 
 class SfxHandler : public Component {

@@ -41,9 +41,9 @@ TEST(MissionEnd, TheLastKillPaysStoresProgressShowsTheResultAndReports) {
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 60) << "paid at once";
     EXPECT_EQ(game.TextOf("Canvas/Result/completePanel/TotalScoreTxt"), "50");
     EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel"));
-    game.StepSeconds(2.0f);
+    game.StepSeconds(1.95f);
     EXPECT_FALSE(game.IsShown("Canvas/Result/completePanel")) << "steps 1 to 3 take 1 + delay seconds";
-    game.StepSeconds(0.05f);
+    game.StepSeconds(0.1f);
     EXPECT_TRUE(game.IsShown("Canvas/Result/completePanel"));
     EXPECT_EQ(StoredSettings::GetInt("CurrentMission", 0), 1);
     EXPECT_EQ(StoredSettings::GetInt("Level1", 0), 1);

@@ -127,7 +127,7 @@ TEST(MissionSetup, OnACarrierThePlayerRidesTheSpawnPoint) {
     GameScene game;
     StartMission(game, 7);
     game.StepSeconds(2.0f);
-    Transform& rig = game.Find("PlayerRig").GetTransform();
+    Transform& rig = game.Find("Missions/M7/Spawn/PlayerRig").GetTransform();
     Transform& spawn = game.Find("Missions/M7/Spawn").GetTransform();
     EXPECT_EQ(rig.Parent(), &spawn);
     EXPECT_NEAR(glm::length(rig.LocalPosition()), 0.0f, 1e-5f);

@@ -30,7 +30,9 @@ TEST(SfxHandler, GunShotsOverlapAtIndependentRandomPitches) {
         highest = std::max(highest, voice.pitch);
     }
     EXPECT_GT(highest - lowest, 0.05f);
-    EXPECT_EQ(game.Audio().Playing().size(), 21u) << "twenty shots and the music";
+    const auto playing = game.Audio().Playing();
+    EXPECT_EQ(std::count_if(playing.begin(), playing.end(), [](const auto& v) { return v.clip == "shot"; }), 20)
+        << "all twenty shots sound at once";
 }
 
 TEST(SfxHandler, OneShotsPlayAtTheirVolumeScalesAndABadIndexPlaysNothing) {

@@ -30,6 +30,9 @@ MyGameManager& GameScene::Manager() { return *MyGameManager::Instance; }
 GameObject& GameScene::Find(const std::string& path) {
     GameObject* found = ActiveScene().Find(path);
     if (found == nullptr) {
+        found = GetEngine().Scenes().PersistentScene().Find(path);
+    }
+    if (found == nullptr) {
         throw SceneFault("the fixture has no " + path);
     }
     return *found;

@@ -12,9 +12,9 @@ namespace vantage {
 
 void BoxCollider::Describe(ComponentType& type) {
     TypeBuilder<BoxCollider>(type)
-        .Field("isTrigger", static_cast<bool BoxCollider::*>(&BoxCollider::isTrigger_))
-        .Field("center", &BoxCollider::center_)
-        .Field("size", &BoxCollider::size_);
+        .Field("IsTrigger", static_cast<bool BoxCollider::*>(&BoxCollider::isTrigger_))
+        .Field("Center", &BoxCollider::center_)
+        .Field("Size", &BoxCollider::size_);
 }
 
 void BoxCollider::SetCenter(const glm::vec3& center) {

@@ -12,11 +12,11 @@ namespace vantage {
 
 void CapsuleCollider::Describe(ComponentType& type) {
     TypeBuilder<CapsuleCollider>(type)
-        .Field("isTrigger", static_cast<bool CapsuleCollider::*>(&CapsuleCollider::isTrigger_))
-        .Field("center", &CapsuleCollider::center_)
-        .Field("radius", &CapsuleCollider::radius_)
-        .Field("height", &CapsuleCollider::height_)
-        .Field("direction", &CapsuleCollider::direction_);
+        .Field("IsTrigger", static_cast<bool CapsuleCollider::*>(&CapsuleCollider::isTrigger_))
+        .Field("Center", &CapsuleCollider::center_)
+        .Field("Radius", &CapsuleCollider::radius_)
+        .Field("Height", &CapsuleCollider::height_)
+        .Field("Direction", &CapsuleCollider::direction_);
 }
 
 void CapsuleCollider::SetCenter(const glm::vec3& center) {

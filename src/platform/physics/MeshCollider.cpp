@@ -38,9 +38,9 @@ constexpr float kHullMargin = 0.01f;
 
 void MeshCollider::Describe(ComponentType& type) {
     TypeBuilder<MeshCollider>(type)
-        .Field("isTrigger", static_cast<bool MeshCollider::*>(&MeshCollider::isTrigger_))
-        .Field("mesh", &MeshCollider::mesh_)
-        .Field("convex", &MeshCollider::convex_);
+        .Field("IsTrigger", static_cast<bool MeshCollider::*>(&MeshCollider::isTrigger_))
+        .Field("Mesh", &MeshCollider::mesh_)
+        .Field("Convex", &MeshCollider::convex_);
 }
 
 void MeshCollider::SetMesh(Asset<Mesh> mesh) {

@@ -26,9 +26,9 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::Describe(ComponentType& type) {
     TypeBuilder<Rigidbody>(type)
-        .Field("mass", &Rigidbody::mass_)
-        .Field("isKinematic", &Rigidbody::isKinematic_)
-        .Field("useGravity", &Rigidbody::useGravity_);
+        .Field("Mass", &Rigidbody::mass_)
+        .Field("IsKinematic", &Rigidbody::isKinematic_)
+        .Field("UseGravity", &Rigidbody::useGravity_);
 }
 
 void Rigidbody::OnEnable() {

@@ -11,9 +11,9 @@ namespace vantage {
 
 void SphereCollider::Describe(ComponentType& type) {
     TypeBuilder<SphereCollider>(type)
-        .Field("isTrigger", static_cast<bool SphereCollider::*>(&SphereCollider::isTrigger_))
-        .Field("center", &SphereCollider::center_)
-        .Field("radius", &SphereCollider::radius_);
+        .Field("IsTrigger", static_cast<bool SphereCollider::*>(&SphereCollider::isTrigger_))
+        .Field("Center", &SphereCollider::center_)
+        .Field("Radius", &SphereCollider::radius_);
 }
 
 void SphereCollider::SetCenter(const glm::vec3& center) {

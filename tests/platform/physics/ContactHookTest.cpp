@@ -61,6 +61,22 @@ TEST_F(ContactHooks, TriggerFiresOnceOnEntryAndAgainAfterLeaving) {
     }
 }
 
+TEST_F(ContactHooks, ContactThatOpensWithinTheMarginIsOneMeeting) {
+    HookLog& log = Volume("Volume", {0, 0, 0}).AddComponent<HookLog>();
+    GameObject& player = Box("Player", {1.49f, 0, 0});
+    // In by a centimetre, then out by half a centimetre (within Bullet's contact margin) and in again, twice.
+    for (float x : {1.49f, 1.505f, 1.49f, 1.505f, 1.49f}) {
+        player.GetTransform().SetPosition({x, 0, 0});
+        StepFixed();
+    }
+    EXPECT_EQ(log.triggers, Names{"Player"});
+    player.GetTransform().SetPosition({1.6f, 0, 0});
+    StepFixed();
+    player.GetTransform().SetPosition({1.49f, 0, 0});
+    StepFixed();
+    EXPECT_EQ(log.triggers, (Names{"Player", "Player"}));
+}
+
 TEST_F(ContactHooks, ReenabledColliderEntersAgain) {
     HookLog& log = Volume("Volume", {0, 0, 0}).AddComponent<HookLog>();
     GameObject& player = Box("Player", {0, 0, 0});

@@ -20,11 +20,11 @@ struct TypeCase {
 TEST(PhysicsTypes, SceneFilesNameEveryFieldOfEveryPhysicsType) {
     RegisterPlatformTypes();
     const TypeCase cases[] = {
-        {"BoxCollider", {"isTrigger", "center", "size"}},
-        {"SphereCollider", {"isTrigger", "center", "radius"}},
-        {"CapsuleCollider", {"isTrigger", "center", "radius", "height", "direction"}},
-        {"MeshCollider", {"isTrigger", "mesh", "convex"}},
-        {"Rigidbody", {"mass", "isKinematic", "useGravity"}},
+        {"BoxCollider", {"IsTrigger", "Center", "Size"}},
+        {"SphereCollider", {"IsTrigger", "Center", "Radius"}},
+        {"CapsuleCollider", {"IsTrigger", "Center", "Radius", "Height", "Direction"}},
+        {"MeshCollider", {"IsTrigger", "Mesh", "Convex"}},
+        {"Rigidbody", {"Mass", "IsKinematic", "UseGravity"}},
     };
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.type);
@@ -36,7 +36,7 @@ TEST(PhysicsTypes, SceneFilesNameEveryFieldOfEveryPhysicsType) {
         }
         EXPECT_EQ(names, c.fields);
     }
-    EXPECT_EQ(TypeRegistry::Find("CapsuleCollider")->FindField("direction")->kind, R"(one of "x" "y" "z")");
+    EXPECT_EQ(TypeRegistry::Find("CapsuleCollider")->FindField("Direction")->kind, R"(one of "x" "y" "z")");
     // The abstract base is no type a scene can add.
     EXPECT_EQ(TypeRegistry::Find("Collider"), nullptr);
 }
