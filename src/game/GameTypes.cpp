@@ -1,10 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "camera/ThirdPersonOrbitCamBasic.h"
+#include "enemies/AiController.h"
+#include "enemies/ProjectileMover.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
 #include "menu/SfxHandler.h"
 #include "platform/core/TypeRegistry.h"
+#include "player/FPS_Player.h"
+#include "player/PlayerController.h"
 #include "shooting/ActionCamera.h"
 #include "shooting/HitPart.h"
 
@@ -14,6 +18,10 @@ void RegisterGameTypes() {
     TypeRegistry::Of<MyGameManager>();
     TypeRegistry::Of<LevelData>();
     TypeRegistry::Of<SfxHandler>();
+    TypeRegistry::Of<PlayerController>();
+    TypeRegistry::Of<FPS_Player>();
+    TypeRegistry::Of<AiController>();
+    TypeRegistry::Of<ProjectileMover>();
     TypeRegistry::Of<ThirdPersonOrbitCamBasic>();
     TypeRegistry::Of<HitPart>();
     TypeRegistry::Of<ActionCamera>();

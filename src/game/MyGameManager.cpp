@@ -117,6 +117,8 @@ void MyGameManager::Describe(ComponentType& type) {
         .Field("ZombiePrefabs", &M::ZombiePrefabs)
         .Field("SkyBoxes", &M::SkyBoxes)
         .Field("ShopTempPos", &M::ShopTempPos)
+        .Op("OffBllodSplash", &M::OffBllodSplash)
+        .Op("LateOffZombieAttackPng", &M::LateOffZombieAttackPng)
         .Op("UpdateCashInBank", &M::UpdateCashInBank)
         .Op("CurrentCashBalance", &M::CurrentCashBalance)
         .Op("OnClickSoundBtn", &M::OnClickSoundBtn)

@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
+#include "player/FPS_Player.h"
 
 namespace vantage {
 
@@ -87,8 +88,9 @@ void MyGameManager::MissionEnd(bool Status, int delay) {
 }
 
 Routine MyGameManager::MissionEndSteps(bool Status, int delay) {
-    // A rifle mission also stops the rifle's fire here (StartShooting(false) of the rig's FPS_Player),
-    // which comes with the first-person rig.
+    if (LD->IsRiffle) {
+        RiffleGun->GetComponent<FPS_Player>()->StartShooting(false);
+    }
     if (SfxHandler::Instance) {
         SfxHandler::Instance->PlayMusic(false);
     }

@@ -8,7 +8,7 @@
 
 namespace vantage {
 
-class AudioClip;
+struct AudioClip;
 
 struct FPS_GunsData {
     static void Describe(RecordBuilder<FPS_GunsData>& record);

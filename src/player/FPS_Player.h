@@ -10,7 +10,7 @@
 namespace vantage {
 
 class Animator;
-class AudioClip;
+struct AudioClip;
 class Image;
 class Material;
 class SkinnedMeshRenderer;

@@ -8,7 +8,7 @@
 
 namespace vantage {
 
-class AudioClip;
+struct AudioClip;
 
 struct GunsData {
     static void Describe(RecordBuilder<GunsData>& record);

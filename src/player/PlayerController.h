@@ -13,7 +13,7 @@
 namespace vantage {
 
 class Animator;
-class AudioClip;
+struct AudioClip;
 class Image;
 
 class PlayerController : public Component {

@@ -1,0 +1,200 @@
+#include "enemies/AiController.h"
+
+#include <glm/geometric.hpp>
+
+#include "game/LevelData.h"
+#include "game/MyGameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/data/Template.h"
+#include "platform/data/TypeBuilder.h"
+#include "platform/services/Haptics.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/time/Random.h"
+#include "platform/time/Time.h"
+
+namespace vantage {
+
+namespace {
+// A patrol point counts as reached within this distance.
+constexpr float kArrivalDistance = 1.0f;
+// Units per second along the patrol.
+constexpr float kPatrolSpeed = 1.0f;
+// Only an explosion deals this much; its victim becomes a flung skeleton.
+constexpr int kExplosionDamage = 400;
+constexpr int kCivilianPenalty = -10;
+}  // namespace
+
+void AiController::Describe(ComponentType& type) {
+    using A = AiController;
+    TypeBuilder<A>(type)
+        .Field("IsThisShooter", &A::IsThisShooter)
+        .Field("IsThisCiv", &A::IsThisCiv)
+        .Field("IsBoss", &A::IsBoss)
+        .Field("HasCrossBow", &A::HasCrossBow)
+        .Field("IsBossStopper", &A::IsBossStopper)
+        .Field("Anim", &A::Anim)
+        .Field("BullletSpawnPoint", &A::BullletSpawnPoint)
+        .Field("OnPetrol", &A::OnPetrol)
+        .Field("CanRun", &A::CanRun)
+        .Field("CurrentHealth", &A::CurrentHealth)
+        .Field("Path", &A::Path)
+        .Op("PlayGunShot", &A::PlayGunShot)
+        .Op("ResetTrigger", &A::ResetTrigger);
+}
+
+void AiController::Start() {
+    MyGameManager& manager = *MyGameManager::Instance;
+    if (IsThisShooter) {
+        if (OnPetrol) {
+            CanRun = true;
+            RunLoop = true;
+        }
+        bulletPrefab =
+            HasCrossBow ? manager.EnemyBulletPrefabs[2] : manager.EnemyBulletPrefabs[Random::Range(0, 2)];
+        manager.Fired.Add(*this, &AiController::Attack);
+    } else if (IsThisCiv) {
+        if (OnPetrol) {
+            wasWalker = true;
+            CanRun = true;
+            RunLoop = true;
+        }
+        manager.Fired.Add(*this, &AiController::Run);
+    }
+    Player = manager.Player->GetTransform();
+    manager.PlayerDied.Add(*this, &AiController::Celebrate);
+}
+
+void AiController::Update() {
+    if (!CanRun) {
+        return;
+    }
+    Transform& self = GetTransform();
+    const glm::vec3 point = Path[currentIndex]->Position();
+    if (glm::distance(self.Position(), point) < kArrivalDistance) {
+        currentIndex = currentIndex >= Path.Count() - 1 ? 0 : currentIndex + 1;
+        return;
+    }
+    self.LookAt(point);
+    self.SetPosition(Mathf::MoveTowards(self.Position(), point, kPatrolSpeed * Time::DeltaTime()));
+}
+
+void AiController::Attack() {
+    if (DeadAlready) {
+        return;
+    }
+    if (IsBossStopper) {
+        if (once) {
+            return;
+        }
+        once = true;
+        // The boss escape's step routine starts here on this component when the boss escape lands.
+        return;
+    }
+    StopMoving();
+    GetTransform().LookAt(Player->Position());
+    Anim->SetBool("Shoot", true);
+}
+
+void AiController::Run() {
+    if (DeadAlready) {
+        return;
+    }
+    StopMoving();
+    GetTransform().LookAt(Player->Position());
+    Anim->SetBool("Shoot", true);
+}
+
+void AiController::PlayGunShot() {
+    GameObject& bullet =
+        Instantiate(bulletPrefab, BullletSpawnPoint->Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    bullet.GetTransform().LookAt(ChooseRandomTarget().Position());
+}
+
+Transform& AiController::ChooseRandomTarget() {
+    return *MyGameManager::Instance->TargetsForEnemy[Random::Range(0, 2)];
+}
+
+void AiController::Celebrate() {
+    if (DeadAlready) {
+        return;
+    }
+    if (IsThisCiv && wasWalker) {
+        OnPetrol = true;
+        CanRun = true;
+        RunLoop = true;
+    }
+    Anim->SetBool("Shoot", false);
+    Anim->SetTrigger("Dance");
+}
+
+void AiController::ApplyDamage(int Damage, bool Headshot) {
+    if (DeadAlready) {
+        return;
+    }
+    CurrentHealth -= Damage;
+    if (CurrentHealth > 0) {
+        Anim->SetTrigger("GotHit");
+        return;
+    }
+    if (Headshot) {
+        GetTransform().LookAt(Player->Position());
+    }
+    StopMoving();
+    DeadAlready = true;
+    MyGameManager& manager = *MyGameManager::Instance;
+    if (IsThisShooter) {
+        if (manager.PlayerMoverMission) {
+            manager.KillStatusPlayerMover();
+        } else {
+            manager.KillStatus();
+        }
+        if (IsBoss) {
+            manager.BossKilled();
+        }
+        Anim->SetBool("Shoot", false);
+        // When vehicles land: with LD->HasParent the rider's vehicle two levels up explodes here
+        // (ObjectMoverAI::ExplodeMeNow).
+        if (IsBossStopper) {
+            StopAllRoutines();
+        }
+    } else if (IsThisCiv) {
+        manager.ActiveScore(GetTransform(), kCivilianPenalty);
+    }
+    if (Damage == kExplosionDamage) {
+        // The flung skeleton is created here (MyGameManager::CreateSkeleton) when zombie waves land.
+        GetGameObject().SetActive(false);
+    } else {
+        Anim->SetInteger("DeadNo", Random::Range(1, 4));
+    }
+    if (StoredSettings::GetInt("Vib", 1) == 1) {
+        Haptics::Play(HapticPreset::MediumImpact);
+    }
+}
+
+void AiController::ResetTrigger() {
+    Anim->SetInteger("DeadNo", 0);
+}
+
+void AiController::OnDisable() {
+    // At a scene unload the manager may be gone already, and its lists with it.
+    if (!MyGameManager::Instance) {
+        return;
+    }
+    MyGameManager& manager = *MyGameManager::Instance;
+    if (IsThisShooter) {
+        manager.Fired.Remove(*this, &AiController::Attack);
+    } else if (IsThisCiv) {
+        manager.Fired.Remove(*this, &AiController::Run);
+    }
+    manager.PlayerDied.Remove(*this, &AiController::Celebrate);
+}
+
+void AiController::StopMoving() {
+    OnPetrol = false;
+    CanRun = false;
+    RunLoop = false;
+}
+
+}  // namespace vantage

@@ -1,0 +1,145 @@
+#include "player/FPS_Player.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/MyGameManager.h"
+#include "menu/SfxHandler.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
+#include "platform/data/TypeBuilder.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/input/Input.h"
+#include "platform/render/Material.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Image.h"
+
+namespace vantage {
+
+namespace {
+constexpr int kFullHealth = 100;
+// A reload follows every this many shots.
+constexpr int kMagazine = 15;
+constexpr float kBarDropPerBullet = 0.15f;
+constexpr float kBarDropPerBite = 0.1f;
+// The rig is pitched up this much and sways by up to this yaw either way.
+constexpr float kPitch = -18.0f;
+constexpr float kSwayRange = 100.0f;
+constexpr float kSwayEase = 0.1f;
+}  // namespace
+
+void FPS_Player::Describe(ComponentType& type) {
+    using F = FPS_Player;
+    TypeBuilder<F>(type)
+        .Field("anim", &F::anim)
+        .Field("TempMag", &F::TempMag)
+        .Field("GunShotClip", &F::GunShotClip)
+        .Field("SMR", &F::SMR)
+        .Field("ArmMats", &F::ArmMats)
+        .Field("GD_Obj", &F::GD_Obj)
+        .Op("StartShooting", &F::StartShooting)
+        .Op("ShootBullet", &F::ShootBullet)
+        .Op("ActiveMag", &F::ActiveMag)
+        .Op("DeActiveMag", &F::DeActiveMag)
+        .Op("IncreaseCurrentHealth", &F::IncreaseCurrentHealth);
+}
+
+void FPS_Player::Start() {
+    CurrentGun = StoredSettings::GetInt("CurrentGun", 0);
+    SMR->SetMaterial(ArmMats[StoredSettings::GetInt("CurrentCharacter", 0)]);
+    SetGun();
+}
+
+void FPS_Player::SetGun() {
+    for (int i = 0; i < GD_Obj.Count(); ++i) {
+        FPS_GunsData& gun = GD_Obj[i];
+        if (i == CurrentGun) {
+            GunObj = gun.GunObj;
+            GunObj->SetActive(true);
+            Muzzle = gun.Muzzle;
+            GunShotClip = gun.GunShotClip;
+        } else {
+            gun.GunObj->SetActive(false);
+        }
+    }
+    Fill = MyGameManager::Instance->PlayerHealthFill;
+}
+
+void FPS_Player::Update() {
+    angleH = Mathf::Clamp(Input::GetAxis("Mouse X"), -1.0f, 1.0f) * kSwayRange;
+    TempH = Mathf::Lerp(TempH, angleH, kSwayEase * Time::DeltaTime());
+    GetTransform().SetLocalRotation(Mathf::Euler(kPitch, TempH, 0.0f));
+}
+
+void FPS_Player::StartShooting(bool Active) {
+    anim->SetBool("Shot", Active);
+}
+
+void FPS_Player::ShootBullet() {
+    ++BulletCount;
+    if (Muzzle->ActiveSelf()) {
+        Muzzle->GetComponent<ParticleSystem>()->Play();
+    } else {
+        Muzzle->SetActive(true);
+    }
+    if (SfxHandler::Instance) {
+        SfxHandler::Instance->PlayGunShot(GunShotClip);
+    }
+    MyGameManager::Instance->ShootProjectile();
+    if (BulletCount >= kMagazine) {
+        Reload();
+        BulletCount = 0;
+    }
+}
+
+void FPS_Player::Reload() {
+    anim->SetTrigger("Reload");
+}
+
+void FPS_Player::ActiveMag() {
+    TempMag->SetActive(true);
+}
+
+void FPS_Player::DeActiveMag() {
+    TempMag->SetActive(false);
+}
+
+void FPS_Player::ApplyDamage(int Damage, Transform& Trans) {
+    if (DeadAlready) {
+        return;
+    }
+    GameObject& blood = *MyGameManager::Instance->PlayerBloodDrip;
+    blood.GetTransform().SetPosition(Trans.Position());
+    blood.SetActive(true);
+    CurrentHealth -= Damage;
+    Fill->SetFillAmount(Fill->FillAmount() - kBarDropPerBullet);
+    if (CurrentHealth <= 0) {
+        DeadAlready = true;
+        MyGameManager::Instance->MissionEnd(false, 1);
+    }
+}
+
+void FPS_Player::ApplyDamageZombie(int Damage) {
+    if (DeadAlready) {
+        return;
+    }
+    CurrentHealth -= Damage;
+    Fill->SetFillAmount(Fill->FillAmount() - kBarDropPerBite);
+    if (CurrentHealth <= 0) {
+        DeadAlready = true;
+        MyGameManager::Instance->YouDied();
+    }
+}
+
+void FPS_Player::IncreaseCurrentHealth(int amount) {
+    CurrentHealth = std::min(CurrentHealth + amount, kFullHealth);
+    Fill->SetFillAmount(static_cast<float>(CurrentHealth) / 100.0f);
+    Log::Info(std::to_string(CurrentHealth) + "        ....CurrentHealth");
+}
+
+}  // namespace vantage
