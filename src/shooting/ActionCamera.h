@@ -11,7 +11,7 @@
 namespace vantage {
 
 class Animator;
-class AudioClip;
+struct AudioClip;
 class Camera;
 
 class ActionCamera : public Component {
