@@ -9,6 +9,8 @@
 #include "platform/core/TypeRegistry.h"
 #include "player/FPS_Player.h"
 #include "player/PlayerController.h"
+#include "shooting/ActionCamera.h"
+#include "shooting/HitPart.h"
 
 namespace vantage {
 
@@ -21,6 +23,8 @@ void RegisterGameTypes() {
     TypeRegistry::Of<AiController>();
     TypeRegistry::Of<ProjectileMover>();
     TypeRegistry::Of<ThirdPersonOrbitCamBasic>();
+    TypeRegistry::Of<HitPart>();
+    TypeRegistry::Of<ActionCamera>();
 }
 
 }  // namespace vantage

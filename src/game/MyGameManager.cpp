@@ -126,10 +126,29 @@ void MyGameManager::Describe(ComponentType& type) {
         .Op("OnClickVibration", &M::OnClickVibration)
         .Op("OnClickDailyReward", &M::OnClickDailyReward)
         .Op("PlayerHasParent", &M::PlayerHasParent)
-        .Op("ShowMassage", &M::ShowMassage);
+        .Op("ShowMassage", &M::ShowMassage)
+        .Op("leftSideOfScreenTouched", &M::leftSideOfScreenTouched)
+        .Op("RightSideOfScreenTouched", &M::RightSideOfScreenTouched)
+        .Op("BottomSideOfScreenTouched", &M::BottomSideOfScreenTouched)
+        .Op("UpdatedCameraAngle", &M::UpdatedCameraAngle)
+        .Op("GetCameraH", &M::GetCameraH)
+        .Op("AimDown", &M::AimDown)
+        .Op("OnReleaseTap", &M::OnReleaseTap)
+        .Op("ResetRotate", &M::ResetRotate)
+        .Op("OnCross", &M::OnCross)
+        .Op("ShakeCamEffect", &M::ShakeCamEffect)
+        .Op("SetSmooth", &M::SetSmooth)
+        .Op("Release", &M::Release)
+        .Op("ONTap", &M::ONTap)
+        .Op("ShellSound", &M::ShellSound)
+        .Op("ApplyBulletImpact", &M::ApplyBulletImpact)
+        .Op("ShootProjectile", &M::ShootProjectile)
+        .Op("LateMissionFailed", &M::LateMissionFailed);
 }
 
-void MyGameManager::Awake() { Instance = this; }
+void MyGameManager::Awake() {
+    Instance = this;
+}
 
 void MyGameManager::Start() {
     if (StoredSettings::GetInt("PlayingMission", 0) != 0) {

@@ -281,6 +281,10 @@ private:
 
     // Main menu character display.
     void ActiveMM_Character(int No);
+
+    // Shot resolution: the receiver chosen by the hit object's tag, then the rules of particular missions.
+    void DispatchShot(GameObject& target, glm::vec3 point);
+    void ApplyMissionRules(GameObject& target);
 };
 
 }  // namespace vantage

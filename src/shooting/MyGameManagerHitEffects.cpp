@@ -12,7 +12,9 @@ void MyGameManager::ApplyHitEffect(int HitNo, glm::vec3 Pos) {
     PlayHitEffect(HitNo, Pos);
 }
 
-void MyGameManager::ApplyTargetActiveEffect(glm::vec3 Pos) { PlayHitEffect(8, Pos); }
+void MyGameManager::ApplyTargetActiveEffect(glm::vec3 Pos) {
+    PlayHitEffect(8, Pos);
+}
 
 void MyGameManager::PlayHitEffect(int HitNo, glm::vec3 Pos) {
     GameObject& effect = *HitEffects[HitNo];

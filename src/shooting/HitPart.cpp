@@ -1,0 +1,67 @@
+#include "shooting/HitPart.h"
+
+#include <glm/vec3.hpp>
+
+#include "enemies/AiController.h"
+#include "game/LevelData.h"
+#include "game/MyGameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/data/TypeBuilder.h"
+
+namespace vantage {
+
+namespace {
+// The sniper gun, bow and crossbow kill a fresh soldier with one head shot or two body shots; the rifle takes
+// twice as many.
+constexpr int kHeadDamage = 120;
+constexpr int kBodyDamage = 60;
+constexpr int kRifleHeadDamage = 60;
+constexpr int kRifleBodyDamage = 27;
+// A blast's damage; 400 also tells the owner to fling a skeleton in place of the body.
+constexpr int kBlastDamage = 400;
+// Below this a head shot of the sniper gun kills.
+constexpr int kActionBulletHealth = 110;
+
+constexpr int kBloodEffect = 5;
+constexpr int kHeadShotEffect = 6;
+constexpr glm::vec3 kBloodRise{0.0f, 0.5f, 0.0f};
+}  // namespace
+
+void HitPart::Describe(ComponentType& type) {
+    TypeBuilder<HitPart>(type).Field("AC", &HitPart::AC).Field("IsHead", &HitPart::IsHead);
+}
+
+void HitPart::GotHit() {
+    MyGameManager& manager = *MyGameManager::Instance;
+    const bool rifle = manager.LD->IsRiffle;
+    const int damage =
+        IsHead ? (rifle ? kRifleHeadDamage : kHeadDamage) : (rifle ? kRifleBodyDamage : kBodyDamage);
+    // A corpse's head pays nothing: the reward is for the shot that wounds or kills.
+    const bool ownerAlive = AC->CurrentHealth > 0;
+    AC->ApplyDamage(damage, IsHead);
+    const glm::vec3 position = GetTransform().Position();
+    if (IsHead) {
+        if (!AC->IsThisCiv && ownerAlive) {
+            manager.ActiveScoreHeadShot(GetTransform());
+        }
+        manager.ApplyHitEffect(kHeadShotEffect, position);
+    }
+    manager.ApplyHitEffect(kBloodEffect, position + kBloodRise);
+}
+
+void HitPart::GotExploded() {
+    if (!IsHead) {
+        AC->ApplyDamage(kBlastDamage, true);
+    }
+}
+
+bool HitPart::IsCiv() {
+    return AC->IsThisCiv;
+}
+
+bool HitPart::CanActionBullet() {
+    // A dead owner is never the last enemy still to kill, so his head never launches the bullet camera.
+    return IsHead && AC->CurrentHealth < kActionBulletHealth && AC->CurrentHealth > 0 && !AC->IsThisCiv;
+}
+
+}  // namespace vantage

@@ -1,0 +1,51 @@
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "game/MyGameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace vantage {
+
+namespace {
+// The pop-up floats this many pixels above the hit body.
+constexpr float kPopUpRise = 400.0f;
+constexpr int kHeadShotScore = 10;
+
+void PlacePopUp(GameObject& popUp, const GameObject& camera, const Transform& over) {
+    const glm::vec3 screen = camera.GetComponent<Camera>()->WorldToScreenPoint(over.Position());
+    popUp.GetComponent<RectTransform>()->SetScreenPosition({screen.x, screen.y + kPopUpRise});
+}
+}  // namespace
+
+void MyGameManager::ActiveScore(Transform& Trans, int ScoreAmount) {
+    PlacePopUp(*ScoreObj, *MainCamera, Trans);
+    ScoreTxt->SetText(std::to_string(ScoreAmount));
+    StartRoutine(ScoreSteps());
+    UpdateCashInBank(ScoreAmount);
+}
+
+void MyGameManager::ActiveScoreHeadShot(Transform& Trans) {
+    headshotTotalScore += kHeadShotScore;
+    PlacePopUp(*ScoreObj, *MainCamera, Trans);
+    ScoreTxt->SetText("+" + std::to_string(kHeadShotScore));
+    StartRoutine(ScoreSteps());
+    HeadShotScoreTxt->SetText("+" + std::to_string(headshotTotalScore));
+    UpdateCashInBank(kHeadShotScore);
+}
+
+void MyGameManager::ActiveHeadShot(Transform&) {
+    UpdateCashInBank(kHeadShotScore);
+}
+
+// Each pop-up hides the shared object when its own time is up, even over a later one.
+Routine MyGameManager::ScoreSteps() {
+    ScoreObj->SetActive(true);
+    co_await Seconds(0.8f);
+    ScoreObj->SetActive(false);
+}
+
+}  // namespace vantage
