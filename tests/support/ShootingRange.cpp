@@ -1,13 +1,9 @@
 #include "support/ShootingRange.h"
 
-#include <memory>
-
 #include "enemies/AiController.h"
 #include "game/MyGameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
-#include "platform/data/AssetRegistry.h"
-#include "platform/data/Template.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/StoredSettings.h"
 #include "shooting/HitPart.h"
@@ -30,22 +26,6 @@ GameObject& AddZone(GameObject& root, const char* name, glm::vec3 centre, glm::v
     return zone;
 }
 
-// A shooter picks his bullet when he starts; the soldiers of these tests never fire it.
-void GiveSoldiersABullet(GameScene& game) {
-    MyGameManager& manager = game.Manager();
-    if (!manager.EnemyBulletPrefabs.Empty()) {
-        return;
-    }
-    AssetRegistry& assets = game.GetEngine().Get<AssetRegistry>();
-    auto bullet = std::make_unique<Template>();
-    bullet->name = "RangeBullet";
-    bullet->root.name = "RangeBullet";
-    assets.Add<Template>("template", "RangeBullet", std::move(bullet));
-    const Asset<Template> made = assets.Find<Template>("template", "RangeBullet");
-    for (int i = 0; i < 3; ++i) {
-        manager.EnemyBulletPrefabs.Add(made);
-    }
-}
 }  // namespace
 
 void PlayMission(GameScene& game, int mission) {
@@ -75,7 +55,6 @@ GameObject& AddTarget(GameScene& game, const std::string& tag, float distance) {
 }
 
 Soldier AddSoldier(GameScene& game, float distance, Zone aimed, bool civilian, int health) {
-    GiveSoldiersABullet(game);
     GameObject& root = game.ActiveScene().CreateObject(civilian ? "Civilian" : "Soldier");
     root.GetTransform().SetPosition(OnRange(distance) - (aimed == Zone::Head ? kHeadCentre : kBodyCentre));
     Animator& anim = root.AddComponent<Animator>();

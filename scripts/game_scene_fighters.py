@@ -1,0 +1,239 @@
+"""The fighting parts of the game scene, for make_game_scene.py: the player characters and the rifle rig with
+their weapons and state machines, the enemy soldiers and civilians of the missions, the enemy bullets, and
+the damage read-outs of the in-mission panel.
+
+Every function returns plain scene-file data; make_game_scene.py places it.
+"""
+import math
+
+# Weapon list of a character: the shop's first two guns, the bow, the crossbow, the shop's third gun.
+WEAPONS = [("Gun0", 20), ("Gun1", 15), ("Bow", 30), ("CrossBow", 25), ("Gun2", 10)]
+RIFLES = ["Rifle0", "Rifle1", "Rifle2"]
+BULLETS = [("EnemyBullet0", 15), ("EnemyBullet1", 18), ("EnemyBolt", 20)]
+# Soldiers stand this far in front of the spawn point, facing it.
+SOLDIER_RANGE = 25.0
+# The player's colliders and the enemy bullets ignore the player's own shot ray.
+IGNORE_RAYCAST = 2
+
+
+def _obj(name, components=(), children=(), active=True, **extra):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    o.update(extra)
+    return o
+
+
+def _particles(duration, looping=False, burst=6, rate=0.0, lifetime=0.3, play_on_awake=True):
+    return {"type": "ParticleSystem", "Duration": duration, "Looping": looping, "BurstCount": burst,
+            "EmissionRate": rate, "StartLifetime": lifetime, "StartSpeed": 2, "StartSize": 0.1,
+            "PlayOnAwake": play_on_awake}
+
+
+def _state(name, length, loop=False, events=()):
+    return {"name": name, "clip": {"name": name.lower(), "length": length, "loop": loop,
+                                   "events": [{"time": t, "operation": op} for t, op in events]}}
+
+
+def _when(parameter, mode, value=None):
+    c = {"parameter": parameter, "mode": mode}
+    if value is not None:
+        c["value"] = value
+    return c
+
+
+def _go(source, target, *conditions, exit_time=None):
+    t = {"from": source, "to": target, "conditions": list(conditions)}
+    if exit_time is not None:
+        t["exitTime"] = exit_time
+    return t
+
+
+def _params(*pairs):
+    return [{"name": n, "type": t} for n, t in pairs]
+
+
+PLAYER_PARAMETERS = _params(("Shot", "trigger"), ("Walking", "bool"), ("GotHit", "trigger"),
+                            ("Dead", "trigger"), ("Shoot", "bool"))
+
+
+def controllers():
+    """The state machines: sniper and bow characters, the rifle rig, the soldiers."""
+    sniper = {
+        "parameters": PLAYER_PARAMETERS,
+        "states": [_state("Idle", 2, True), _state("Walk", 1, True, [(0.5, "PlayFootSteps")]),
+                   _state("Fire", 0.8, False, [(0.0, "PlayGunShot"), (0.4, "PlayGunReload")]),
+                   _state("Hit", 0.4), _state("Dead", 1)],
+        "defaultState": "Idle",
+        "transitions": [_go("*", "Dead", _when("Dead", "trigger")), _go("*", "Hit", _when("GotHit", "trigger")),
+                        _go("Idle", "Fire", _when("Shot", "trigger")), _go("Idle", "Walk", _when("Walking", "true")),
+                        _go("Walk", "Idle", _when("Walking", "false")), _go("Fire", "Idle", exit_time=1),
+                        _go("Hit", "Idle", exit_time=1)],
+    }
+    bow = {
+        "parameters": PLAYER_PARAMETERS,
+        "states": [_state("Idle", 2, True, [(0.0, "ActiveArrow")]), _state("Walk", 1, True, [(0.5, "PlayFootSteps")]),
+                   _state("Fire", 1, False, [(0.0, "PlayArrowSound"), (0.0, "DeActiveArrow"), (0.8, "ActiveArrow")]),
+                   _state("Hit", 0.4), _state("Dead", 1)],
+        "defaultState": "Idle",
+        "transitions": [_go("*", "Dead", _when("Dead", "trigger")), _go("*", "Hit", _when("GotHit", "trigger")),
+                        _go("Idle", "Fire", _when("Shot", "trigger")), _go("Idle", "Walk", _when("Walking", "true")),
+                        _go("Walk", "Idle", _when("Walking", "false")), _go("Fire", "Idle", exit_time=1),
+                        _go("Hit", "Idle", exit_time=1)],
+    }
+    rifle = {
+        "parameters": _params(("Shot", "bool"), ("Reload", "trigger")),
+        "states": [_state("Idle", 1, True), _state("Fire", 0.12, True, [(0.06, "ShootBullet")]),
+                   _state("Reload", 1.5, False, [(0.3, "ActiveMag"), (1.2, "DeActiveMag")])],
+        "defaultState": "Idle",
+        "transitions": [_go("*", "Reload", _when("Reload", "trigger")), _go("Idle", "Fire", _when("Shot", "true")),
+                        _go("Fire", "Idle", _when("Shot", "false")), _go("Reload", "Idle", exit_time=1)],
+    }
+    soldier = {
+        "parameters": _params(("Shoot", "bool"), ("Dance", "trigger"), ("GotHit", "trigger"), ("DeadNo", "int")),
+        "states": [_state("Idle", 2, True), _state("Shoot", 1.2, True, [(0.6, "PlayGunShot")]),
+                   _state("Hit", 0.5), _state("Dance", 2, True)] +
+                  [_state(f"Dead{n}", 1.0, False, [(1.0, "ResetTrigger")]) for n in (1, 2, 3)],
+        "defaultState": "Idle",
+        "transitions": [_go("*", f"Dead{n}", _when("DeadNo", "equals", n)) for n in (1, 2, 3)] +
+                       [_go("*", "Dance", _when("Dance", "trigger")), _go("*", "Hit", _when("GotHit", "trigger")),
+                        _go("Idle", "Shoot", _when("Shoot", "true")), _go("Shoot", "Idle", _when("Shoot", "false")),
+                        _go("Hit", "Shoot", _when("Shoot", "true"), exit_time=1),
+                        _go("Hit", "Idle", _when("Shoot", "false"), exit_time=1)],
+    }
+    return {"sniper": sniper, "bow": bow, "rifle": rifle, "soldier": soldier}
+
+
+def clips(clip):
+    return {"reload": clip(0.5), "bow_release": clip(0.2), "rifle_shot": clip(0.1), "footstep": clip(0.1)}
+
+
+def materials():
+    return {"arms0": {"color": "#c08060"}, "arms1": {"color": "#604030"}}
+
+
+def templates():
+    """The enemy bullets, their muzzle flash and their impact."""
+    made = {
+        "MuzzleFlash": _obj("MuzzleFlash", [_particles(0.1, burst=5, lifetime=0.1)]),
+        "BulletImpact": _obj("BulletImpact", [_particles(0.5, burst=8, lifetime=0.4)]),
+    }
+    for name, speed in BULLETS:
+        made[name] = _obj(name, [
+            {"type": "Rigidbody", "Mass": 0.05, "UseGravity": False},
+            {"type": "SphereCollider", "Radius": 0.08},
+            {"type": "ProjectileMover", "speed": speed, "hitOffset": 0.05, "flash": "template:MuzzleFlash",
+             "hit": "template:BulletImpact", "Detached": [f"{name}/Trail"]},
+        ], [_obj("Trail", [_particles(0.2, looping=True, burst=0, rate=40, lifetime=0.2)])], layer=IGNORE_RAYCAST)
+    return made
+
+
+def character(n):
+    """A selectable player character: weapons in the fixed order, a shadow, the collider bullets strike."""
+    guns = [_obj(name, [], [_obj("Muzzle", [_particles(0.1, burst=4, lifetime=0.1)], active=False),
+                            _obj("SpawnPoint", transform={"position": [0, 1.5, 0.6]})], active=False)
+            for name, _ in WEAPONS]
+    base = f"PlayerRig/Char{n}"
+    records = [{"GunObj": f"{base}/Guns/{name}", "Muzzle": f"{base}/Guns/{name}/Muzzle",
+                "SpawnPoint": f"{base}/Guns/{name}/SpawnPoint", "MinFov": fov,
+                "GunShotClip": "clip:bow_release" if name in ("Bow", "CrossBow") else "clip:shot",
+                "ReloadClip": "clip:reload"} for name, fov in WEAPONS]
+    return _obj(f"Char{n}", [
+        {"type": "Animator"},
+        {"type": "PlayerController", "Anim": f"{base}#Animator", "Shadow": f"{base}/Shadow", "GD_Obj": records},
+        {"type": "CapsuleCollider", "Center": [0, 1, 0], "Radius": 0.4, "Height": 1.8},
+    ], [_obj("Shadow"), _obj("Guns", [], guns)], active=False, tag="Player", layer=IGNORE_RAYCAST)
+
+
+def player_rig_extras():
+    """Points the enemy bullets aim at (one on the character's chest, one wide of it) and the blood effect."""
+    return [_obj("EnemyTargets", [], [_obj("Chest", transform={"position": [0, 1.2, 1]}),
+                                      _obj("Wide", transform={"position": [2.5, 1.2, 1]})]),
+            _obj("BloodDrip", [_particles(0.5, burst=10, lifetime=0.5)], active=False)]
+
+
+def rifle_rig():
+    """The first-person rifle rig: arms, three shop rifles, the reload magazine, the collider bullets strike."""
+    rifles = [_obj(name, [], [_obj("Muzzle", [_particles(0.1, burst=4, lifetime=0.1)], active=False)], active=False)
+              for name in RIFLES]
+    records = [{"GunObj": f"RiffleGun/Guns/{name}", "Muzzle": f"RiffleGun/Guns/{name}/Muzzle",
+                "GunShotClip": "clip:rifle_shot"} for name in RIFLES]
+    return _obj("RiffleGun", [
+        {"type": "Animator", "Controller": "controller:rifle"},
+        {"type": "FPS_Player", "anim": "RiffleGun#Animator", "TempMag": "RiffleGun/TempMag",
+         "GunShotClip": "clip:rifle_shot", "SMR": "RiffleGun/Arms#SkinnedMeshRenderer",
+         "ArmMats": ["material:arms0", "material:arms1"], "GD_Obj": records},
+    ], [_obj("Arms", [{"type": "SkinnedMeshRenderer", "Mesh": "mesh:box"}]), _obj("TempMag", active=False),
+        _obj("Guns", [], rifles),
+        _obj("Body", [{"type": "CapsuleCollider", "Center": [0, 0, 0], "Radius": 0.4, "Height": 1.8}],
+             tag="Player", layer=IGNORE_RAYCAST)], active=False)
+
+
+def hud():
+    """The health bar, the damage direction arrow and the zombie-bite overlay of the in-mission panel."""
+    def image(name, children=(), active=True, **fields):
+        return _obj(name, [{"type": "RectTransform"}, {"type": "Image", **fields}], children, active=active)
+    return [image("HealthBar", [image("Fill", Type="filled", FillAmount=1)], active=False),
+            _obj("DirectionArrow", [{"type": "RectTransform"}], [image("Arrow", active=False)]),
+            image("ZombieAttackPng", active=False)]
+
+
+def manager_fields():
+    return {
+        "EnemyBulletPrefabs": [f"template:{name}" for name, _ in BULLETS],
+        "TargetsForEnemy": ["PlayerRig/EnemyTargets/Chest", "PlayerRig/EnemyTargets/Wide"],
+        "PlayerBloodDrip": "PlayerRig/BloodDrip",
+        "HealthBar": "Canvas/Gp_Panel/HealthBar",
+        "PlayerHealthFill": "Canvas/Gp_Panel/HealthBar/Fill#Image",
+        "DirectionArrow": "Canvas/Gp_Panel/DirectionArrow#RectTransform",
+        "ZombieAttackPng": "Canvas/Gp_Panel/ZombieAttackPng",
+        "SniperController": "controller:sniper",
+        "BowArrowController": "controller:bow",
+    }
+
+
+def _ahead(spawn, spawn_yaw, distance, side):
+    yaw = math.radians(spawn_yaw)
+    forward = (math.sin(yaw), 0.0, math.cos(yaw))
+    right = (math.cos(yaw), 0.0, -math.sin(yaw))
+    return [round(spawn[i] + forward[i] * distance + right[i] * side, 3) for i in range(3)]
+
+
+def figure(mission, name, spawn, spawn_yaw, side, shooter=True, crossbow=False, patrol=""):
+    """A soldier (or a civilian) in front of the mission's spawn point, facing it, with head and body zones;
+    `patrol` names the mission's child that holds its patrol points."""
+    path = f"Missions/M{mission}/{name}"
+    ai = {"type": "AiController", "Anim": f"{path}#Animator", "BullletSpawnPoint": f"{path}/Gun/BulletSpawn"}
+    ai["IsThisShooter" if shooter else "IsThisCiv"] = True
+    if crossbow:
+        ai["HasCrossBow"] = True
+    if patrol:
+        ai["OnPetrol"] = True
+        ai["Path"] = [f"Missions/M{mission}/{patrol}/P{i}" for i in range(2)]
+    children = [
+        _obj("Head", [{"type": "SphereCollider", "Radius": 0.25},
+                      {"type": "HitPart", "AC": f"{path}#AiController", "IsHead": True}],
+             tag="Enemy", transform={"position": [0, 1.7, 0]}),
+        _obj("Body", [{"type": "CapsuleCollider", "Center": [0, 0, 0], "Radius": 0.35, "Height": 1.4},
+                      {"type": "HitPart", "AC": f"{path}#AiController", "IsHead": False}],
+             tag="Enemy", transform={"position": [0, 0.8, 0]}),
+        _obj("Gun", [], [_obj("BulletSpawn", transform={"position": [0, 1.5, 0.8]})]),
+    ]
+    return _obj(name, [{"type": "Animator", "Controller": "controller:soldier"}, ai], children,
+                transform={"position": _ahead(spawn, spawn_yaw, SOLDIER_RANGE, side),
+                           "rotation": [0, (spawn_yaw + 180) % 360, 0]})
+
+
+def figures(mission, spawn, spawn_yaw, soldiers, crossbow=False, civilian=False):
+    """The mission's soldiers side by side, and a civilian walking back and forth beside them when asked."""
+    made = [figure(mission, f"Soldier{i}", spawn, spawn_yaw, (i - (soldiers - 1) / 2) * 4, crossbow=crossbow)
+            for i in range(soldiers)]
+    if civilian:
+        made.append(figure(mission, "Civilian", spawn, spawn_yaw, 10, shooter=False, patrol="CivilianPath"))
+        ends = [_ahead(spawn, spawn_yaw, SOLDIER_RANGE + d, 10) for d in (0, 6)]
+        made.append(_obj("CivilianPath", [], [_obj(f"P{i}", transform={"position": p}) for i, p in enumerate(ends)]))
+    return made
