@@ -57,6 +57,7 @@ GameObject& AddTarget(GameScene& game, const std::string& tag, float distance) {
 Soldier AddSoldier(GameScene& game, float distance, Zone aimed, bool civilian, int health) {
     GameObject& root = game.ActiveScene().CreateObject(civilian ? "Civilian" : "Soldier");
     root.GetTransform().SetPosition(OnRange(distance) - (aimed == Zone::Head ? kHeadCentre : kBodyCentre));
+    // No state machine: these soldiers never fire back.
     Animator& anim = root.AddComponent<Animator>();
     AiController& ai = root.AddComponent<AiController>();
     ai.IsThisShooter = !civilian;
