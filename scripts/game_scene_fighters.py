@@ -167,7 +167,7 @@ def rifle_rig():
         {"type": "FPS_Player", "anim": "RiffleGun#Animator", "TempMag": "RiffleGun/TempMag",
          "GunShotClip": "clip:rifle_shot", "SMR": "RiffleGun/Arms#SkinnedMeshRenderer",
          "ArmMats": ["material:arms0", "material:arms1"], "GD_Obj": records},
-    ], [_obj("Arms", [{"type": "SkinnedMeshRenderer", "Mesh": "mesh:box"}]), _obj("TempMag", active=False),
+    ], [_obj("Arms", [{"type": "SkinnedMeshRenderer", "Mesh": "mesh:box", "Materials": ["material:arms0"]}]), _obj("TempMag", active=False),
         _obj("Guns", [], rifles),
         _obj("Body", [{"type": "CapsuleCollider", "Center": [0, 0, 0], "Radius": 0.4, "Height": 1.8}],
              tag="Player", layer=IGNORE_RAYCAST)], active=False)
