@@ -105,7 +105,10 @@ def controllers():
                         _go("Hit", "Shoot", _when("Shoot", "true"), exit_time=1),
                         _go("Hit", "Idle", _when("Shoot", "false"), exit_time=1)],
     }
-    return {"sniper": sniper, "bow": bow, "rifle": rifle, "soldier": soldier}
+    # A civilian's "Shoot" is a reaction pose: the same machine without the shot.
+    civilian = dict(soldier, states=[_state("Shoot", 1.2, True) if st["name"] == "Shoot" else st
+                                     for st in soldier["states"]])
+    return {"sniper": sniper, "bow": bow, "rifle": rifle, "soldier": soldier, "civilian": civilian}
 
 
 def clips(clip):
@@ -167,7 +170,7 @@ def rifle_rig():
         {"type": "FPS_Player", "anim": "RiffleGun#Animator", "TempMag": "RiffleGun/TempMag",
          "GunShotClip": "clip:rifle_shot", "SMR": "RiffleGun/Arms#SkinnedMeshRenderer",
          "ArmMats": ["material:arms0", "material:arms1"], "GD_Obj": records},
-    ], [_obj("Arms", [{"type": "SkinnedMeshRenderer", "Mesh": "mesh:box"}]), _obj("TempMag", active=False),
+    ], [_obj("Arms", [{"type": "SkinnedMeshRenderer", "Mesh": "mesh:box", "Materials": ["material:arms0"]}]), _obj("TempMag", active=False),
         _obj("Guns", [], rifles),
         _obj("Body", [{"type": "CapsuleCollider", "Center": [0, 0, 0], "Radius": 0.4, "Height": 1.8}],
              tag="Player", layer=IGNORE_RAYCAST)], active=False)
@@ -223,7 +226,8 @@ def figure(mission, name, spawn, spawn_yaw, side, shooter=True, crossbow=False, 
              tag="Enemy", transform={"position": [0, 0.8, 0]}),
         _obj("Gun", [], [_obj("BulletSpawn", transform={"position": [0, 1.5, 0.8]})]),
     ]
-    return _obj(name, [{"type": "Animator", "Controller": "controller:soldier"}, ai], children,
+    controller = "controller:soldier" if shooter else "controller:civilian"
+    return _obj(name, [{"type": "Animator", "Controller": controller}, ai], children,
                 transform={"position": _ahead(spawn, spawn_yaw, SOLDIER_RANGE, side),
                            "rotation": [0, (spawn_yaw + 180) % 360, 0]})
 

@@ -10,6 +10,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerController.h"
 
 namespace vantage {
 
@@ -32,6 +33,7 @@ Routine MyGameManager::SetLevelData() {
 
     PlayerCharacter = Characters[StoredSettings::GetInt("CurrentCharacter", 0)];
     PlayerAnim = PlayerCharacter->GetComponent<Animator>();
+    PC = PlayerCharacter->GetComponent<PlayerController>();
     ML = MainCamera->GetComponent<ThirdPersonOrbitCamBasic>();
 
     CurrentMissionNo = StoredSettings::GetInt("CurrentMission", 0);

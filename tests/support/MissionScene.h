@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/core/Scene.h"
 #include "support/GameScene.h"
 
 namespace vantage {
