@@ -59,9 +59,11 @@ void ProjectileMover::Describe(ComponentType& type) {
 }
 
 void ProjectileMover::Start() {
-    rb = GetComponent<Rigidbody>();
-    // Scheduled first, so that a faulty flash cannot leave the bullet flying for ever.
+    // Scheduled first, so that faulty scene data cannot leave the bullet flying for ever.
     Destroy(GetGameObject(), kLifetime);
+    rb = GetComponent<Rigidbody>();
+    // A bullet never turns: the contact that stops it would otherwise spin it before its impact is placed.
+    rb->SetConstraints(RigidbodyConstraints::FreezeRotation);
     if (flash) {
         GameObject& copy = Instantiate(flash, GetTransform().Position(), kNoRotation);
         copy.GetTransform().SetRotation(Mathf::LookRotation(GetTransform().Forward()));
