@@ -96,7 +96,7 @@ class BulletCameraAction : public ::testing::TestWithParam<ActionCase> {};
 
 TEST_P(BulletCameraAction, StepsTheTimeScaleInRealTime) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     ActionCamera& rig = Launch(game, FarPoint(game), GetParam().action);
     EXPECT_EQ(rig.ActionNo, GetParam().action);
     EXPECT_FALSE(MainCameraOn(game)) << "the rig's camera shows the scene";
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, BulletCameraAction,
 
 TEST(BulletCamera, Action1CoversTwoUnitsInTheFirstRealSecond) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     ActionCamera& rig = Launch(game, FarPoint(game), 1);
     const glm::vec3 start = rig.GetTransform().Position();
     game.StepSeconds(1.0f);
@@ -151,7 +151,7 @@ TEST(BulletCamera, Action1CoversTwoUnitsInTheFirstRealSecond) {
 
 TEST(BulletCamera, Action2NarrowsTheViewOnTheBullet) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     ActionCamera& rig = Launch(game, FarPoint(game), 2);
     Camera& view = *rig.CameraTrans->GetComponent<Camera>();
     EXPECT_FLOAT_EQ(rig.CameraTrans->LocalPosition().z, 0.0f);
@@ -169,7 +169,7 @@ TEST(BulletCamera, Action2NarrowsTheViewOnTheBullet) {
 
 TEST(BulletCamera, TheCameraCirclesTheBulletFromAfar) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     ActionCamera& rig = Launch(game, FarPoint(game), 3);
     const glm::vec3 before = rig.CameraTrans->Position() - rig.bulletCenter->Position();
     game.StepSeconds(0.2f);
@@ -189,7 +189,7 @@ class BulletCameraNear : public ::testing::TestWithParam<NearCase> {};
 
 TEST_P(BulletCameraNear, TheCameraLeavesTheRigWhenItComesNear) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     Transform& target = FarPoint(game, 10.0f + GetParam().limit + 1.0f);
     ActionCamera& rig = Launch(game, target, GetParam().action);
     float distance = 0.0f;
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, BulletCameraNear,
 
 TEST(BulletCamera, TheArrivalAppliesTheHitThenGivesTheViewBack) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
     Settle(game);
     game.Audio().ClearStarted();
@@ -243,7 +243,7 @@ TEST(BulletCamera, TheArrivalAppliesTheHitThenGivesTheViewBack) {
 
 TEST(BulletCamera, TheFirstEnemyZoneEnteredTakesTheHit) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
     Settle(game);
     // From low in front, the flight to the head passes through the body first.
@@ -261,7 +261,7 @@ TEST(BulletCamera, TheFirstEnemyZoneEnteredTakesTheHit) {
 
 TEST(BulletCamera, SceneryOnTheWayIsNoArrival) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     AddTarget(game, "Wood", 12.0f);
     Settle(game);
     ActionCamera& rig = Launch(game, FarPoint(game, 30.0f), 1);
@@ -272,14 +272,14 @@ TEST(BulletCamera, SceneryOnTheWayIsNoArrival) {
 
 TEST(BulletCamera, BowsAndCrossbowsFlyTheArrow) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     ActionCamera& rig = Launch(game, FarPoint(game), 3, OnRange(10.0f), 1);
     EXPECT_EQ(ShownChildren(rig), "Trail3 LookAt/Arrow");
 }
 
 TEST(BulletCamera, AfterItEndsTheTimeScaleIsExactlyOne) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
     Settle(game);
     ActionCamera& rig = Launch(game, soldier.head.GetTransform(), 3);

@@ -53,7 +53,7 @@ class ShotGate : public ::testing::TestWithParam<GateCase> {};
 // Armed, Cooling and Cancelled, seen from what the releases fire at a wall ahead.
 TEST_P(ShotGate, LetsOneShotThroughPerCycle) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     AddTarget(game, "Wood", 20.0f);
     Settle(game);
     FiredCounter& fired = CountFired(game);
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AimInput, TheFirstAimOfTheGameShowsTheTutorialHandOnce) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     ASSERT_TRUE(game.IsShown("Canvas/M_AssignObj"));
     m.AimDown();
@@ -166,7 +166,7 @@ class AimByWeapon : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(AimByWeapon, CrosshairAndDrawSoundFollowTheWeapon) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     m.LD->IsBowArrow = GetParam().bow;
     m.LD->IsCrossBow = GetParam().crossbow;
@@ -214,7 +214,7 @@ float Wrapped(float degrees) {
 
 TEST(AimInput, TheCharacterFacesTheAimThenTurnsBackToRest) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     const float centre = Orbit(game).CharacterRot;
     m.AimDown();
@@ -238,7 +238,7 @@ TEST(AimInput, TheCharacterFacesTheAimThenTurnsBackToRest) {
 
 TEST(AimInput, ACrossDropsTheScopeAtOnceAndTheAimFlagStaysUp) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     m.AimDown();
     EXPECT_TRUE(m.PlayerIsAiming);
@@ -267,7 +267,7 @@ class EdgeZones : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(EdgeZones, AHeldZoneTurnsTheCameraAndLightsUp) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     Image& picture = *game.Find(std::string(kPanel) + GetParam().zone).GetComponent<Image>();
     const Color before = picture.GetColor();
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AimInput, TheScenesControlsCallTheHandlers) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     AddTarget(game, "Wood", 20.0f);
     Settle(game);
     FiredCounter& fired = CountFired(game);
@@ -320,7 +320,7 @@ TEST(AimInput, TheScenesControlsCallTheHandlers) {
 
 TEST(AimInput, CameraPassThroughs) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     m.SetSmooth(3.5f);
     EXPECT_FLOAT_EQ(Orbit(game).smooth, 3.5f);

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, HitPartDamage,
 
 TEST(HitPart, AHeadShotPaysAndPlacesBloodAndTheHeadShotEffect) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
     Settle(game);
     soldier.body.GotHit();
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Guns, CivilianHead,
 // A corpse's head would otherwise pay 10 for every shot at it.
 TEST(HitPart, ADeadSoldiersHeadShowsTheEffectsAgainButPaysNothing) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
     Settle(game);
     soldier.head.GotHit();
@@ -144,7 +144,7 @@ TEST(HitPart, InABowMissionBothEffectsOfAHeadHitAreEffect9AtTheBlood) {
 
 TEST(HitPart, ABlastDamagesThroughTheBodyZoneOnly) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Body);
     Settle(game);
     soldier.head.GotExploded();
@@ -160,7 +160,7 @@ TEST(HitPart, ABlastDamagesThroughTheBodyZoneOnly) {
 
 TEST(HitPart, TellsACivilianFromASoldier) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     EXPECT_TRUE(AddSoldier(game, 30.0f, Zone::Head, true).body.IsCiv());
     EXPECT_FALSE(AddSoldier(game, 40.0f, Zone::Head).body.IsCiv());
 }

@@ -45,7 +45,7 @@ GameObject& Effect(GameScene& game, int index) {
 
 TEST(Score, TwoHeadShotsHalfASecondApart) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     AimAlongRange(game);
     Transform& first = Body(game, "First", OnRange(30.0f));
@@ -80,7 +80,7 @@ class ScorePopUp : public ::testing::TestWithParam<ScoreCase> {};
 TEST_P(ScorePopUp, ShowsTheAmountAndPaysIt) {
     GameScene game;
     StoredSettings::SetInt("TotalCash", GetParam().cashBefore);
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     AimAlongRange(game);
     Transform& body = Body(game, "Body", OnRange(25.0f));
     game.Manager().ActiveScore(body, GetParam().amount);
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, ScorePopUp,
 
 TEST(Score, ActiveHeadShotOnlyPays) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     Transform& body = Body(game, "Body", OnRange(25.0f));
     game.Manager().ActiveHeadShot(body);
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 0), 20);
@@ -152,7 +152,7 @@ TEST(HitEffect, APracticeTargetsEffectIs8EvenWithABow) {
 
 TEST(HitEffect, APlayingEffectStartsOverAtTheNewPlace) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     ParticleSystem& particles = *Effect(game, 2).GetComponent<ParticleSystem>();
     m.ApplyHitEffect(2, OnRange(10.0f));
@@ -172,7 +172,7 @@ TEST(HitEffect, APlayingEffectStartsOverAtTheNewPlace) {
 
 TEST(HitEffect, TwoImpactsOfOneKindInAFrameShowOnlyAtTheSecond) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     m.ApplyHitEffect(3, OnRange(10.0f));
     m.ApplyHitEffect(3, OnRange(20.0f));

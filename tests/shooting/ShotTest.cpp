@@ -67,7 +67,7 @@ class ShotRange : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(ShotRange, OnlyAHitWithin350UnitsHasEffects) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     AddTarget(game, "Untagged", GetParam().distance);
     Settle(game);
     FiredCounter& fired = CountFired(game);
@@ -101,7 +101,7 @@ class TagDispatch : public ::testing::TestWithParam<TagCase> {};
 
 TEST_P(TagDispatch, TheHitObjectsTagChoosesTheImpactEffect) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     AddTarget(game, GetParam().tag, 30.0f);
     Settle(game);
     Fire(game);
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, TagDispatch,
 
 TEST(Shot, ABombShowsItsSecondChild) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     GameObject& bomb = AddTarget(game, "Bomb", 30.0f);
     Scene& scene = game.ActiveScene();
     GameObject& first = scene.CreateObject("Casing", &bomb.GetTransform());
@@ -134,7 +134,7 @@ TEST(Shot, ABombShowsItsSecondChild) {
 
 TEST(Shot, ACarHitIsLoggedOncePerHit) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     AddTarget(game, "Car", 30.0f);
     Settle(game);
     Fire(game);
@@ -146,7 +146,7 @@ TEST(Shot, ACarHitIsLoggedOncePerHit) {
 
 TEST(Shot, AnEnemyZoneTakesTheHitAndPlacesItsOwnEffects) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Body);
     Settle(game);
     Fire(game);
@@ -317,7 +317,7 @@ class ActionBulletTest : public ::testing::TestWithParam<ActionBulletCase> {};
 
 TEST_P(ActionBulletTest, OnlyAKillingHeadShotOnTheLastEnemy) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     const ActionBulletCase& c = GetParam();
     m.EnemyKillCounter = m.LD->NoOfEnemy - c.enemiesLeft;
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ActionBulletGate, TheZoneIsAskedOnlyForTheLastEnemyOutsideRifleMissions) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     HitPart& orphan = game.ActiveScene().CreateObject("Orphan").AddComponent<HitPart>();
     orphan.IsHead = true;
@@ -355,7 +355,7 @@ TEST(ActionBulletGate, TheZoneIsAskedOnlyForTheLastEnemyOutsideRifleMissions) {
 
 TEST(Shot, TheBloodImpactShowsForThreeSeconds) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     game.Manager().ApplyBulletImpact();
     EXPECT_TRUE(game.IsShown("BulletBloodImpact"));
     game.StepSeconds(2.95f);
