@@ -332,7 +332,7 @@ TEST(AimInput, CameraPassThroughs) {
 }
 
 TEST(AimInput, TapPromptOnlyOutsideRifleMissions) {
-    for (const int mission : {0, 5}) {
+    for (const int mission : {2, 5}) {
         GameScene game;
         PlayMission(game, mission);
         game.Find("Canvas/Gp_Panel/TapObj").SetActive(false);

@@ -51,8 +51,8 @@ TEST_P(HitPartDamage, EachShotTakesTheZonesDamageUntilTheOwnerDies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, HitPartDamage,
-                         ::testing::Values(DamageCase{"sniper_head", 0, Zone::Head, {-20}},
-                                           DamageCase{"sniper_body", 0, Zone::Body, {40, -20}},
+                         ::testing::Values(DamageCase{"sniper_head", 2, Zone::Head, {-20}},
+                                           DamageCase{"sniper_body", 2, Zone::Body, {40, -20}},
                                            DamageCase{"bow_body", 11, Zone::Body, {40, -20}},
                                            DamageCase{"crossbow_head", 13, Zone::Head, {-20}},
                                            DamageCase{"rifle_head", 5, Zone::Head, {40, -20}},
@@ -107,7 +107,7 @@ TEST_P(CivilianHead, ACiviliansHeadShowsTheEffectsButPaysNoReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, CivilianHead,
-                         ::testing::Values(CivilianCase{0, -20, "-10", 0}, CivilianCase{5, 40, nullptr, 10}),
+                         ::testing::Values(CivilianCase{2, -20, "-10", 0}, CivilianCase{5, 40, nullptr, 10}),
                          [](const auto& info) { return info.param.mission == 5 ? "rifle" : "sniper"; });
 
 // A corpse's head would otherwise pay 10 for every shot at it.

@@ -134,7 +134,7 @@ TEST_P(HitEffect, BowsAndCrossbowsShowEffect9ForEveryImpact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, HitEffect,
-                         ::testing::Values(EffectCase{0, 7, 7}, EffectCase{0, 0, 0}, EffectCase{11, 7, 9},
+                         ::testing::Values(EffectCase{2, 7, 7}, EffectCase{2, 0, 0}, EffectCase{11, 7, 9},
                                            EffectCase{13, 5, 9}, EffectCase{5, 3, 3}),
                          [](const auto& info) {
                              return "m" + std::to_string(info.param.mission) + "_" +

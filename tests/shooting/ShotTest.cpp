@@ -155,7 +155,7 @@ TEST(Shot, AnEnemyZoneTakesTheHitAndPlacesItsOwnEffects) {
 }
 
 TEST(Shot, TheShellFallsHalfASecondLaterOutsideBowAndCrossbowMissions) {
-    for (const int mission : {0, 11, 13}) {
+    for (const int mission : {2, 11, 13}) {
         GameScene game;
         PlayMission(game, mission);
         AddTarget(game, "Wood", 30.0f);
@@ -165,8 +165,8 @@ TEST(Shot, TheShellFallsHalfASecondLaterOutsideBowAndCrossbowMissions) {
         game.StepSeconds(0.45f);
         EXPECT_EQ(ShellsPlayed(game), 0);
         game.StepSeconds(0.1f);
-        EXPECT_EQ(ShellsPlayed(game), mission == 0 ? 1 : 0) << "mission " << mission;
-        EXPECT_EQ(EffectShown(game), mission == 0 ? 2 : 9) << "bows and crossbows show effect 9 everywhere";
+        EXPECT_EQ(ShellsPlayed(game), mission == 2 ? 1 : 0) << "mission " << mission;
+        EXPECT_EQ(EffectShown(game), mission == 2 ? 2 : 9) << "bows and crossbows show effect 9 everywhere";
     }
 }
 
@@ -203,7 +203,7 @@ TEST_P(ShotByGun, TheRifleNeitherKicksNorWaitsForTheGate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, ShotByGun,
-                         ::testing::Values(KickCase{0, true, false}, KickCase{5, false, true}),
+                         ::testing::Values(KickCase{2, true, false}, KickCase{5, false, true}),
                          [](const auto& info) { return info.param.mission == 5 ? "rifle" : "sniper"; });
 
 namespace {
@@ -258,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"m3_wood", 3, {Aim::Wood}, true}, RuleCase{"m3_civilian", 3, {Aim::Civilian}, true},
         RuleCase{"m3_soldier", 3, {Aim::Soldier}, false}, RuleCase{"m3_sky", 3, {Aim::Sky}, false},
         RuleCase{"m6_wood", 6, {Aim::Wood}, true}, RuleCase{"m31_wood", 31, {Aim::Wood}, true},
-        RuleCase{"m41_civilian", 41, {Aim::Civilian}, true}, RuleCase{"m0_wood", 0, {Aim::Wood}, false},
-        RuleCase{"m0_civilian", 0, {Aim::Civilian}, false},
+        RuleCase{"m41_civilian", 41, {Aim::Civilian}, true}, RuleCase{"m2_wood", 2, {Aim::Wood}, false},
+        RuleCase{"m2_civilian", 2, {Aim::Civilian}, false},
         RuleCase{"m11_first_shot_wood", 11, {Aim::Wood}, false},
         RuleCase{"m11_third_shot_wood", 11, {Aim::Soldier, Aim::Wood, Aim::Wood}, true},
         RuleCase{"m11_third_shot_soldier", 11, {Aim::Wood, Aim::Wood, Aim::Soldier}, false},
@@ -377,7 +377,7 @@ GameObject* RootNamed(GameScene& game, const std::string& name) {
 
 TEST(Shot, TheLastEnemysKillingHeadShotRidesTheBulletCamera) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     m.EnemyKillCounter = m.LD->NoOfEnemy - 1;
     m.TotalEnemyKillCounter = m.EnemyKillCounter;
@@ -426,7 +426,7 @@ TEST(Shot, ABowsBulletCameraCarriesTheArrow) {
 
 TEST(Shot, AHeadShotWithEnemiesLeftIsAppliedAtOnce) {
     GameScene game;
-    PlayMission(game, 0);
+    PlayMission(game, 2);
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
     Settle(game);
     Fire(game);
