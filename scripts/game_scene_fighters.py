@@ -160,20 +160,22 @@ def player_rig_extras():
 
 
 def rifle_rig():
-    """The first-person rifle rig: arms, three shop rifles, the reload magazine, the collider bullets strike."""
+    """The first-person rifle rig: arms, three shop rifles, the reload magazine, the collider bullets strike.
+    It rides in the player rig where the character stands, so the soldiers' aim points find it."""
     rifles = [_obj(name, [], [_obj("Muzzle", [_particles(0.1, burst=4, lifetime=0.1)], active=False)], active=False)
               for name in RIFLES]
-    records = [{"GunObj": f"RiffleGun/Guns/{name}", "Muzzle": f"RiffleGun/Guns/{name}/Muzzle",
+    records = [{"GunObj": f"PlayerRig/RiffleGun/Guns/{name}", "Muzzle": f"PlayerRig/RiffleGun/Guns/{name}/Muzzle",
                 "GunShotClip": "clip:rifle_shot"} for name in RIFLES]
     return _obj("RiffleGun", [
         {"type": "Animator", "Controller": "controller:rifle"},
-        {"type": "FPS_Player", "anim": "RiffleGun#Animator", "TempMag": "RiffleGun/TempMag",
-         "GunShotClip": "clip:rifle_shot", "SMR": "RiffleGun/Arms#SkinnedMeshRenderer",
+        {"type": "FPS_Player", "anim": "PlayerRig/RiffleGun#Animator", "TempMag": "PlayerRig/RiffleGun/TempMag",
+         "GunShotClip": "clip:rifle_shot", "SMR": "PlayerRig/RiffleGun/Arms#SkinnedMeshRenderer",
          "ArmMats": ["material:arms0", "material:arms1"], "GD_Obj": records},
     ], [_obj("Arms", [{"type": "SkinnedMeshRenderer", "Mesh": "mesh:box", "Materials": ["material:arms0"]}]), _obj("TempMag", active=False),
         _obj("Guns", [], rifles),
         _obj("Body", [{"type": "CapsuleCollider", "Center": [0, 0, 0], "Radius": 0.4, "Height": 1.8}],
-             tag="Player", layer=IGNORE_RAYCAST)], active=False)
+             tag="Player", layer=IGNORE_RAYCAST, transform={"position": [0, 1, 0]})], active=False,
+        transform={"position": [0, 0, 1]})
 
 
 def hud():

@@ -125,7 +125,7 @@ TEST(ProjectileMover, ASniperWhoIsNotAimingIsNotHurt) {
 TEST(ProjectileMover, InARifleMissionTheRigIsHurtAimingOrNot) {
     MissionScene game;
     game.Play(MissionScene::kRifle);
-    const glm::vec3 body = game.Find("RiffleGun/Body").GetTransform().Position();
+    const glm::vec3 body = game.Find("PlayerRig/RiffleGun/Body").GetTransform().Position();
     Fire(game, body + glm::vec3(10.0f, 0.0f, 0.0f), body);
     StepUntilGone(game, 1.5f);
     EXPECT_EQ(game.Rifle().CurrentHealth, 85);

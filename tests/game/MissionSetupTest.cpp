@@ -96,14 +96,14 @@ TEST(MissionSetup, ARifleMissionShowsTheRifleRigWithANearClipForIt) {
     StartMission(game, 5);
     game.StepSeconds(2.0f);
     EXPECT_FALSE(game.IsShown("PlayerRig/Char0"));
-    EXPECT_TRUE(game.IsShown("RiffleGun"));
+    EXPECT_TRUE(game.IsShown("PlayerRig/RiffleGun"));
     EXPECT_FLOAT_EQ(game.Find("MainCamera").GetComponent<Camera>()->NearClipPlane(), 0.03f);
 
     GameScene sniper;
     StartMission(sniper, 6);
     sniper.StepSeconds(2.0f);
     EXPECT_TRUE(sniper.IsShown("PlayerRig/Char0"));
-    EXPECT_FALSE(sniper.IsShown("RiffleGun"));
+    EXPECT_FALSE(sniper.IsShown("PlayerRig/RiffleGun"));
     EXPECT_FLOAT_EQ(sniper.Find("MainCamera").GetComponent<Camera>()->NearClipPlane(), 1.0f);
 }
 

@@ -36,12 +36,12 @@ TEST(FPS_Player, TheStoredGunIsUsedAsIsAndTheArmsWearTheCharactersMaterial) {
     game.Play(MissionScene::kRifle, 2, 1);
     FPS_Player& rifle = game.Rifle();
     EXPECT_EQ(rifle.CurrentGun, 2);
-    EXPECT_FALSE(game.IsShown("RiffleGun/Guns/Rifle0"));
-    EXPECT_FALSE(game.IsShown("RiffleGun/Guns/Rifle1"));
-    EXPECT_TRUE(game.IsShown("RiffleGun/Guns/Rifle2"));
-    EXPECT_EQ(rifle.GunObj.Get(), &game.Find("RiffleGun/Guns/Rifle2"));
-    EXPECT_EQ(rifle.Muzzle.Get(), &game.Find("RiffleGun/Guns/Rifle2/Muzzle"));
-    EXPECT_EQ(game.Find("RiffleGun/Arms").GetComponent<SkinnedMeshRenderer>()->SharedMaterial()->Name(),
+    EXPECT_FALSE(game.IsShown("PlayerRig/RiffleGun/Guns/Rifle0"));
+    EXPECT_FALSE(game.IsShown("PlayerRig/RiffleGun/Guns/Rifle1"));
+    EXPECT_TRUE(game.IsShown("PlayerRig/RiffleGun/Guns/Rifle2"));
+    EXPECT_EQ(rifle.GunObj.Get(), &game.Find("PlayerRig/RiffleGun/Guns/Rifle2"));
+    EXPECT_EQ(rifle.Muzzle.Get(), &game.Find("PlayerRig/RiffleGun/Guns/Rifle2/Muzzle"));
+    EXPECT_EQ(game.Find("PlayerRig/RiffleGun/Arms").GetComponent<SkinnedMeshRenderer>()->SharedMaterial()->Name(),
               "arms1");
     EXPECT_EQ(rifle.Fill.Get(), game.Manager().PlayerHealthFill.Get());
 }
@@ -63,7 +63,7 @@ TEST(FPS_Player, TheRigSwaysTowardTheClampedHorizontalInputAndStaysPitchedUp) {
         eased += (target - eased) * 0.1f * SceneHarness::kFrame;
         EXPECT_NEAR(rifle.TempH, eased, 1e-4f);
     }
-    const glm::vec3 euler = game.Find("RiffleGun").GetTransform().LocalEulerAngles();
+    const glm::vec3 euler = game.Find("PlayerRig/RiffleGun").GetTransform().LocalEulerAngles();
     EXPECT_NEAR(euler.x, 342.0f, 1e-3f);
     EXPECT_NEAR(euler.y, eased, 1e-3f);
     EXPECT_NEAR(euler.z, 0.0f, 1e-3f);
@@ -100,7 +100,7 @@ TEST(FPS_Player, HoldingFireShootsThroughTheAnimationAndReloadsWithTheMagazineIn
     game.Play(MissionScene::kRifle);
     FPS_Player& rifle = game.Rifle();
     game.Audio().SetRecording(true);
-    game.Find("RiffleGun").SendOperation("StartShooting", true);
+    game.Find("PlayerRig/RiffleGun").SendOperation("StartShooting", true);
     EXPECT_TRUE(rifle.anim->GetBool("Shot"));
     // The firing loop shoots every 0.12 s; the fifteenth shot starts the reload.
     bool magazineShown = false;
@@ -111,10 +111,10 @@ TEST(FPS_Player, HoldingFireShootsThroughTheAnimationAndReloadsWithTheMagazineIn
     // The reload takes 1.5 s; the magazine is in hand from 0.3 s to 1.2 s into it.
     for (int frame = 0; frame < 84; ++frame) {
         game.Step();
-        magazineShown = magazineShown || game.IsShown("RiffleGun/TempMag");
+        magazineShown = magazineShown || game.IsShown("PlayerRig/RiffleGun/TempMag");
     }
     EXPECT_TRUE(magazineShown);
-    EXPECT_FALSE(game.IsShown("RiffleGun/TempMag")) << "the magazine goes back before the reload ends";
+    EXPECT_FALSE(game.IsShown("PlayerRig/RiffleGun/TempMag")) << "the magazine goes back before the reload ends";
     EXPECT_EQ(ShotSounds(game), 15) << "no shot during the reload";
     game.StepSeconds(0.3f);
     EXPECT_GT(ShotSounds(game), 15) << "fire goes on after the reload while held";
@@ -176,7 +176,7 @@ TEST(FPS_Player, HealingStopsAtFullHealthAndLogsTheNewHealth) {
         game.Play(MissionScene::kRifle);
         FPS_Player& rifle = game.Rifle();
         rifle.ApplyDamage(c.damage, Bullet(game));
-        game.Find("RiffleGun").SendOperation("IncreaseCurrentHealth", 30);
+        game.Find("PlayerRig/RiffleGun").SendOperation("IncreaseCurrentHealth", 30);
         EXPECT_EQ(rifle.CurrentHealth, c.health);
         EXPECT_NEAR(Bar(game), c.bar, 1e-5f);
         EXPECT_EQ(game.CountLog(std::to_string(c.health) + "        ....CurrentHealth"), 1);

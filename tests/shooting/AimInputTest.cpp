@@ -343,7 +343,7 @@ TEST(AimInput, TapPromptOnlyOutsideRifleMissions) {
 
 namespace {
 bool RifleFiring(GameScene& game) {
-    return game.Find("RiffleGun").GetComponent<Animator>()->GetBool("Shot");
+    return game.Find("PlayerRig/RiffleGun").GetComponent<Animator>()->GetBool("Shot");
 }
 }  // namespace
 

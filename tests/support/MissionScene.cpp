@@ -24,7 +24,7 @@ PlayerController& MissionScene::Character() {
 }
 
 FPS_Player& MissionScene::Rifle() {
-    return *Find("RiffleGun").GetComponent<FPS_Player>();
+    return *Find("PlayerRig/RiffleGun").GetComponent<FPS_Player>();
 }
 
 AiController& MissionScene::Figure(const std::string& name) {

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "camera/ThirdPersonOrbitCamBasic.h"
+#include "enemies/AiController.h"
+#include "game/MyGameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Mathf.h"
+#include "platform/physics/Collider.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/services/Screen.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/time/Time.h"
+#include "player/FPS_Player.h"
+#include "player/PlayerController.h"
+#include "support/MissionScene.h"
+
+using namespace vantage;
+using namespace vantage::test;
+
+namespace {
+
+// Plays the way a player does: the camera turned through the virtual axes, the aim area pressed and lifted.
+class Player {
+public:
+    explicit Player(MissionScene& game) : game_(game) {}
+
+    ThirdPersonOrbitCamBasic& Orbit() { return *game_.Find("MainCamera").GetComponent<ThirdPersonOrbitCamBasic>(); }
+    Transform& Camera() { return game_.Find("MainCamera").GetTransform(); }
+    glm::vec2 Centre() { return game_.GetEngine().Get<Screen>().Size() * 0.5f; }
+
+    // Turns the unscoped camera onto `target` with the stick, within `tolerance` degrees.
+    void TurnToward(const Transform& target, float tolerance = 0.5f) {
+        for (int frame = 0; frame < 240; ++frame) {
+            const glm::vec2 error = AimError(target);
+            if (std::abs(error.x) < tolerance && std::abs(error.y) < tolerance) {
+                break;
+            }
+            // The rate turn is 60 x 6 x 3 degrees per second of full stick.
+            const float perFrame = 60.0f * 6.0f * 3.0f * Time::DeltaTime();
+            game_.ScriptedInput()
+                .SetAxis("Analog X", Mathf::Clamp(error.x / perFrame, -1.0f, 1.0f))
+                .SetAxis("Analog Y", Mathf::Clamp(error.y / perFrame, -1.0f, 1.0f));
+            game_.Step();
+        }
+        game_.ScriptedInput().SetAxis("Analog X", 0.0f).SetAxis("Analog Y", 0.0f);
+        game_.Step();
+    }
+
+    // Presses the aim area: the scope goes up.
+    void PressAim() {
+        game_.ScriptedInput().Press(Centre());
+        game_.Step();
+    }
+
+    // While scoped, drags until the line of sight rests on `target` (the rotation eases in).
+    void DragOnto(const Transform& target) {
+        for (int frame = 0; frame < 240; ++frame) {
+            const glm::vec2 error = AimError(target);
+            // A pixel of drag turns 0.1 x 6 degrees while scoped; at most 10 pixels count in a frame.
+            const glm::vec2 pixels(Mathf::Clamp(error.x / 0.6f, -10.0f, 10.0f), Mathf::Clamp(error.y / 0.6f, -10.0f, 10.0f));
+            if (std::abs(error.x) < 0.02f && std::abs(error.y) < 0.02f && OnTarget(target)) {
+                return;
+            }
+            game_.ScriptedInput().Drag(pixels);
+            game_.Step();
+        }
+        ADD_FAILURE() << "could not aim at " << target.GetGameObject().Path();
+    }
+
+    void Lift() {
+        game_.ScriptedInput().Release();
+        game_.Step();
+    }
+
+    // Aims at a zone and fires, then waits for the gate to open again.
+    void Shoot(const Transform& zone) {
+        TurnToward(zone);
+        PressAim();
+        DragOnto(zone);
+        Lift();
+        game_.StepSeconds(1.1f);
+    }
+
+    bool OnTarget(const Transform& target) {
+        RaycastHit hit;
+        return Physics::Raycast(Camera().Position(), Camera().Forward(), hit, 350.0f) && hit.collider &&
+               &hit.collider->GetTransform() == &target;
+    }
+
+private:
+    // Degrees of yaw (right positive) and pitch (up positive) from the line of sight to the target.
+    glm::vec2 AimError(const Transform& target) {
+        ThirdPersonOrbitCamBasic& orbit = Orbit();
+        const glm::vec3 to = target.Position() - Camera().Position();
+        const float yaw = glm::degrees(std::atan2(to.x, to.z));
+        const float pitch = glm::degrees(std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)));
+        return {Mathf::DeltaAngle(orbit.angleH, yaw), pitch - orbit.angleV};
+    }
+
+    MissionScene& game_;
+};
+
+Transform& Zone(MissionScene& game, const std::string& figure, const char* zone) {
+    return game.FigureObject(figure).FindChild(zone)->GetTransform();
+}
+
+bool ShowsResult(MissionScene& game, const char* panel) { return game.IsShown(std::string("Canvas/Result/") + panel); }
+
+// Steps until the panel shows (slow motion stretches game time), at most `seconds` of frames.
+bool StepUntilShown(MissionScene& game, const char* panel, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+        if (ShowsResult(game, panel)) {
+            return true;
+        }
+        game.Step();
+    }
+    return ShowsResult(game, panel);
+}
+
+std::vector<std::pair<AnalyticsEvent, int>> Reports(MissionScene& game) {
+    std::vector<std::pair<AnalyticsEvent, int>> reports;
+    for (const auto& r : game.AnalyticsReports().Reports()) {
+        reports.emplace_back(r.event, r.level);
+    }
+    return reports;
+}
+
+}  // namespace
+
+TEST(WholeMission, ASniperMissionFromTheFirstShotToTheNextMission) {
+    MissionScene game;
+    game.Play(0);
+    Player player(game);
+    PlayerController& me = game.Character();
+    AiController& first = game.Figure("Soldier0");
+    AiController& second = game.Figure("Soldier1");
+    AiController& civilian = game.Figure("Civilian");
+    ASSERT_EQ(StoredSettings::GetInt("TotalCash", 10), 10);
+
+    player.Shoot(Zone(game, "Soldier0", "Body"));
+    EXPECT_EQ(first.CurrentHealth, 40) << "a body shot of a sniper gun";
+    EXPECT_TRUE(first.GetComponent<Animator>()->GetBool("Shoot")) << "the shot alerted the soldiers";
+    EXPECT_TRUE(second.GetComponent<Animator>()->GetBool("Shoot"));
+
+    const int health = me.CurrentHealth;
+    const int bulletsBefore = game.CountRoots("BulletImpact");
+    game.StepSeconds(3.0f);
+    EXPECT_GT(game.CountRoots("BulletImpact") + game.CountRoots("EnemyBullet0") + game.CountRoots("EnemyBullet1"),
+              bulletsBefore)
+        << "the soldiers fire through their animation";
+    EXPECT_EQ(me.CurrentHealth, health) << "their bullets do not wound while the scope is down";
+
+    player.Shoot(Zone(game, "Soldier0", "Head"));
+    EXPECT_LE(first.CurrentHealth, 0);
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "1 / 2");
+    EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 20) << "a head shot pays 10";
+    EXPECT_EQ(game.CountRoots("ActionBullet"), 0) << "not the last enemy: no bullet camera";
+
+    // Aiming long at the second soldier lets his bullets in.
+    player.TurnToward(Zone(game, "Soldier1", "Body"));
+    player.PressAim();
+    game.StepSeconds(3.0f);
+    EXPECT_LT(me.CurrentHealth, health) << "bullets wound while the scope is up";
+    EXPECT_GT(me.CurrentHealth, 0);
+    player.DragOnto(Zone(game, "Soldier1", "Body"));
+    player.Lift();
+    EXPECT_EQ(second.CurrentHealth, 40);
+    game.StepSeconds(1.1f);
+
+    player.TurnToward(Zone(game, "Soldier1", "Head"));
+    player.PressAim();
+    player.DragOnto(Zone(game, "Soldier1", "Head"));
+    player.Lift();
+    EXPECT_EQ(game.CountRoots("ActionBullet"), 1) << "the head shot on the last enemy rides the bullet camera";
+    EXPECT_EQ(second.CurrentHealth, 40) << "the hit waits for the bullet's arrival";
+    float slowest = 1.0f;
+    for (int frame = 0; frame < 600 && second.CurrentHealth > 0; ++frame) {
+        game.Step();
+        slowest = std::min(slowest, Time::TimeScale());
+    }
+    EXPECT_LE(second.CurrentHealth, 0) << "the arrival kills";
+    EXPECT_LT(slowest, 1.0f) << "the flight ran in slow motion";
+    ASSERT_TRUE(StepUntilShown(game, "completePanel", 20.0f));
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_EQ(civilian.CurrentHealth, 100);
+
+    game.StepSeconds(1.5f);
+    EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 80) << "10, two head shots and the success";
+    EXPECT_EQ(StoredSettings::GetInt("CurrentMission", 0), 1);
+    EXPECT_EQ(StoredSettings::GetInt("Level1", 0), 1);
+    EXPECT_EQ(Reports(game), (std::vector<std::pair<AnalyticsEvent, int>>{{AnalyticsEvent::LevelStarted, 1},
+                                                                          {AnalyticsEvent::LevelCompleted, 2}}));
+    EXPECT_EQ(game.HapticsPlayed().Played().back(), HapticPreset::Success);
+
+    game.Manager().ResetMission();
+    game.StepSeconds(1.1f);
+    game.StepSeconds(2.0f);
+    EXPECT_TRUE(game.IsShown("Missions/M1")) << "the reload went straight into the next mission";
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/MissionNoTxt"), "Task No 2");
+    EXPECT_EQ(game.AnalyticsReports().Reports().back().level, 2);
+}
+
+TEST(WholeMission, TheFailureRoadWhenThePlayerDies) {
+    MissionScene game;
+    game.Play(0);
+    Player player(game);
+    player.Shoot(Zone(game, "Soldier0", "Body"));
+    player.TurnToward(Zone(game, "Soldier1", "Body"));
+    player.PressAim();
+    PlayerController& me = game.Character();
+    for (int frame = 0; frame < 60 * 60 && !me.DeadAlready; ++frame) {
+        game.Step();
+    }
+    ASSERT_TRUE(me.DeadAlready) << "held in the soldiers' fire, the player dies";
+    EXPECT_EQ(me.CurrentHealth <= 0, true);
+    game.StepSeconds(1.1f);
+    EXPECT_TRUE(game.IsShown("FailCamera")) << "the failure camera takes over";
+    const glm::vec3 start = game.Find("FailCamera").GetTransform().Position();
+    game.StepSeconds(0.5f);
+    EXPECT_GT(glm::length(game.Find("FailCamera").GetTransform().Position() - start), 0.5f) << "and flies";
+    ASSERT_TRUE(StepUntilShown(game, "failPanel", 3.0f));
+    EXPECT_FALSE(ShowsResult(game, "completePanel"));
+    game.StepSeconds(1.1f);
+    EXPECT_EQ(Reports(game), (std::vector<std::pair<AnalyticsEvent, int>>{{AnalyticsEvent::LevelStarted, 1},
+                                                                          {AnalyticsEvent::LevelFailed, 1}}));
+    EXPECT_EQ(StoredSettings::GetInt("CurrentMission", 0), 0);
+    EXPECT_FALSE(StoredSettings::HasKey("Level1"));
+    EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 10);
+    EXPECT_EQ(game.HapticsPlayed().Played().back(), HapticPreset::Warning);
+}
+
+TEST(WholeMission, ARifleMissionFiresWhileHeldReloadsAndHurtsTheRiflemanAnyway) {
+    MissionScene game;
+    game.Play(MissionScene::kRifle);
+    Player player(game);
+    FPS_Player& rifle = game.Rifle();
+    AiController& soldier = game.Figure("Soldier0");
+
+    // The rifle fires as soon as the finger is down, so the aim comes first.
+    player.TurnToward(Zone(game, "Soldier0", "Body"), 0.05f);
+    game.StepSeconds(0.5f);
+    ASSERT_TRUE(player.OnTarget(Zone(game, "Soldier0", "Body")));
+    player.PressAim();
+    for (int frame = 0; frame < 60 && rifle.BulletCount == 0; ++frame) {
+        game.Step();
+    }
+    ASSERT_EQ(rifle.BulletCount, 1) << "holding the aim area fires through the rig's firing clip";
+    EXPECT_EQ(soldier.CurrentHealth, 73) << "a rifle body shot";
+    int shotsBeforeReload = 1;
+    for (int frame = 0; frame < 600 && rifle.BulletCount != 0; ++frame) {
+        game.Step();
+        shotsBeforeReload = std::max(shotsBeforeReload, rifle.BulletCount);
+    }
+    ASSERT_EQ(rifle.BulletCount, 0) << "the magazine count starts over";
+    EXPECT_EQ(shotsBeforeReload, 14) << "the 15th shot empties the magazine";
+    game.Step(2);
+    EXPECT_TRUE(rifle.anim->IsInState("Reload")) << "the 15th shot reloads";
+    EXPECT_EQ(game.CountRoots("ActionBullet"), 0) << "rifle missions have no bullet camera";
+    player.Lift();
+    const int shots = rifle.BulletCount;
+    const int health = rifle.CurrentHealth;
+    game.StepSeconds(4.0f);
+    EXPECT_EQ(rifle.BulletCount, shots) << "lifting the finger stops the fire";
+    EXPECT_LT(rifle.CurrentHealth, health) << "the enemy's bullets hurt the rifleman with the scope down";
+    EXPECT_EQ(game.CountRoots("ActionBullet"), 0);
+}
