@@ -85,13 +85,25 @@ void AppendUnit(std::string& text, char16_t unit, char16_t& pending) {
         text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     }
 }
+
+// Every "//n" becomes a line feed.
+std::string WithLineBreaks(const std::string& message) {
+    std::string text;
+    text.reserve(message.size());
+    for (std::size_t i = 0; i < message.size();) {
+        if (message.compare(i, 3, "//n") == 0) {
+            text += '\n';
+            i += 3;
+        } else {
+            text += message[i++];
+        }
+    }
+    return text;
+}
 }  // namespace
 
 Routine MyGameManager::PlayText(std::string Msg) {
-    for (std::size_t at = Msg.find("//n"); at != std::string::npos; at = Msg.find("//n", at + 1)) {
-        Msg.replace(at, 3, "\n");
-    }
-    const std::u16string units = ToUtf16(Msg);
+    const std::u16string units = ToUtf16(WithLineBreaks(Msg));
     char16_t pending = 0;
     for (std::size_t index = 0; index < units.size(); ++index) {
         std::string text = MissionDesText->GetText();

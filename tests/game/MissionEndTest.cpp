@@ -12,7 +12,7 @@ using namespace vantage;
 using namespace vantage::test;
 
 namespace {
-// A mission of the fixture, set up and in play (every fixture mission needs three kills).
+// A mission of the fixture, set up and in play (mission 0 needs two kills, the others three).
 void Play(GameScene& game, int mission) {
     StoredSettings::SetInt("CurrentMission", mission);
     StoredSettings::SetInt("PlayingMission", 1);
@@ -34,10 +34,10 @@ TEST(MissionEnd, TheLastKillPaysStoresProgressShowsTheResultAndReports) {
     Play(game, 0);
     MyGameManager& m = game.Manager();
     m.KillStatus();
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "1 / 2");
+    EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 10);
     m.KillStatus();
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "2 / 3");
-    m.KillStatus();
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "3 / 3");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "2 / 2");
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 60) << "paid at once";
     EXPECT_EQ(game.TextOf("Canvas/Result/completePanel/TotalScoreTxt"), "50");
     EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel"));

@@ -46,7 +46,7 @@ TEST(MissionSetup, StepsRunInOrderWithTheirWaits) {
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/MissionNoTxt"), "Task No 1");
     EXPECT_TRUE(game.AnalyticsReports().Reports().empty()) << "the start is reported in the last step";
     game.StepSeconds(1.0f);
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "0 / 3");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "0 / 2");
     ASSERT_EQ(game.AnalyticsReports().Reports().size(), 1u);
     EXPECT_EQ(game.AnalyticsReports().Reports()[0].level, 1);
     EXPECT_EQ(game.AnalyticsReports().Reports()[0].event, AnalyticsEvent::LevelStarted);

@@ -1,0 +1,127 @@
+"""The shooting parts of the game scene, for make_game_scene.py: the aim controls and what they show, the
+impact effects, the shell sounds and the bullet camera's rig.
+
+Every function returns plain scene-file data; make_game_scene.py places it.
+"""
+
+EFFECTS = 10
+MANAGER = "GameManager#MyGameManager"
+
+
+def _obj(name, components=(), children=(), active=True, **extra):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    o.update(extra)
+    return o
+
+
+def _image(name, active=True, **fields):
+    return _obj(name, [{"type": "RectTransform"}, {"type": "Image", **fields}], active=active)
+
+
+def _anchored(lo, hi):
+    return {"type": "RectTransform", "AnchorMin": lo, "AnchorMax": hi, "SizeDelta": [0, 0]}
+
+
+def _call(operation, arg=None):
+    binding = {"target": MANAGER, "operation": operation}
+    if arg is not None:
+        binding["arg"] = arg
+    return binding
+
+
+def full_screen(name, children, active=True):
+    """A panel over the whole screen that shows nothing itself."""
+    return _obj(name, [_anchored([0, 0], [1, 1]), {"type": "Image", "Color": "#00000000"}], children,
+                active=active)
+
+
+def pictures():
+    """What the aim handlers show and hide on the in-mission panel."""
+    crosshair = _obj("CrossHair", [{"type": "RectTransform"}, {"type": "Image"},
+                                   {"type": "Animator", "Controller": "controller:crosshair"}])
+    return [crosshair, _image("CrossHairobj"), _image("TapImg"), _image("HandObj", active=False),
+            _image("SettingBtn"),
+            _obj("HeadShotScoreTxt", [{"type": "RectTransform"}, {"type": "Text", "Text": ""}])]
+
+
+def controls():
+    """The aim area, the cross button and the three edge zones; placed last, above the panel's pictures."""
+    def zone(name, lo, hi, handler):
+        return _obj(name, [_anchored(lo, hi), {"type": "Image", "Color": "#ffffff03"},
+                           {"type": "EventTrigger", "PointerDown": [_call(handler, True)],
+                            "PointerUp": [_call(handler, False)]}])
+    aim = _obj("AimArea", [_anchored([0.1, 0.1], [0.9, 0.9]), {"type": "Image", "Color": "#00000000"},
+                           {"type": "EventTrigger", "PointerDown": [_call("AimDown")],
+                            "PointerUp": [_call("OnReleaseTap")]}])
+    cross = _obj("CrossBtn", [{"type": "RectTransform", "AnchorMin": [0.8, 0.8], "AnchorMax": [0.8, 0.8]},
+                              {"type": "Image"}, {"type": "Button", "OnClick": [_call("OnCross")]}])
+    return [aim, cross, zone("LeftSide", [0, 0], [0.1, 1], "leftSideOfScreenTouched"),
+            zone("RightSide", [0.9, 0], [1, 1], "RightSideOfScreenTouched"),
+            zone("BottomSide", [0.1, 0], [0.9, 0.1], "BottomSideOfScreenTouched")]
+
+
+def _effect(name):
+    return _obj(name, [{"type": "ParticleSystem", "Duration": 1, "Looping": False, "BurstCount": 8,
+                        "EmissionRate": 0, "StartLifetime": 0.5}], active=False)
+
+
+def effects():
+    """The impact effects in the order of their kinds, and the blood that the bullet camera's bullet shows."""
+    return [_obj("HitEffects", [], [_effect(f"Effect{i}") for i in range(EFFECTS)]), _effect("BulletBloodImpact")]
+
+
+def action_bullet():
+    """The bullet camera's rig: its camera, the point it circles, the projectile models and the trails."""
+    models = [_obj("Bullet", active=False), _obj("Arrow", active=False)]
+    return _obj("ActionBullet", [
+        {"type": "ActionCamera", "CameraTrans": "ActionBullet/Cam", "bulletCenter": "ActionBullet/Center",
+         "LookAtObj": "ActionBullet/LookAt",
+         "hitObj": ["ActionBullet/LookAt/Bullet", "ActionBullet/LookAt/Arrow"],
+         "Trails": [f"ActionBullet/Trail{i}" for i in range(4)], "Speed": 10, "HitImpact": "clip:impact",
+         "Anim": "ActionBullet/LookAt#Animator"},
+        {"type": "AudioSource", "PlayOnAwake": False},
+        {"type": "SphereCollider", "IsTrigger": True, "Radius": 0.1},
+    ], [_obj("Cam", [{"type": "Camera", "FieldOfView": 40, "Depth": 1}], transform={"position": [0.4, 0.2, -1.5]}),
+        _obj("Center"), _obj("LookAt", [{"type": "Animator"}], models)]
+       + [_obj(f"Trail{i}", active=False) for i in range(4)])
+
+
+def templates():
+    return {"ActionBullet": action_bullet()}
+
+
+def controllers():
+    return {"crosshair": {"parameters": [{"name": "Fadeout", "type": "bool"}], "states": [{"name": "Shown"}]}}
+
+
+def clips(clip):
+    return {"shell0": clip(0.2), "shell1": clip(0.25), "impact": clip(0.4), "kill": clip(0.5),
+            "arrow_aim": clip(0.6)}
+
+
+def sound_fields():
+    return {"KillConfirmClip": "clip:kill", "AimArrowClip": "clip:arrow_aim"}
+
+
+def manager_components():
+    """The manager's object also plays the shell sounds."""
+    return [{"type": "AudioSource", "PlayOnAwake": False}]
+
+
+def manager_fields():
+    return {
+        "HandObj": "Canvas/Gp_Panel/HandObj", "TapImg": "Canvas/Gp_Panel/TapImg",
+        "SettingBtn": "Canvas/Gp_Panel/SettingBtn", "CrossHairobj": "Canvas/Gp_Panel/CrossHairobj",
+        "HeadShotScoreTxt": "Canvas/Gp_Panel/HeadShotScoreTxt",
+        "leftSideImg": "Canvas/Gp_Panel/LeftSide", "RightSideImg": "Canvas/Gp_Panel/RightSide",
+        "BottomSideImg": "Canvas/Gp_Panel/BottomSide",
+        "HitEffects": [f"HitEffects/Effect{i}" for i in range(EFFECTS)], "BulletBloodImpact": "BulletBloodImpact",
+        "ShellSfx": ["clip:shell0", "clip:shell1"], "ShellSource": "GameManager#AudioSource",
+        "ActionBulletPrefab": "template:ActionBullet",
+    }

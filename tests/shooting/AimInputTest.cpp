@@ -1,0 +1,342 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "camera/ThirdPersonOrbitCamBasic.h"
+#include "game/LevelData.h"
+#include "game/MyGameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Mathf.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/ui/Image.h"
+#include "support/ShootingRange.h"
+
+using namespace vantage;
+using namespace vantage::test;
+
+namespace {
+constexpr const char* kPanel = "Canvas/Gp_Panel/";
+
+int Played(GameScene& game, const std::string& clip) {
+    const auto& started = game.Audio().Started();
+    return static_cast<int>(
+        std::count_if(started.begin(), started.end(), [&](const auto& v) { return v.clip == clip; }));
+}
+
+bool Fadeout(GameScene& game) {
+    return game.Find("Canvas/Gp_Panel/CrossHair").GetComponent<Animator>()->GetBool("Fadeout");
+}
+
+ThirdPersonOrbitCamBasic& Orbit(GameScene& game) {
+    return *game.Find("MainCamera").GetComponent<ThirdPersonOrbitCamBasic>();
+}
+
+// One step of a script of presses on the aim controls.
+enum class Act { Down, Up, Cross, Wait, AimAtSky };
+struct Step {
+    Act act;
+    float seconds = 0.0f;
+};
+
+struct GateCase {
+    const char* name;
+    std::vector<Step> script;
+    int shots;
+};
+
+class ShotGate : public ::testing::TestWithParam<GateCase> {};
+}  // namespace
+
+// Armed, Cooling and Cancelled, seen from what the releases fire at a wall ahead.
+TEST_P(ShotGate, LetsOneShotThroughPerCycle) {
+    GameScene game;
+    PlayMission(game, 2);
+    AddTarget(game, "Wood", 20.0f);
+    Settle(game);
+    FiredCounter& fired = CountFired(game);
+    MyGameManager& m = game.Manager();
+    bool sky = false;
+    for (const Step& step : GetParam().script) {
+        if (sky) {
+            Transform& view = game.Find("MainCamera").GetTransform();
+            view.SetPosition(kRangeOrigin);
+            view.SetRotation(Mathf::Euler(-90.0f, 0.0f, 0.0f));
+        } else {
+            AimAlongRange(game);
+        }
+        switch (step.act) {
+            case Act::Down:
+                m.AimDown();
+                break;
+            case Act::Up:
+                m.OnReleaseTap();
+                break;
+            case Act::Cross:
+                m.OnCross();
+                break;
+            case Act::Wait:
+                game.StepSeconds(step.seconds);
+                break;
+            case Act::AimAtSky:
+                sky = !sky;
+                break;
+        }
+    }
+    EXPECT_EQ(fired.count, GetParam().shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cycles, ShotGate,
+    ::testing::Values(GateCase{"armed_release_fires", {{Act::Down}, {Act::Up}}, 1},
+                      GateCase{"cooling_second_release_half_a_second_later_fires_nothing",
+                               {{Act::Down}, {Act::Up}, {Act::Wait, 0.5f}, {Act::Down}, {Act::Up}},
+                               1},
+                      GateCase{"cooling_ends_a_second_after_the_release",
+                               {{Act::Down}, {Act::Up}, {Act::Wait, 1.05f}, {Act::Down}, {Act::Up}},
+                               2},
+                      GateCase{"cancelled_release_fires_nothing", {{Act::Down}, {Act::Cross}, {Act::Up}}, 0},
+                      GateCase{"cancel_ends_a_second_after_the_cross",
+                               {{Act::Down}, {Act::Cross}, {Act::Wait, 1.05f}, {Act::Down}, {Act::Up}},
+                               1},
+                      GateCase{"a_miss_closes_the_gate",
+                               {{Act::AimAtSky},
+                                {Act::Down},
+                                {Act::Up},
+                                {Act::AimAtSky},
+                                {Act::Wait, 0.5f},
+                                {Act::Down},
+                                {Act::Up}},
+                               0},
+                      GateCase{"a_miss_is_rearmed_by_its_release",
+                               {{Act::AimAtSky},
+                                {Act::Down},
+                                {Act::Up},
+                                {Act::AimAtSky},
+                                {Act::Wait, 1.05f},
+                                {Act::Down},
+                                {Act::Up}},
+                               1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AimInput, TheFirstAimOfTheGameShowsTheTutorialHandOnce) {
+    GameScene game;
+    PlayMission(game, 2);
+    MyGameManager& m = game.Manager();
+    ASSERT_TRUE(game.IsShown("Canvas/M_AssignObj"));
+    m.AimDown();
+    EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/HandObj"));
+    EXPECT_EQ(StoredSettings::GetInt("TutorialActive", 0), 1);
+    EXPECT_FALSE(game.IsShown("Canvas/M_AssignObj")) << "the first aim closes the briefing";
+    EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/HealthBar"));
+    EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/SettingBtn"));
+    m.OnReleaseTap();
+    EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/HandObj"));
+    EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/SettingBtn")) << "every release shows the settings button";
+    game.StepSeconds(1.1f);
+
+    game.Find("Canvas/Gp_Panel/HealthBar").SetActive(false);
+    m.AimDown();
+    EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/HandObj"));
+    EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/SettingBtn"))
+        << "later aims leave the briefing's controls alone";
+    EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/HealthBar"));
+}
+
+TEST(AimInput, LaterMissionsNeverShowTheHand) {
+    GameScene game;
+    StoredSettings::SetInt("TutorialActive", 1);
+    PlayMission(game, 4);
+    game.Manager().AimDown();
+    EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/HandObj"));
+}
+
+namespace {
+struct KindCase {
+    const char* name;
+    bool bow;
+    bool crossbow;
+    bool crosshair;  // the scope's crosshair and the reticle change
+    int drawSounds;  // over two presses
+};
+class AimByWeapon : public ::testing::TestWithParam<KindCase> {};
+}  // namespace
+
+TEST_P(AimByWeapon, CrosshairAndDrawSoundFollowTheWeapon) {
+    GameScene game;
+    PlayMission(game, 2);
+    MyGameManager& m = game.Manager();
+    m.LD->IsBowArrow = GetParam().bow;
+    m.LD->IsCrossBow = GetParam().crossbow;
+    GameObject& crossHair = game.Find("Canvas/Gp_Panel/CrossHair");
+    GameObject& reticle = game.Find("Canvas/Gp_Panel/CrossHairobj");
+    crossHair.SetActive(false);
+    const bool changes = GetParam().crosshair;
+    game.Audio().ClearStarted();
+
+    m.AimDown();
+    EXPECT_EQ(crossHair.ActiveSelf(), changes);
+    EXPECT_EQ(reticle.ActiveSelf(), !changes);
+    EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/TapImg"));
+    EXPECT_TRUE(Orbit(game).ZoomIn) << "the scope rises";
+    m.OnReleaseTap();
+    EXPECT_EQ(Fadeout(game), changes);
+    game.StepSeconds(0.9f);
+    EXPECT_EQ(reticle.ActiveSelf(), !changes) << "the reticle waits for Release";
+    game.StepSeconds(0.2f);
+    EXPECT_TRUE(reticle.ActiveSelf());
+    EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/TapImg"));
+
+    m.AimDown();
+    EXPECT_FALSE(Fadeout(game));
+    m.OnCross();
+    EXPECT_EQ(Fadeout(game), changes) << "the cross fades the crosshair too";
+    EXPECT_EQ(Played(game, "arrow_aim"), GetParam().drawSounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, AimByWeapon,
+                         ::testing::Values(KindCase{"sniper", false, false, true, 0},
+                                           KindCase{"bow", true, false, false, 2},
+                                           KindCase{"crossbow", false, true, false, 0},
+                                           KindCase{"bow_and_crossbow", true, true, false, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+float Yaw(GameScene& game) {
+    return Mathf::EulerAngles(game.Find("PlayerRig/Char0").GetTransform().Rotation()).y;
+}
+float Wrapped(float degrees) {
+    return std::fmod(degrees + 720.0f, 360.0f);
+}
+}  // namespace
+
+TEST(AimInput, TheCharacterFacesTheAimThenTurnsBackToRest) {
+    GameScene game;
+    PlayMission(game, 2);
+    MyGameManager& m = game.Manager();
+    const float centre = Orbit(game).CharacterRot;
+    m.AimDown();
+    game.StepSeconds(0.95f);
+    EXPECT_NEAR(Yaw(game), Wrapped(centre), 0.05f) << "turned toward the aim for one second";
+    game.StepSeconds(0.1f);
+    game.Find("PlayerRig/Char0").GetTransform().SetRotation(Mathf::Euler(0.0f, 5.0f, 0.0f));
+    game.Step(5);
+    EXPECT_NEAR(Yaw(game), 5.0f, 1e-3f) << "ResetRotate left the character to others";
+
+    m.OnReleaseTap();
+    game.StepSeconds(0.95f);
+    EXPECT_NEAR(Yaw(game), 5.0f, 1e-3f) << "the turn to rest starts with Release";
+    game.StepSeconds(1.0f);
+    EXPECT_NEAR(Yaw(game), Wrapped(centre + 100.0f), 0.05f);
+    game.StepSeconds(0.1f);
+    game.Find("PlayerRig/Char0").GetTransform().SetRotation(Mathf::Euler(0.0f, 5.0f, 0.0f));
+    game.Step(5);
+    EXPECT_NEAR(Yaw(game), 5.0f, 1e-3f);
+}
+
+TEST(AimInput, ACrossDropsTheScopeAtOnceAndTheAimFlagStaysUp) {
+    GameScene game;
+    PlayMission(game, 2);
+    MyGameManager& m = game.Manager();
+    m.AimDown();
+    EXPECT_TRUE(m.PlayerIsAiming);
+    m.OnCross();
+    EXPECT_TRUE(Orbit(game).ZoomOut) << "zooming out at once";
+    EXPECT_FALSE(Orbit(game).IsInvoking("ZoomingOut"));
+    m.OnReleaseTap();
+    EXPECT_TRUE(m.PlayerIsAiming) << "a cancelled release leaves the flag";
+    game.StepSeconds(1.5f);
+    EXPECT_TRUE(m.PlayerIsAiming) << "until a release fires";
+    m.AimDown();
+    m.OnReleaseTap();
+    EXPECT_FALSE(m.PlayerIsAiming);
+    EXPECT_TRUE(Orbit(game).IsInvoking("ZoomingOut")) << "a fired release widens the view later";
+}
+
+namespace {
+struct EdgeCase {
+    const char* name;
+    const char* zone;
+    void (MyGameManager::*handler)(bool);
+    bool ThirdPersonOrbitCamBasic::*flag;
+};
+class EdgeZones : public ::testing::TestWithParam<EdgeCase> {};
+}  // namespace
+
+TEST_P(EdgeZones, AHeldZoneTurnsTheCameraAndLightsUp) {
+    GameScene game;
+    PlayMission(game, 2);
+    MyGameManager& m = game.Manager();
+    Image& picture = *game.Find(std::string(kPanel) + GetParam().zone).GetComponent<Image>();
+    const Color before = picture.GetColor();
+    (m.*GetParam().handler)(true);
+    EXPECT_TRUE(Orbit(game).*GetParam().flag);
+    EXPECT_FLOAT_EQ(picture.GetColor().a, 1.0f);
+    (m.*GetParam().handler)(false);
+    EXPECT_FALSE(Orbit(game).*GetParam().flag);
+    EXPECT_FLOAT_EQ(picture.GetColor().a, 0.01f);
+    EXPECT_EQ(picture.GetColor().r, before.r);
+    EXPECT_EQ(picture.GetColor().g, before.g);
+    EXPECT_EQ(picture.GetColor().b, before.b);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, EdgeZones,
+    ::testing::Values(EdgeCase{"left", "LeftSide", &MyGameManager::leftSideOfScreenTouched,
+                               &ThirdPersonOrbitCamBasic::LeftSidetouched},
+                      EdgeCase{"right", "RightSide", &MyGameManager::RightSideOfScreenTouched,
+                               &ThirdPersonOrbitCamBasic::RightSidetouched},
+                      EdgeCase{"bottom", "BottomSide", &MyGameManager::BottomSideOfScreenTouched,
+                               &ThirdPersonOrbitCamBasic::BottomTouched}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AimInput, TheScenesControlsCallTheHandlers) {
+    GameScene game;
+    PlayMission(game, 2);
+    AddTarget(game, "Wood", 20.0f);
+    Settle(game);
+    FiredCounter& fired = CountFired(game);
+    MyGameManager& m = game.Manager();
+    ScriptedInputSource& input = game.ScriptedInput();
+
+    input.Press({960.0f, 540.0f});
+    game.Step();
+    EXPECT_TRUE(m.PlayerIsAiming) << "the aim area's press";
+    AimAlongRange(game);
+    input.Release();
+    game.Step();
+    EXPECT_FALSE(m.PlayerIsAiming) << "its release fires";
+    EXPECT_EQ(fired.count, 1) << "presses are routed before the orbit camera moves";
+
+    input.Press({20.0f, 540.0f});
+    game.Step();
+    EXPECT_TRUE(Orbit(game).LeftSidetouched);
+    input.Release();
+    game.Step();
+    EXPECT_FALSE(Orbit(game).LeftSidetouched);
+}
+
+TEST(AimInput, CameraPassThroughs) {
+    GameScene game;
+    PlayMission(game, 2);
+    MyGameManager& m = game.Manager();
+    m.SetSmooth(3.5f);
+    EXPECT_FLOAT_EQ(Orbit(game).smooth, 3.5f);
+    m.UpdatedCameraAngle(90.0f);
+    EXPECT_TRUE(Orbit(game).PlayerAtStaticPoint);
+    EXPECT_FLOAT_EQ(Orbit(game).CharacterRot, 90.0f);
+    Orbit(game).angleH = 77.0f;
+    EXPECT_FLOAT_EQ(m.GetCameraH(), 77.0f);
+}
+
+TEST(AimInput, TapPromptOnlyOutsideRifleMissions) {
+    for (const int mission : {0, 5}) {
+        GameScene game;
+        PlayMission(game, mission);
+        game.Find("Canvas/Gp_Panel/TapObj").SetActive(false);
+        game.Manager().ONTap();
+        EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/TapObj"), mission != 5) << "mission " << mission;
+    }
+}

@@ -1,0 +1,166 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "enemies/AiController.h"
+#include "game/LevelData.h"
+#include "game/MyGameManager.h"
+#include "platform/storage/StoredSettings.h"
+#include "shooting/HitPart.h"
+#include "support/ShootingRange.h"
+
+using namespace vantage;
+using namespace vantage::test;
+
+namespace {
+GameObject& Effect(GameScene& game, int index) {
+    return game.Find("HitEffects/Effect" + std::to_string(index));
+}
+
+void HideEffects(GameScene& game) {
+    for (int i = 0; i < 10; ++i) {
+        Effect(game, i).SetActive(false);
+    }
+}
+
+struct DamageCase {
+    const char* name;
+    int mission;
+    Zone zone;
+    std::vector<int> healthAfterEachHit;
+};
+class HitPartDamage : public ::testing::TestWithParam<DamageCase> {};
+}  // namespace
+
+TEST_P(HitPartDamage, EachShotTakesTheZonesDamageUntilTheOwnerDies) {
+    GameScene game;
+    PlayMission(game, GetParam().mission);
+    Soldier soldier = AddSoldier(game, 30.0f, GetParam().zone);
+    Settle(game);
+    HitPart& part = GetParam().zone == Zone::Head ? soldier.head : soldier.body;
+    const int killsBefore = game.Manager().EnemyKillCounter;
+    for (const int health : GetParam().healthAfterEachHit) {
+        part.GotHit();
+        EXPECT_EQ(soldier.ai.CurrentHealth, health);
+    }
+    EXPECT_EQ(game.Manager().EnemyKillCounter, killsBefore + 1) << "the last hit killed";
+    part.GotHit();
+    EXPECT_EQ(soldier.ai.CurrentHealth, GetParam().healthAfterEachHit.back()) << "a dead owner takes no more";
+    EXPECT_EQ(game.Manager().EnemyKillCounter, killsBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, HitPartDamage,
+                         ::testing::Values(DamageCase{"sniper_head", 0, Zone::Head, {-20}},
+                                           DamageCase{"sniper_body", 0, Zone::Body, {40, -20}},
+                                           DamageCase{"bow_body", 11, Zone::Body, {40, -20}},
+                                           DamageCase{"crossbow_head", 13, Zone::Head, {-20}},
+                                           DamageCase{"rifle_head", 5, Zone::Head, {40, -20}},
+                                           DamageCase{"rifle_body", 5, Zone::Body, {73, 46, 19, -8}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HitPart, AHeadShotPaysAndPlacesBloodAndTheHeadShotEffect) {
+    GameScene game;
+    PlayMission(game, 2);
+    Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
+    Settle(game);
+    soldier.body.GotHit();
+    EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/ScoreObj")) << "a body hit pays nothing";
+    EXPECT_FALSE(Effect(game, 6).ActiveSelf());
+    soldier.head.GotHit();
+    EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/ScoreObj"));
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/ScoreObj/ScoreTxt"), "+10");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/HeadShotScoreTxt"), "+10");
+    EXPECT_EQ(StoredSettings::GetInt("TotalCash", 0), 20);
+    EXPECT_TRUE(Effect(game, 6).ActiveSelf());
+    // Where the zone is once the dying soldier has turned to the player.
+    const glm::vec3 zone = soldier.head.GetTransform().Position();
+    EXPECT_EQ(Effect(game, 6).GetTransform().Position(), zone);
+    EXPECT_EQ(Effect(game, 5).GetTransform().Position(), zone + glm::vec3(0.0f, 0.5f, 0.0f));
+}
+
+namespace {
+struct CivilianCase {
+    int mission;
+    int health;
+    const char* popUp;  // nullptr: none shown
+    int cash;
+};
+class CivilianHead : public ::testing::TestWithParam<CivilianCase> {};
+}  // namespace
+
+TEST_P(CivilianHead, ACiviliansHeadShowsTheEffectsButPaysNoReward) {
+    GameScene game;
+    PlayMission(game, GetParam().mission);
+    Soldier civilian = AddSoldier(game, 30.0f, Zone::Head, true);
+    Settle(game);
+    civilian.head.GotHit();
+    EXPECT_EQ(civilian.ai.CurrentHealth, GetParam().health);
+    EXPECT_TRUE(Effect(game, 6).ActiveSelf());
+    EXPECT_TRUE(Effect(game, 5).ActiveSelf());
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/HeadShotScoreTxt"), "");
+    EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/ScoreObj"), GetParam().popUp != nullptr);
+    if (GetParam().popUp != nullptr) {
+        EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/ScoreObj/ScoreTxt"), GetParam().popUp);
+    }
+    EXPECT_EQ(StoredSettings::GetInt("TotalCash", 0), GetParam().cash);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, CivilianHead,
+                         ::testing::Values(CivilianCase{0, -20, "-10", 0}, CivilianCase{5, 40, nullptr, 10}),
+                         [](const auto& info) { return info.param.mission == 5 ? "rifle" : "sniper"; });
+
+// A corpse's head would otherwise pay 10 for every shot at it.
+TEST(HitPart, ADeadSoldiersHeadShowsTheEffectsAgainButPaysNothing) {
+    GameScene game;
+    PlayMission(game, 2);
+    Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
+    Settle(game);
+    soldier.head.GotHit();
+    ASSERT_EQ(StoredSettings::GetInt("TotalCash", 0), 20);
+    game.StepSeconds(1.0f);
+    HideEffects(game);
+    soldier.head.GotHit();
+    EXPECT_EQ(StoredSettings::GetInt("TotalCash", 0), 20);
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/HeadShotScoreTxt"), "+10");
+    EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/ScoreObj"));
+    EXPECT_TRUE(Effect(game, 6).ActiveSelf());
+    EXPECT_TRUE(Effect(game, 5).ActiveSelf());
+}
+
+TEST(HitPart, InABowMissionBothEffectsOfAHeadHitAreEffect9AtTheBlood) {
+    GameScene game;
+    PlayMission(game, 11);
+    Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
+    Settle(game);
+    soldier.head.GotHit();
+    EXPECT_FALSE(Effect(game, 6).ActiveSelf());
+    EXPECT_FALSE(Effect(game, 5).ActiveSelf());
+    EXPECT_TRUE(Effect(game, 9).ActiveSelf());
+    EXPECT_EQ(Effect(game, 9).GetTransform().Position(),
+              soldier.head.GetTransform().Position() + glm::vec3(0.0f, 0.5f, 0.0f))
+        << "the second placement wins";
+}
+
+TEST(HitPart, ABlastDamagesThroughTheBodyZoneOnly) {
+    GameScene game;
+    PlayMission(game, 2);
+    Soldier soldier = AddSoldier(game, 30.0f, Zone::Body);
+    Settle(game);
+    soldier.head.GotExploded();
+    EXPECT_EQ(soldier.ai.CurrentHealth, 100);
+    soldier.body.GotExploded();
+    EXPECT_EQ(soldier.ai.CurrentHealth, -300);
+    EXPECT_FALSE(soldier.root.ActiveSelf()) << "a 400-point death takes the body away";
+    EXPECT_EQ(game.Manager().EnemyKillCounter, 1);
+    soldier.body.GotExploded();
+    EXPECT_EQ(soldier.ai.CurrentHealth, -300) << "the second blast finds him dead";
+    EXPECT_EQ(game.Manager().EnemyKillCounter, 1);
+}
+
+TEST(HitPart, TellsACivilianFromASoldier) {
+    GameScene game;
+    PlayMission(game, 2);
+    EXPECT_TRUE(AddSoldier(game, 30.0f, Zone::Head, true).body.IsCiv());
+    EXPECT_FALSE(AddSoldier(game, 40.0f, Zone::Head).body.IsCiv());
+}

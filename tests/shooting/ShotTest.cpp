@@ -1,0 +1,363 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "camera/ThirdPersonOrbitCamBasic.h"
+#include "enemies/AiController.h"
+#include "game/LevelData.h"
+#include "game/MyGameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneFault.h"
+#include "shooting/HitPart.h"
+#include "support/ShootingRange.h"
+
+using namespace vantage;
+using namespace vantage::test;
+
+namespace {
+int Played(GameScene& game, const std::string& clip) {
+    const auto& started = game.Audio().Started();
+    return static_cast<int>(
+        std::count_if(started.begin(), started.end(), [&](const auto& v) { return v.clip == clip; }));
+}
+
+int ShellsPlayed(GameScene& game) {
+    return Played(game, "shell0") + Played(game, "shell1");
+}
+
+// The index of the one impact effect shown, or -1 for none; -2 for more than one.
+int EffectShown(GameScene& game) {
+    int shown = -1;
+    for (int i = 0; i < 10; ++i) {
+        if (game.IsShown("HitEffects/Effect" + std::to_string(i))) {
+            shown = shown == -1 ? i : -2;
+        }
+    }
+    return shown;
+}
+
+ThirdPersonOrbitCamBasic& Orbit(GameScene& game) {
+    return *game.Find("MainCamera").GetComponent<ThirdPersonOrbitCamBasic>();
+}
+
+bool ShotTriggered(GameScene& game) {
+    return game.Find("PlayerRig/Char0").GetComponent<Animator>()->GetTrigger("Shot");
+}
+
+// A press and release along the range, as the aim area sends them.
+void Fire(GameScene& game) {
+    AimAlongRange(game);
+    game.Manager().AimDown();
+    game.Manager().OnReleaseTap();
+}
+}  // namespace
+
+namespace {
+struct RangeCase {
+    float distance;
+    bool hit;
+};
+class ShotRange : public ::testing::TestWithParam<RangeCase> {};
+}  // namespace
+
+TEST_P(ShotRange, OnlyAHitWithin350UnitsHasEffects) {
+    GameScene game;
+    PlayMission(game, 2);
+    AddTarget(game, "Untagged", GetParam().distance);
+    Settle(game);
+    FiredCounter& fired = CountFired(game);
+    const bool hit = GetParam().hit;
+    Fire(game);
+    EXPECT_EQ(EffectShown(game), hit ? 0 : -1);
+    EXPECT_EQ(fired.count, hit ? 1 : 0) << "enemies hear only a shot that hits";
+    EXPECT_EQ(Orbit(game).RecoilingNow, hit);
+    EXPECT_EQ(ShotTriggered(game), hit);
+    EXPECT_EQ(game.Manager().IsInvoking("ShellSound"), hit);
+    if (hit) {
+        const glm::vec3 at = game.Find("HitEffects/Effect0").GetTransform().Position();
+        EXPECT_NEAR(at.z, kRangeOrigin.z + GetParam().distance, 0.01f) << "placed at the hit point";
+        EXPECT_NEAR(at.y, kRangeOrigin.y, 0.01f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, ShotRange,
+                         ::testing::Values(RangeCase{349.0f, true}, RangeCase{351.0f, false}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.distance));
+                         });
+
+namespace {
+struct TagCase {
+    const char* tag;
+    int effect;
+};
+class TagDispatch : public ::testing::TestWithParam<TagCase> {};
+}  // namespace
+
+TEST_P(TagDispatch, TheHitObjectsTagChoosesTheImpactEffect) {
+    GameScene game;
+    PlayMission(game, 2);
+    AddTarget(game, GetParam().tag, 30.0f);
+    Settle(game);
+    Fire(game);
+    EXPECT_EQ(EffectShown(game), GetParam().effect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, TagDispatch,
+                         ::testing::Values(TagCase{"SEnemy", 1}, TagCase{"PracticeTarget", 1},
+                                           TagCase{"ZombieHit", 1}, TagCase{"Wood", 2}, TagCase{"Tree", 3},
+                                           TagCase{"Water", 7}, TagCase{"Car", 2}, TagCase{"Exploder", 2},
+                                           TagCase{"Untagged", 0}, TagCase{"Player", 0}, TagCase{"wood", 0},
+                                           TagCase{"Enemies", 0}),
+                         [](const auto& info) { return std::string(info.param.tag); });
+
+TEST(Shot, ABombShowsItsSecondChild) {
+    GameScene game;
+    PlayMission(game, 2);
+    GameObject& bomb = AddTarget(game, "Bomb", 30.0f);
+    Scene& scene = game.ActiveScene();
+    GameObject& first = scene.CreateObject("Casing", &bomb.GetTransform());
+    GameObject& blast = scene.CreateObject("Blast", &bomb.GetTransform());
+    first.SetActive(false);
+    blast.SetActive(false);
+    Settle(game);
+    Fire(game);
+    EXPECT_TRUE(blast.ActiveSelf());
+    EXPECT_FALSE(first.ActiveSelf());
+    EXPECT_EQ(EffectShown(game), 1);
+}
+
+TEST(Shot, ACarHitIsLoggedOncePerHit) {
+    GameScene game;
+    PlayMission(game, 2);
+    AddTarget(game, "Car", 30.0f);
+    Settle(game);
+    Fire(game);
+    EXPECT_EQ(game.CountLog("car got hit"), 1);
+    game.StepSeconds(1.05f);
+    Fire(game);
+    EXPECT_EQ(game.CountLog("car got hit"), 2);
+}
+
+TEST(Shot, AnEnemyZoneTakesTheHitAndPlacesItsOwnEffects) {
+    GameScene game;
+    PlayMission(game, 2);
+    Soldier soldier = AddSoldier(game, 30.0f, Zone::Body);
+    Settle(game);
+    Fire(game);
+    EXPECT_EQ(soldier.ai.CurrentHealth, 40);
+    EXPECT_EQ(EffectShown(game), 5) << "blood at the zone, nothing at the hit point";
+}
+
+TEST(Shot, TheShellFallsHalfASecondLaterOutsideBowAndCrossbowMissions) {
+    for (const int mission : {0, 11, 13}) {
+        GameScene game;
+        PlayMission(game, mission);
+        AddTarget(game, "Wood", 30.0f);
+        Settle(game);
+        game.Audio().ClearStarted();
+        Fire(game);
+        game.StepSeconds(0.45f);
+        EXPECT_EQ(ShellsPlayed(game), 0);
+        game.StepSeconds(0.1f);
+        EXPECT_EQ(ShellsPlayed(game), mission == 0 ? 1 : 0) << "mission " << mission;
+        EXPECT_EQ(EffectShown(game), mission == 0 ? 2 : 9) << "bows and crossbows show effect 9 everywhere";
+    }
+}
+
+TEST(Shot, ABowShotIntoWaterShowsEffect9) {
+    GameScene game;
+    PlayMission(game, 11);
+    AddTarget(game, "Water", 30.0f);
+    Settle(game);
+    Fire(game);
+    EXPECT_EQ(EffectShown(game), 9);
+}
+
+namespace {
+struct KickCase {
+    int mission;
+    bool recoil;
+    bool secondFires;
+};
+class ShotByGun : public ::testing::TestWithParam<KickCase> {};
+}  // namespace
+
+TEST_P(ShotByGun, TheRifleNeitherKicksNorWaitsForTheGate) {
+    GameScene game;
+    PlayMission(game, GetParam().mission);
+    AddTarget(game, "Wood", 30.0f);
+    Settle(game);
+    FiredCounter& fired = CountFired(game);
+    AimAlongRange(game);
+    game.Manager().ShootProjectile();
+    EXPECT_EQ(Orbit(game).RecoilingNow, GetParam().recoil);
+    EXPECT_EQ(fired.count, 1);
+    game.Manager().ShootProjectile();
+    EXPECT_EQ(fired.count, GetParam().secondFires ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, ShotByGun,
+                         ::testing::Values(KickCase{0, true, false}, KickCase{5, false, true}),
+                         [](const auto& info) { return info.param.mission == 5 ? "rifle" : "sniper"; });
+
+namespace {
+enum class Aim { Wood, Soldier, Civilian, Sky };
+struct RuleCase {
+    const char* name;
+    int mission;
+    std::vector<Aim> shots;
+    bool fails;
+};
+class MissionRules : public ::testing::TestWithParam<RuleCase> {};
+
+// Puts what the shot should hit on the range, fires, and takes it away again.
+void FireAt(GameScene& game, Aim aim) {
+    GameObject* placed = nullptr;
+    switch (aim) {
+        case Aim::Wood:
+            placed = &AddTarget(game, "Wood", 30.0f);
+            break;
+        case Aim::Soldier:
+            placed = &AddSoldier(game, 30.0f, Zone::Body).root;
+            break;
+        case Aim::Civilian:
+            placed = &AddSoldier(game, 30.0f, Zone::Body, true).root;
+            break;
+        case Aim::Sky:
+            break;
+    }
+    Settle(game);
+    Fire(game);
+    if (placed != nullptr) {
+        placed->SetActive(false);
+    }
+    game.StepSeconds(1.05f);
+}
+}  // namespace
+
+TEST_P(MissionRules, SomeMissionsFailOnAWrongShot) {
+    GameScene game;
+    PlayMission(game, GetParam().mission);
+    for (const Aim aim : GetParam().shots) {
+        FireAt(game, aim);
+    }
+    game.StepSeconds(7.0f);
+    EXPECT_EQ(game.IsShown("Canvas/Result/failPanel"), GetParam().fails);
+    EXPECT_FALSE(game.IsShown("Canvas/Result/completePanel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missions, MissionRules,
+    ::testing::Values(
+        RuleCase{"m3_wood", 3, {Aim::Wood}, true}, RuleCase{"m3_civilian", 3, {Aim::Civilian}, true},
+        RuleCase{"m3_soldier", 3, {Aim::Soldier}, false}, RuleCase{"m3_sky", 3, {Aim::Sky}, false},
+        RuleCase{"m6_wood", 6, {Aim::Wood}, true}, RuleCase{"m31_wood", 31, {Aim::Wood}, true},
+        RuleCase{"m41_civilian", 41, {Aim::Civilian}, true}, RuleCase{"m0_wood", 0, {Aim::Wood}, false},
+        RuleCase{"m0_civilian", 0, {Aim::Civilian}, false},
+        RuleCase{"m11_first_shot_wood", 11, {Aim::Wood}, false},
+        RuleCase{"m11_third_shot_wood", 11, {Aim::Soldier, Aim::Wood, Aim::Wood}, true},
+        RuleCase{"m11_third_shot_soldier", 11, {Aim::Wood, Aim::Wood, Aim::Soldier}, false},
+        RuleCase{"m33_third_shot_wood", 33, {Aim::Wood, Aim::Wood, Aim::Wood}, true},
+        RuleCase{"m35_misses_use_no_arrow", 35, {Aim::Sky, Aim::Sky, Aim::Wood}, false},
+        RuleCase{"m36_soldier", 36, {Aim::Soldier}, true}, RuleCase{"m36_sky", 36, {Aim::Sky}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MissionRule, ArrowIconsGoOutFromTheLastOne) {
+    GameScene game;
+    PlayMission(game, 11);
+    auto icons = [&] {
+        std::string shown;
+        for (int i = 0; i < 3; ++i) {
+            shown +=
+                game.Find("Canvas/Gp_Panel/ArrowIcons/Icon" + std::to_string(i)).ActiveSelf() ? "1" : "0";
+        }
+        return shown;
+    };
+    FireAt(game, Aim::Sky);
+    EXPECT_EQ(icons(), "111") << "a miss uses no arrow";
+    FireAt(game, Aim::Soldier);
+    EXPECT_EQ(icons(), "110");
+    FireAt(game, Aim::Wood);
+    EXPECT_EQ(icons(), "100");
+    FireAt(game, Aim::Soldier);
+    EXPECT_EQ(icons(), "000");
+}
+
+TEST(MissionRule, Mission36FailsThreeSecondsAfterTheShot) {
+    GameScene game;
+    PlayMission(game, 36);
+    AddTarget(game, "Wood", 30.0f);
+    Settle(game);
+    Fire(game);
+    EXPECT_TRUE(game.Manager().IsInvoking("LateMissionFailed"));
+    game.StepSeconds(2.9f);
+    EXPECT_FALSE(game.IsShown("Canvas/Result/failPanel"));
+    game.StepSeconds(4.0f);
+    EXPECT_TRUE(game.IsShown("Canvas/Result/failPanel"));
+}
+
+namespace {
+struct ActionBulletCase {
+    const char* name;
+    int enemiesLeft;
+    bool rifle;
+    Zone zone;
+    int health;
+    bool civilian;
+    bool launches;
+};
+class ActionBulletTest : public ::testing::TestWithParam<ActionBulletCase> {};
+}  // namespace
+
+TEST_P(ActionBulletTest, OnlyAKillingHeadShotOnTheLastEnemy) {
+    GameScene game;
+    PlayMission(game, 2);
+    MyGameManager& m = game.Manager();
+    const ActionBulletCase& c = GetParam();
+    m.EnemyKillCounter = m.LD->NoOfEnemy - c.enemiesLeft;
+    m.LD->IsRiffle = c.rifle;
+    Soldier soldier = AddSoldier(game, 30.0f, c.zone, c.civilian, c.health);
+    EXPECT_EQ(m.CanShootActionBullet(c.zone == Zone::Head ? soldier.head : soldier.body), c.launches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ActionBulletTest,
+    ::testing::Values(ActionBulletCase{"last_head_109", 1, false, Zone::Head, 109, false, true},
+                      ActionBulletCase{"last_head_fresh", 1, false, Zone::Head, 100, false, true},
+                      ActionBulletCase{"last_head_110", 1, false, Zone::Head, 110, false, false},
+                      ActionBulletCase{"last_body", 1, false, Zone::Body, 40, false, false},
+                      ActionBulletCase{"civilian_head", 1, false, Zone::Head, 100, true, false},
+                      ActionBulletCase{"two_left", 2, false, Zone::Head, 100, false, false},
+                      ActionBulletCase{"rifle", 1, true, Zone::Head, 100, false, false},
+                      ActionBulletCase{"dead_head", 1, false, Zone::Head, -20, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ActionBulletGate, TheZoneIsAskedOnlyForTheLastEnemyOutsideRifleMissions) {
+    GameScene game;
+    PlayMission(game, 2);
+    MyGameManager& m = game.Manager();
+    HitPart& orphan = game.ActiveScene().CreateObject("Orphan").AddComponent<HitPart>();
+    orphan.IsHead = true;
+    m.EnemyKillCounter = m.LD->NoOfEnemy - 2;
+    EXPECT_FALSE(m.CanShootActionBullet(orphan));
+    m.EnemyKillCounter = m.LD->NoOfEnemy - 1;
+    m.LD->IsRiffle = true;
+    EXPECT_FALSE(m.CanShootActionBullet(orphan));
+    m.LD->IsRiffle = false;
+    EXPECT_THROW(m.CanShootActionBullet(orphan), SceneFault) << "now the zone's owner is read";
+}
+
+TEST(Shot, TheBloodImpactShowsForThreeSeconds) {
+    GameScene game;
+    PlayMission(game, 2);
+    game.Manager().ApplyBulletImpact();
+    EXPECT_TRUE(game.IsShown("BulletBloodImpact"));
+    game.StepSeconds(2.95f);
+    EXPECT_TRUE(game.IsShown("BulletBloodImpact"));
+    game.StepSeconds(0.1f);
+    EXPECT_FALSE(game.IsShown("BulletBloodImpact"));
+}
