@@ -340,3 +340,40 @@ TEST(AimInput, TapPromptOnlyOutsideRifleMissions) {
         EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/TapObj"), mission != 5) << "mission " << mission;
     }
 }
+
+namespace {
+bool RifleFiring(GameScene& game) {
+    return game.Find("RiffleGun").GetComponent<Animator>()->GetBool("Shot");
+}
+}  // namespace
+
+TEST(AimInput, TheRifleFiresWhileTheFingerIsDown) {
+    GameScene game;
+    PlayMission(game, 5);
+    MyGameManager& m = game.Manager();
+    const bool crossHair = game.IsShown("Canvas/Gp_Panel/CrossHair");
+    const bool reticle = game.IsShown("Canvas/Gp_Panel/CrossHairobj");
+    m.AimDown();
+    EXPECT_TRUE(RifleFiring(game));
+    EXPECT_FALSE(m.PlayerIsAiming);
+    EXPECT_FALSE(Orbit(game).ZoomIn) << "no scope";
+    EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/TapImg"));
+    EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/CrossHair"), crossHair);
+    EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/CrossHairobj"), reticle);
+    EXPECT_FALSE(m.IsInvoking("ResetRotate")) << "no turning";
+    game.StepSeconds(0.5f);
+    m.OnReleaseTap();
+    EXPECT_FALSE(RifleFiring(game));
+    EXPECT_FALSE(m.IsInvoking("Release"));
+}
+
+// Otherwise a cross pressed while firing would leave the rifle firing with no finger down.
+TEST(AimInput, TheRifleStopsOnReleaseEvenAfterACross) {
+    GameScene game;
+    PlayMission(game, 5);
+    MyGameManager& m = game.Manager();
+    m.AimDown();
+    m.OnCross();
+    m.OnReleaseTap();
+    EXPECT_FALSE(RifleFiring(game));
+}

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "enemies/AiController.h"
@@ -11,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFault.h"
+#include "shooting/ActionCamera.h"
 #include "shooting/HitPart.h"
 #include "support/ShootingRange.h"
 
@@ -360,4 +362,74 @@ TEST(Shot, TheBloodImpactShowsForThreeSeconds) {
     EXPECT_TRUE(game.IsShown("BulletBloodImpact"));
     game.StepSeconds(0.1f);
     EXPECT_FALSE(game.IsShown("BulletBloodImpact"));
+}
+
+namespace {
+GameObject* RootNamed(GameScene& game, const std::string& name) {
+    for (GameObject* root : game.ActiveScene().Roots()) {
+        if (root->Name() == name) {
+            return root;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+TEST(Shot, TheLastEnemysKillingHeadShotRidesTheBulletCamera) {
+    GameScene game;
+    PlayMission(game, 0);
+    MyGameManager& m = game.Manager();
+    m.EnemyKillCounter = m.LD->NoOfEnemy - 1;
+    m.TotalEnemyKillCounter = m.EnemyKillCounter;
+    Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
+    Settle(game);
+    FiredCounter& fired = CountFired(game);
+    Fire(game);
+    GameObject* rig = RootNamed(game, "ActionBullet");
+    ASSERT_NE(rig, nullptr);
+    const GameObject& gun = game.Find("PlayerRig/Char0/Guns/Gun0");
+    EXPECT_TRUE(gun.FindChild("Muzzle")->ActiveSelf()) << "the muzzle flashes";
+    EXPECT_LT(
+        glm::distance(rig->GetTransform().Position(), gun.FindChild("SpawnPoint")->GetTransform().Position()),
+        0.01f);
+    EXPECT_EQ(rig->GetTransform().Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(rig->GetComponent<ActionCamera>()->Target, Ref<Transform>(soldier.head.GetTransform()));
+    EXPECT_TRUE(rig->FindChild("LookAt/Bullet")->ActiveSelf());
+    EXPECT_EQ(soldier.ai.CurrentHealth, 100) << "not applied yet";
+    EXPECT_EQ(EffectShown(game), -1);
+    Transform& blood = m.BulletBloodImpact->GetTransform();
+    EXPECT_EQ(blood.Parent(), &soldier.head.GetTransform());
+    // The soldier has turned to the player since (Fired), and the blood with his head.
+    EXPECT_NEAR(glm::distance(blood.LocalPosition(), glm::vec3(0.0f, 0.0f, -0.15f)), 0.0f, 0.01f)
+        << "at the hit point on the head's face";
+    EXPECT_EQ(fired.count, 1);
+
+    game.StepSeconds(25.0f);
+    EXPECT_EQ(soldier.ai.CurrentHealth, -20) << "applied when the bullet landed";
+    EXPECT_EQ(RootNamed(game, "ActionBullet"), nullptr);
+    EXPECT_TRUE(game.IsShown("Canvas/Result/completePanel")) << "the last kill ended the mission";
+}
+
+TEST(Shot, ABowsBulletCameraCarriesTheArrow) {
+    GameScene game;
+    PlayMission(game, 11);
+    MyGameManager& m = game.Manager();
+    m.EnemyKillCounter = m.LD->NoOfEnemy - 1;
+    AddSoldier(game, 30.0f, Zone::Head);
+    Settle(game);
+    Fire(game);
+    GameObject* rig = RootNamed(game, "ActionBullet");
+    ASSERT_NE(rig, nullptr);
+    EXPECT_TRUE(rig->FindChild("LookAt/Arrow")->ActiveSelf());
+    EXPECT_FALSE(rig->FindChild("LookAt/Bullet")->ActiveSelf());
+}
+
+TEST(Shot, AHeadShotWithEnemiesLeftIsAppliedAtOnce) {
+    GameScene game;
+    PlayMission(game, 0);
+    Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
+    Settle(game);
+    Fire(game);
+    EXPECT_EQ(RootNamed(game, "ActionBullet"), nullptr);
+    EXPECT_EQ(soldier.ai.CurrentHealth, -20);
 }
