@@ -120,11 +120,13 @@ def materials():
 
 
 def templates():
-    """The enemy bullets, their muzzle flash and their impact."""
+    """The enemy bullets, their muzzle flash and their impact; a soldier."""
     made = {
         "MuzzleFlash": _obj("MuzzleFlash", [_particles(0.1, burst=5, lifetime=0.1)]),
         "BulletImpact": _obj("BulletImpact", [_particles(0.5, burst=8, lifetime=0.4)]),
     }
+    # A soldier to place from code, as the enemy-fire benchmark does.
+    made["Soldier"] = _figure("Soldier", "Soldier")
     for name, speed in BULLETS:
         made[name] = _obj(name, [
             {"type": "Rigidbody", "Mass": 0.05, "UseGravity": False},
@@ -208,17 +210,16 @@ def _ahead(spawn, spawn_yaw, distance, side):
     return [round(spawn[i] + forward[i] * distance + right[i] * side, 3) for i in range(3)]
 
 
-def figure(mission, name, spawn, spawn_yaw, side, shooter=True, crossbow=False, patrol=""):
-    """A soldier (or a civilian) in front of the mission's spawn point, facing it, with head and body zones;
-    `patrol` names the mission's child that holds its patrol points."""
-    path = f"Missions/M{mission}/{name}"
+def _figure(name, path, shooter=True, crossbow=False, patrol_points=(), transform=None):
+    """A soldier (or a civilian) with head and body zones; `path` is where it stands in its scene or
+    template, `patrol_points` the paths of its patrol loop."""
     ai = {"type": "AiController", "Anim": f"{path}#Animator", "BullletSpawnPoint": f"{path}/Gun/BulletSpawn"}
     ai["IsThisShooter" if shooter else "IsThisCiv"] = True
     if crossbow:
         ai["HasCrossBow"] = True
-    if patrol:
+    if patrol_points:
         ai["OnPetrol"] = True
-        ai["Path"] = [f"Missions/M{mission}/{patrol}/P{i}" for i in range(2)]
+        ai["Path"] = list(patrol_points)
     children = [
         _obj("Head", [{"type": "SphereCollider", "Radius": 0.25},
                       {"type": "HitPart", "AC": f"{path}#AiController", "IsHead": True}],
@@ -229,9 +230,17 @@ def figure(mission, name, spawn, spawn_yaw, side, shooter=True, crossbow=False, 
         _obj("Gun", [], [_obj("BulletSpawn", transform={"position": [0, 1.5, 0.8]})]),
     ]
     controller = "controller:soldier" if shooter else "controller:civilian"
-    return _obj(name, [{"type": "Animator", "Controller": controller}, ai], children,
-                transform={"position": _ahead(spawn, spawn_yaw, SOLDIER_RANGE, side),
-                           "rotation": [0, (spawn_yaw + 180) % 360, 0]})
+    extra = {"transform": transform} if transform else {}
+    return _obj(name, [{"type": "Animator", "Controller": controller}, ai], children, **extra)
+
+
+def figure(mission, name, spawn, spawn_yaw, side, shooter=True, crossbow=False, patrol=""):
+    """A figure in front of the mission's spawn point, facing it; `patrol` names the mission's child that holds
+    its patrol points."""
+    points = [f"Missions/M{mission}/{patrol}/P{i}" for i in range(2)] if patrol else ()
+    return _figure(name, f"Missions/M{mission}/{name}", shooter, crossbow, points,
+                   {"position": _ahead(spawn, spawn_yaw, SOLDIER_RANGE, side),
+                    "rotation": [0, (spawn_yaw + 180) % 360, 0]})
 
 
 def figures(mission, spawn, spawn_yaw, soldiers, crossbow=False, civilian=False):

@@ -1,0 +1,134 @@
+// A mission under fire: 40 soldiers in their firing loops around the player and about 100 enemy bullets in
+// flight. Heap allocations are counted apart for the frames that create objects and for the quiet frames
+// that neither create nor end one.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+
+#include "game/GameTypes.h"
+#include "game/MyGameManager.h"
+#include "platform/PlatformTypes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/data/AssetRegistry.h"
+#include "platform/data/SceneFile.h"
+#include "platform/data/Template.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/MemoryAnalyticsSink.h"
+#include "platform/storage/StoredSettings.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+using namespace vantage;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kSoldiers = 40;
+// Far enough that a bullet aimed at the chest flies 3 s and one aimed wide its full 5 s.
+constexpr float kRing = 45.0f;
+
+std::uint64_t KeyOf(const GameObject& object) {
+    const ObjectId id = object.Id();
+    return (static_cast<std::uint64_t>(id.slot) << 32) | id.generation;
+}
+
+// What a frame made and ended: bullets, their flashes and impacts are the only roots that come and go in
+// play.
+struct RootCensus {
+    std::unordered_set<std::uint64_t> previous;
+    std::unordered_set<std::uint64_t> current;
+    int made = 0;
+    int ended = 0;
+    int bullets = 0;
+
+    void Take(const Scene& scene) {
+        current.clear();
+        bullets = 0;
+        for (const GameObject* root : scene.Roots()) {
+            current.insert(KeyOf(*root));
+            bullets += root->Name().starts_with("EnemyBullet") ? 1 : 0;
+        }
+        made = 0;
+        for (const std::uint64_t key : current) {
+            made += previous.count(key) == 0 ? 1 : 0;
+        }
+        ended = static_cast<int>(previous.size()) - (static_cast<int>(current.size()) - made);
+        previous.swap(current);
+    }
+};
+
+void FortySoldiersFiring(benchmark::State& state) {
+    RegisterPlatformTypes();
+    RegisterGameTypes();
+    Engine engine;
+    engine.Get<Analytics>().InstallSink(std::make_unique<MemoryAnalyticsSink>());
+    engine.Scenes().SetBuildList({SceneFile::Builder(std::string(VANTAGE_FIXTURE_DIR) + "/game/game.json")});
+    StoredSettings::SetInt("CurrentMission", 0);
+    StoredSettings::SetInt("PlayingMission", 1);
+    engine.Scenes().LoadSceneNow(0);
+    for (int i = 0; i < 120; ++i) {
+        engine.Frame(kFrame);
+    }
+
+    MyGameManager& manager = *MyGameManager::Instance;
+    const glm::vec3 centre = manager.Player->GetTransform().Position();
+    auto soldier = engine.Get<AssetRegistry>().Resolve<Template>("template:Soldier");
+    for (int i = 0; i < kSoldiers; ++i) {
+        const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / kSoldiers;
+        const glm::vec3 at = centre + kRing * glm::vec3(std::sin(angle), 0.0f, std::cos(angle));
+        Instantiate(soldier, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+    engine.Frame(kFrame);
+    manager.Fired.Raise();
+    // Until the first bullets die and the number in flight holds steady.
+    for (int i = 0; i < 600; ++i) {
+        engine.Frame(kFrame);
+    }
+
+    Scene& scene = engine.Scenes().ActiveScene();
+    RootCensus census;
+    census.Take(scene);
+    std::uint64_t allocations = 0;
+    std::uint64_t creatingAllocations = 0;
+    std::uint64_t quietAllocations = 0;
+    std::int64_t creatingFrames = 0;
+    std::int64_t quietFrames = 0;
+    std::int64_t made = 0;
+    std::int64_t inFlight = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = vantage::bench::AllocationCount();
+        engine.Frame(kFrame);
+        const std::uint64_t frameAllocations = vantage::bench::AllocationCount() - before;
+        state.PauseTiming();
+        census.Take(scene);
+        allocations += frameAllocations;
+        made += census.made;
+        inFlight += census.bullets;
+        if (census.made == 0) {
+            // Objects ended in such a frame are freed by the engine, which allocates as it takes them apart.
+            quietAllocations += census.ended == 0 ? frameAllocations : 0;
+            quietFrames += census.ended == 0 ? 1 : 0;
+        } else {
+            creatingAllocations += frameAllocations;
+            ++creatingFrames;
+        }
+        state.ResumeTiming();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    const auto per = [](std::uint64_t count, std::int64_t frames) {
+        return frames == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(frames);
+    };
+    state.counters["bullets_in_flight"] = static_cast<double>(inFlight) / frames;
+    state.counters["objects_created_per_frame"] = static_cast<double>(made) / frames;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["allocations_per_creating_frame"] = per(creatingAllocations, creatingFrames);
+    state.counters["allocations_per_quiet_frame"] = per(quietAllocations, quietFrames);
+    state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+}
+BENCHMARK(FortySoldiersFiring)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace
