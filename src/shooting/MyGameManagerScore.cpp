@@ -19,6 +19,12 @@ void PlacePopUp(GameObject& popUp, const GameObject& camera, const Transform& ov
     const glm::vec3 screen = camera.GetComponent<Camera>()->WorldToScreenPoint(over.Position());
     popUp.GetComponent<RectTransform>()->SetScreenPosition({screen.x, screen.y + kPopUpRise});
 }
+// "+30": appended rather than prefixed, which also keeps g++ 12's -Wrestrict false alarm away.
+std::string WithPlus(int amount) {
+    std::string text = "+";
+    text += std::to_string(amount);
+    return text;
+}
 }  // namespace
 
 void MyGameManager::ActiveScore(Transform& Trans, int ScoreAmount) {
@@ -31,9 +37,9 @@ void MyGameManager::ActiveScore(Transform& Trans, int ScoreAmount) {
 void MyGameManager::ActiveScoreHeadShot(Transform& Trans) {
     headshotTotalScore += kHeadShotScore;
     PlacePopUp(*ScoreObj, *MainCamera, Trans);
-    ScoreTxt->SetText("+" + std::to_string(kHeadShotScore));
+    ScoreTxt->SetText(WithPlus(kHeadShotScore));
     StartRoutine(ScoreSteps());
-    HeadShotScoreTxt->SetText("+" + std::to_string(headshotTotalScore));
+    HeadShotScoreTxt->SetText(WithPlus(headshotTotalScore));
     UpdateCashInBank(kHeadShotScore);
 }
 
