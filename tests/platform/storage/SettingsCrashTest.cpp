@@ -114,6 +114,7 @@ TEST(SettingsCrash, AKillAtAnyMomentLeavesTheLastCompleteRound) {
         saved = round;
     }
     EXPECT_EQ(harness.CountLog("damaged"), 0);
-    // The kills did land while rounds were being written, not only between runs.
-    EXPECT_GT(roundsSeen, 200);
+    // The kills did land while rounds were being written, not only between runs: every other attempt
+    // waits for a finished round before it kills, so at least one round each, however busy the machine.
+    EXPECT_GE(roundsSeen, 100);
 }
