@@ -17,6 +17,7 @@ constexpr double kTimeEpsilon = 1e-5;
 Engine::Engine() : previous_(current), scheduler_(clock_), scenes_(*this) {
     components_.reserve(1024);
     destroys_.reserve(64);
+    doomed_.reserve(64);
     current = this;
 }
 
@@ -178,17 +179,24 @@ void Engine::DestroyNow(GameObject& object) {
     if (object.destroying_) {
         return;
     }
-    std::vector<GameObject*> subtree;
-    std::function<void(GameObject&)> collect = [&](GameObject& o) {
-        o.destroying_ = true;
-        subtree.push_back(&o);
-        for (int i = 0; i < o.GetTransform().ChildCount(); ++i) {
-            collect(o.GetTransform().GetChild(i).GetGameObject());
+    // Parents before children; the list is the engine's own, reused, so that steady destruction allocates
+    // nothing. A destruction hook may destroy further objects: each call keeps its own slice of the list.
+    const std::size_t first = doomed_.size();
+    object.destroying_ = true;
+    doomed_.push_back(&object);
+    for (std::size_t i = first; i < doomed_.size(); ++i) {
+        Transform& t = doomed_[i]->GetTransform();
+        for (int c = 0; c < t.ChildCount(); ++c) {
+            GameObject& child = t.GetChild(c).GetGameObject();
+            if (!child.destroying_) {
+                child.destroying_ = true;
+                doomed_.push_back(&child);
+            }
         }
-    };
-    collect(object);
-
-    for (GameObject* o : subtree) {
+    }
+    const std::size_t end = doomed_.size();
+    for (std::size_t at = first; at < end; ++at) {
+        GameObject* o = doomed_[at];
         for (int i = 1; i < o->ComponentCount(); ++i) {
             Component& c = o->ComponentAt(i);
             scheduler_.StopAllOf(c);
@@ -198,7 +206,8 @@ void Engine::DestroyNow(GameObject& object) {
             }
         }
     }
-    for (GameObject* o : subtree) {
+    for (std::size_t at = first; at < end; ++at) {
+        GameObject* o = doomed_[at];
         for (int i = 1; i < o->ComponentCount(); ++i) {
             Component& c = o->ComponentAt(i);
             if (HookRunner::IsAwake(c)) {
@@ -215,13 +224,14 @@ void Engine::DestroyNow(GameObject& object) {
         object.GetScene().RemoveRoot(object);
     }
     // Children go before their parents so that nothing points at a freed transform meanwhile.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        GameObject* o = *it;
+    for (std::size_t at = end; at-- > first;) {
+        GameObject* o = doomed_[at];
         for (int i = 0; i < o->ComponentCount(); ++i) {
             RemoveComponent(o->ComponentAt(i));
         }
         std::unique_ptr<GameObject> freed = o->GetScene().Release(*o);
     }
+    doomed_.resize(first);
 }
 
 void Engine::ProcessDestroys() {

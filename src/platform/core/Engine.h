@@ -104,6 +104,7 @@ private:
     SceneManager scenes_;
     std::vector<Component*> components_;
     std::vector<PendingDestroy> destroys_;
+    std::vector<GameObject*> doomed_;  // the subtrees being destroyed, reused
     double fixedAccumulator_ = 0.0;
     int activationSuspended_ = 0;
 };
