@@ -11,7 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/render/RenderWorld.h"
-#include "platform/render/Viewport.h"
+#include "platform/services/Screen.h"
 
 namespace vantage {
 
@@ -42,7 +42,8 @@ void Camera::OnDisable() {
 }
 
 float Camera::Aspect() const {
-    return EngineOf(*this).Get<Viewport>().Aspect();
+    const glm::vec2 size = EngineOf(*this).Get<Screen>().Size();
+    return size.x / size.y;
 }
 
 glm::mat4 Camera::WorldToCameraMatrix() const {
@@ -68,9 +69,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const glm::vec4 clip = ProjectionMatrix() * view;
     // A point on the camera's own plane has no place on the screen; it lands far off to the side.
     const float w = std::abs(clip.w) < kMinDepth ? std::copysign(kMinDepth, clip.w) : clip.w;
-    const Viewport& viewport = EngineOf(*this).Get<Viewport>();
-    return {(clip.x / w * 0.5f + 0.5f) * static_cast<float>(viewport.Width()),
-            (clip.y / w * 0.5f + 0.5f) * static_cast<float>(viewport.Height()), view.z};
+    const glm::vec2 size = EngineOf(*this).Get<Screen>().Size();
+    return {(clip.x / w * 0.5f + 0.5f) * size.x, (clip.y / w * 0.5f + 0.5f) * size.y, view.z};
 }
 
 Ref<Camera> Camera::Main() {
