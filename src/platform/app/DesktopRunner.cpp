@@ -18,9 +18,16 @@
 #include "platform/render/gl/ImageFile.h"
 #include "platform/services/Screen.h"
 
+// Last: Xlib's macros (None, Bool, Status) would clash with the engine's names.
+#define GLFW_EXPOSE_NATIVE_X11
+#include <GLFW/glfw3native.h>
+
 namespace vantage {
 
 namespace {
+// Comfortably inside the shortest screen-saver delay a desktop offers (one minute).
+constexpr double kKeepAwakeSeconds = 30.0;
+
 bool running = false;
 std::string lastGlfwError;
 
@@ -152,6 +159,19 @@ void DesktopRunner::Frame() {
     lastFrame_ = now;
     engine_.Frame(elapsed);
     glfwSwapBuffers(window_);
+    KeepAwake(now);
+}
+
+void DesktopRunner::KeepAwake(double now) {
+    // GLFW has no call to hold the screen saver off, so while the game asks the screen never to sleep the
+    // X server is told, every half minute, that there was input.
+    if (Screen::SleepTimeout() != Screen::kNeverSleep || now - lastKeepAwake_ < kKeepAwakeSeconds) {
+        return;
+    }
+    lastKeepAwake_ = now;
+    if (Display* display = glfwGetX11Display()) {
+        XResetScreenSaver(display);
+    }
 }
 
 void DesktopRunner::SetPaused(bool paused) {

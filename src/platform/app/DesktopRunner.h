@@ -20,7 +20,8 @@ class GlRenderer;
 // Make it before the first scene loads (it replaces the engine's audio system, and voices already playing
 // on the silent one are dropped). One runner at a time; it must go before its engine. The window is
 // resizable and the Screen service follows its framebuffer; F11 switches fullscreen; losing focus pauses
-// the engine (Engine::Pause, so stored settings are saved) and stops the frames until focus comes back.
+// the engine (Engine::Pause, so stored settings are saved) and stops the frames until focus comes back;
+// a sleep timeout of Screen::kNeverSleep keeps the screen saver off.
 class DesktopRunner {
 public:
     // Throws std::runtime_error when no window or GL context can be made (no display, no GL 3.3).
@@ -49,6 +50,7 @@ private:
     void Frame();
     void SetPaused(bool paused);
     void SyncScreen();
+    void KeepAwake(double now);
     GlfwInputSource* Input() const;
 
     static void OnFramebufferSize(GLFWwindow* window, int width, int height);
@@ -65,6 +67,7 @@ private:
     GlfwInputSource* input_ = nullptr;
     bool paused_ = false;
     double lastFrame_ = 0.0;
+    double lastKeepAwake_ = 0.0;
     glm::ivec2 windowedPosition_{0};
     glm::ivec2 windowedSize_{0};
 };
