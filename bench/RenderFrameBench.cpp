@@ -164,7 +164,7 @@ void BM_Draw(benchmark::State& state) {
     }
     BuildScene(engine);
     runner->RunFrames(10);
-    GlRenderer& renderer = runner->Renderer();
+    GlRenderer& renderer = runner->GetRenderer();
     const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         renderer.Render();

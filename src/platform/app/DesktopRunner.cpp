@@ -1,7 +1,10 @@
 #include "platform/app/DesktopRunner.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+
+#include <glm/common.hpp>
 
 #include "platform/render/gl/GlApi.h"
 

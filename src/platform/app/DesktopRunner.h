@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
 #include "platform/app/DesktopOptions.h"
@@ -43,8 +42,8 @@ public:
     void RequestClose();
     bool IsPaused() const { return paused_; }
     glm::ivec2 FramebufferSize() const;
-    GLFWwindow* Window() const { return window_; }
-    GlRenderer& Renderer() const { return *renderer_; }
+    GLFWwindow* GetWindow() const { return window_; }
+    GlRenderer& GetRenderer() const { return *renderer_; }
 
 private:
     void Frame();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <cmath>
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/data/AssetRegistry.h"
 #include "platform/fx/ParticleSystem.h"
@@ -61,7 +64,7 @@ protected:
 
         camera_ = &AddCamera("Main Camera", {0.0f, 0.0f, -5.0f}, glm::vec3(0.0f));
         camera_->GetGameObject().SetTag(Camera::kMainCameraTag);
-        box_ = &AddBox("Box", {0.0f, 0.0f, 0.0f}, Material("red"), {1.0f, 0.0f, 0.0f, 1.0f});
+        box_ = &AddBox("Box", {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
         box_->GetTransform().SetLocalScale(glm::vec3(2.0f));
         GameObject& sun = scene.CreateObject("Sun");
         sun.GetTransform().SetEulerAngles({30.0f, 0.0f, 0.0f});
@@ -100,13 +103,12 @@ protected:
         return Asset<Material>(&GetEngine().Get<AssetRegistry>().Add("material", name, std::move(material)));
     }
 
-    MeshRenderer& AddBox(const std::string& name, glm::vec3 position, const Material& base,
-                         const Color& color, const std::string& texture = {}) {
+    MeshRenderer& AddBox(const std::string& name, glm::vec3 position, const Color& color) {
         GameObject& object = ActiveScene().CreateObject(name);
         object.GetTransform().SetPosition(position);
         auto& renderer = object.AddComponent<MeshRenderer>();
         renderer.SetMesh(GetEngine().Get<AssetRegistry>().Resolve<Mesh>("mesh:box"));
-        renderer.SetMaterials({AddMaterial(name + base.Name(), color, texture)});
+        renderer.SetMaterials({AddMaterial(name, color)});
         return renderer;
     }
 
@@ -300,29 +302,37 @@ TEST_P(GlRendererTest, DrawsSpritesFilledImagesAndParticles) {
     const auto yellow = [](const Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b < 0.1f; };
     const int drawn = CountPixels(Screenshot(), 0, 0, kWidth, kHeight, yellow);
     EXPECT_GT(drawn, 1000);
-    EXPECT_EQ(Runner().Renderer().LastFrame().particles, 5);
+    EXPECT_EQ(Runner().GetRenderer().LastFrame().particles, 5);
     particles.Stop(true, true);
     EXPECT_EQ(CountPixels(Screenshot(), 0, 0, kWidth, kHeight, yellow), 0);
 }
 
 TEST_P(GlRendererTest, FollowsTheScreenAsTheWindowIsResized) {
     // Framebuffer and Screen change together; the UI and the camera lay out for the new size.
+    const GLFWvidmode* mode = glfwGetVideoMode(glfwGetPrimaryMonitor());
+    ASSERT_NE(mode, nullptr);
+    const glm::ivec2 monitor(mode->width, mode->height);
     Runner().SetFullscreen(true);
-    for (int i = 0; i < 50 && Runner().FramebufferSize() != glm::ivec2(1280, 720); ++i) {
+    for (int i = 0; i < 50 && Runner().FramebufferSize() != monitor; ++i) {
         Runner().RunFrames(1);
     }
-    ASSERT_EQ(Runner().FramebufferSize(), glm::ivec2(1280, 720));
-    EXPECT_EQ(Screen::Width(), 1280);
-    EXPECT_EQ(Screen::Height(), 720);
+    ASSERT_EQ(Runner().FramebufferSize(), monitor);
+    EXPECT_EQ(Screen::Width(), monitor.x);
+    EXPECT_EQ(Screen::Height(), monitor.y);
     const ImagePixels full = Screenshot();
-    ASSERT_EQ(full.width, 1280);
-    EXPECT_EQ(CountPixels(full, 16, 16, 128, 128, IsBlue), 128 * 128);
-    EXPECT_TRUE(IsRed(PixelColor(full, 640, 360)));
+    ASSERT_EQ(full.width, monitor.x);
+    // The blue square is 200 canvas units from 20 in, at the canvas's new scale.
+    const float scale = Canvas::ScaleFor(glm::vec2(monitor), {1920.0f, 1080.0f}, 0.5f);
+    const int low = static_cast<int>(std::ceil(20.0f * scale)) + 1;
+    const int side = static_cast<int>(200.0f * scale) - 2;
+    EXPECT_EQ(CountPixels(full, low, low, side, side, IsBlue), side * side);
+    EXPECT_TRUE(IsRed(PixelColor(full, monitor.x / 2, monitor.y / 2)));
     Runner().SetFullscreen(false);
     for (int i = 0; i < 50 && Runner().FramebufferSize() != glm::ivec2(kWidth, kHeight); ++i) {
         Runner().RunFrames(1);
     }
     EXPECT_EQ(Screen::Width(), kWidth);
+    EXPECT_EQ(Screen::Height(), kHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, GlRendererTest, ::testing::Values(false, true),
