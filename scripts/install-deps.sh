@@ -4,9 +4,12 @@
 #   scripts/install-deps.sh play   what building and starting the game needs
 set -euo pipefail
 
-common=(g++ clang cmake ninja-build pkg-config libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev)
+# The window, GL (with Mesa's drivers, the software one included) and OpenAL for the desktop game.
+common=(g++ clang cmake ninja-build pkg-config libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
+        libglfw3-dev libgl-dev libopengl-dev libgl1-mesa-dri libx11-dev libopenal-dev)
 case "${1:-test}" in
-  test) wanted=("${common[@]}" libgtest-dev libbenchmark-dev) ;;
+  # The window tests start their own Xvfb.
+  test) wanted=("${common[@]}" libgtest-dev libbenchmark-dev xvfb) ;;
   play) wanted=("${common[@]}") ;;
   *) echo "usage: $0 test|play" >&2; exit 2 ;;
 esac

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
+#include "platform/render/RenderWorld.h"
 
 namespace vantage {
 
@@ -70,12 +71,14 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::OnEnable() {
+    GetGameObject().GetScene().GetEngine().Get<RenderWorld>().Add(*this);
     if (playOnAwake_) {
         Restart();
     }
 }
 
 void ParticleSystem::OnDisable() {
+    GetGameObject().GetScene().GetEngine().Get<RenderWorld>().Remove(*this);
     Halt(true);
 }
 

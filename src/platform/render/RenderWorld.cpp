@@ -1,5 +1,6 @@
 #include "platform/render/RenderWorld.h"
 
+#include "platform/fx/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
@@ -31,6 +32,12 @@ void RenderWorld::Add(Renderer& renderer) {
 }
 void RenderWorld::Remove(Renderer& renderer) {
     Erase(renderers_, renderer);
+}
+void RenderWorld::Add(ParticleSystem& system) {
+    particleSystems_.emplace_back(system);
+}
+void RenderWorld::Remove(ParticleSystem& system) {
+    Erase(particleSystems_, system);
 }
 
 }  // namespace vantage

@@ -80,6 +80,11 @@ void EventSystem::SortCanvases() {
     });
 }
 
+const std::vector<Canvas*>& EventSystem::CanvasesTopFirst() {
+    SortCanvases();
+    return sorted_;
+}
+
 Graphic* EventSystem::Raycast(glm::vec2 screenPoint) {
     SortCanvases();
     for (Canvas* canvas : sorted_) {

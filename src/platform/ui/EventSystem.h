@@ -24,7 +24,7 @@ class PointerTarget;
 // above their parent and later siblings above earlier ones. Inactive objects and disabled components
 // receive nothing and hide nothing.
 class EventSystem : public Subsystem {
-  public:
+public:
     explicit EventSystem(Engine& engine);
 
     void BeginFrame() override;
@@ -34,11 +34,14 @@ class EventSystem : public Subsystem {
     // The contact with this id is over a raycast-target graphic right now.
     bool IsPointerOverUI(int pointerId);
 
+    // The enabled canvases, topmost first: the order presses try them in, the reverse of drawing order.
+    const std::vector<Canvas*>& CanvasesTopFirst();
+
     // Canvases register themselves while they are enabled.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
 
-  private:
+private:
     struct Press {
         int pointerId;
         Ref<GameObject> target;

@@ -1,0 +1,180 @@
+#include "platform/audio/OpenAlBackend.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/core/Log.h"
+
+namespace vantage {
+
+std::unique_ptr<AudioBackend> OpenAlBackend::Open(const std::string& deviceName) {
+    ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    ALCcontext* context = device != nullptr ? alcCreateContext(device, nullptr) : nullptr;
+    if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
+        if (context != nullptr) {
+            alcDestroyContext(context);
+        }
+        if (device != nullptr) {
+            alcCloseDevice(device);
+        }
+        Log::Warning("audio: no output device " +
+                     (deviceName.empty() ? std::string("(the default)") : deviceName) +
+                     " opens; the game plays silent");
+        return std::make_unique<SilentAudioBackend>();
+    }
+    // Sources sit on the listener and do not fade with distance.
+    alDistanceModel(AL_NONE);
+    return std::unique_ptr<AudioBackend>(new OpenAlBackend(device, context));
+}
+
+OpenAlBackend::OpenAlBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+    voices_.reserve(32);
+}
+
+OpenAlBackend::~OpenAlBackend() {
+    for (Voice& voice : voices_) {
+        Release(voice);
+    }
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+void OpenAlBackend::Release(Voice& voice) {
+    alSourceStop(voice.source);
+    alSourcei(voice.source, AL_BUFFER, 0);
+    alDeleteSources(1, &voice.source);
+    alDeleteBuffers(1, &voice.buffer);
+}
+
+VoiceId OpenAlBackend::StartVoice(const AudioClip& clip, const VoiceSettings& settings) {
+    const VoiceId id = nextId_++;
+    // An empty clip has nothing to play, looping or not.
+    if (clip.samples.empty() || clip.sampleRate <= 0) {
+        return id;
+    }
+    alGetError();
+    Voice voice;
+    voice.id = id;
+    alGenSources(1, &voice.source);
+    if (alGetError() != AL_NO_ERROR) {
+        if (!warnedNoSource_) {
+            warnedNoSource_ = true;
+            Log::Warning("audio: the output has no free voice; sounds past " +
+                         std::to_string(voices_.size()) + " at once are not heard");
+        }
+        return id;
+    }
+    samples_.resize(clip.samples.size());
+    std::transform(clip.samples.begin(), clip.samples.end(), samples_.begin(), [](float s) {
+        const float clamped = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+        return static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
+    });
+    alGenBuffers(1, &voice.buffer);
+    alBufferData(voice.buffer, AL_FORMAT_MONO16, samples_.data(),
+                 static_cast<ALsizei>(samples_.size() * sizeof(std::int16_t)), clip.sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        Release(voice);
+        Log::Warning("audio: clip " + clip.name + " cannot be sent to the output");
+        return id;
+    }
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(voice.buffer));
+    alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(voice.source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSourcef(voice.source, AL_GAIN, settings.volume);
+    alSourcei(voice.source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+    voices_.push_back(voice);
+    SetVoicePitch(id, settings.pitch);
+    if (!voices_.back().held) {
+        alSourcePlay(voice.source);
+    }
+    return id;
+}
+
+void OpenAlBackend::StopVoice(VoiceId voice) {
+    auto found =
+        std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+    if (found != voices_.end()) {
+        Release(*found);
+        voices_.erase(found);
+    }
+}
+
+void OpenAlBackend::SetVoiceVolume(VoiceId voice, float volume) {
+    if (Voice* found = Find(voice)) {
+        alSourcef(found->source, AL_GAIN, volume);
+    }
+}
+
+void OpenAlBackend::SetVoicePitch(VoiceId voice, float pitch) {
+    Voice* found = Find(voice);
+    if (found == nullptr) {
+        return;
+    }
+    if (!(pitch > 0.0f)) {
+        if (!found->held) {
+            found->held = true;
+            alSourcePause(found->source);
+        }
+        return;
+    }
+    alSourcef(found->source, AL_PITCH, pitch);
+    if (found->held) {
+        found->held = false;
+        alSourcePlay(found->source);
+    }
+}
+
+void OpenAlBackend::SetVoiceLoop(VoiceId voice, bool loop) {
+    if (Voice* found = Find(voice)) {
+        alSourcei(found->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    }
+}
+
+bool OpenAlBackend::IsVoicePlaying(VoiceId voice) const {
+    const Voice* found = Find(voice);
+    return found != nullptr && IsSounding(*found);
+}
+
+bool OpenAlBackend::IsSounding(const Voice& voice) {
+    if (voice.held) {
+        return true;
+    }
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || state == AL_INITIAL;
+}
+
+void OpenAlBackend::SetListenerVolume(float volume) {
+    alListenerf(AL_GAIN, volume);
+}
+
+void OpenAlBackend::Advance(double) {
+    std::erase_if(voices_, [](Voice& voice) {
+        if (IsSounding(voice)) {
+            return false;
+        }
+        Release(voice);
+        return true;
+    });
+}
+
+OpenAlBackend::Voice* OpenAlBackend::Find(VoiceId voice) {
+    for (Voice& v : voices_) {
+        if (v.id == voice) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+const OpenAlBackend::Voice* OpenAlBackend::Find(VoiceId voice) const {
+    return const_cast<OpenAlBackend*>(this)->Find(voice);
+}
+
+}  // namespace vantage

@@ -1,0 +1,119 @@
+#include "platform/render/gl/GlParticlePass.h"
+
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/fx/ParticleSystem.h"
+#include "platform/render/RenderWorld.h"
+
+namespace vantage {
+
+namespace {
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    vWorld = aPosition;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+void main() {
+    float edge = 1.0 - smoothstep(0.5, 1.0, length(vCorner));
+    if (edge <= 0.0) {
+        discard;
+    }
+    float kept = exp(-uFogDensity * length(vWorld - uCameraPosition));
+    fragColor = vec4(mix(uFogColor.rgb, vColor.rgb, kept), vColor.a * edge);
+}
+)";
+}  // namespace
+
+GlParticlePass::GlParticlePass(ShaderDialect dialect) : program_(dialect, "particles", kVertex, kFragment) {
+    viewProjection_ = program_.Uniform("uViewProjection");
+    cameraPosition_ = program_.Uniform("uCameraPosition");
+    fogColor_ = program_.Uniform("uFogColor");
+    fogDensity_ = program_.Uniform("uFogDensity");
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, corner)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+    vertices_.reserve(6 * 256);
+}
+
+GlParticlePass::~GlParticlePass() {
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+int GlParticlePass::Draw(const SceneView& view, const RenderWorld& world) {
+    vertices_.clear();
+    for (const Ref<ParticleSystem>& entry : world.ParticleSystems()) {
+        const ParticleSystem* system = entry.Get();
+        if (system == nullptr || !system->IsActiveAndEnabled()) {
+            continue;
+        }
+        for (const ParticleSystem::Particle& p : system->Particles()) {
+            const glm::vec3 right = view.cameraRight * (p.size * 0.5f);
+            const glm::vec3 up = view.cameraUp * (p.size * 0.5f);
+            const Vertex a{p.position - right - up, {-1.0f, -1.0f}, p.color};
+            const Vertex b{p.position + right - up, {1.0f, -1.0f}, p.color};
+            const Vertex c{p.position + right + up, {1.0f, 1.0f}, p.color};
+            const Vertex d{p.position - right + up, {-1.0f, 1.0f}, p.color};
+            vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+        }
+    }
+    if (vertices_.empty()) {
+        return 0;
+    }
+    program_.Use();
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(cameraPosition_, 1, glm::value_ptr(view.cameraPosition));
+    glUniform4f(fogColor_, view.fogColor.r, view.fogColor.g, view.fogColor.b, view.fogColor.a);
+    glUniform1f(fogDensity_, view.fogDensity);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
+    // The buffer only grows; each frame overwrites the part it uses.
+    if (bytes > bufferBytes_) {
+        bufferBytes_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, bufferBytes_, nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    return static_cast<int>(vertices_.size() / 6);
+}
+
+}  // namespace vantage

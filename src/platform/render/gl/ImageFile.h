@@ -1,0 +1,33 @@
+// Pictures as the renderer holds them: RGBA pixels bottom row first, read from PNG or JPEG files and
+// written as PNG (screenshots).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vantage {
+
+struct ImagePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // bottom row first, as GL reads and samples them
+
+    std::uint32_t At(int x, int y) const;
+};
+
+class ImageFile {
+public:
+    // Images larger than this on a side are refused rather than read.
+    static constexpr int kMaxSide = 8192;
+
+    // A PNG or JPEG in memory; empty with `error` set when it cannot be read.
+    static std::optional<ImagePixels> Decode(std::span<const std::uint8_t> bytes, std::string& error);
+    static std::optional<ImagePixels> Read(const std::filesystem::path& path, std::string& error);
+    static bool WritePng(const std::filesystem::path& path, const ImagePixels& image, std::string& error);
+};
+
+}  // namespace vantage

@@ -1,0 +1,35 @@
+#include "platform/render/gl/RenderMath.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+
+namespace vantage {
+
+glm::mat4 RenderMath::ModelMatrix(const Transform& transform) {
+    glm::mat4 local = glm::mat4_cast(transform.LocalRotation());
+    local[0] *= transform.LocalScale().x;
+    local[1] *= transform.LocalScale().y;
+    local[2] *= transform.LocalScale().z;
+    local[3] = glm::vec4(transform.LocalPosition(), 1.0f);
+    const Transform* parent = transform.Parent();
+    return parent == nullptr ? local : ModelMatrix(*parent) * local;
+}
+
+glm::mat4 RenderMath::ViewProjection(const Camera& camera) {
+    return camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+}
+
+glm::mat4 RenderMath::InverseSkyViewProjection(const Camera& camera) {
+    glm::mat4 view = camera.WorldToCameraMatrix();
+    view[3] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    return glm::inverse(camera.ProjectionMatrix() * view);
+}
+
+glm::vec2 RenderMath::ClipToScreen(const glm::vec4& clip, glm::vec2 screenSize) {
+    return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * screenSize;
+}
+
+}  // namespace vantage

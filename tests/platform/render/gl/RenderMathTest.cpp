@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/gl/RenderMath.h"
+#include "platform/services/Screen.h"
+#include "support/SceneHarness.h"
+
+using namespace vantage;
+
+namespace {
+void ExpectNear(glm::vec3 got, glm::vec3 want, float tolerance, const char* what) {
+    EXPECT_NEAR(got.x, want.x, tolerance) << what;
+    EXPECT_NEAR(got.y, want.y, tolerance) << what;
+    EXPECT_NEAR(got.z, want.z, tolerance) << what;
+}
+}  // namespace
+
+TEST(RenderMath, DrawsPointsWhereTheCameraProjectsThem) {
+    test::SceneHarness harness;
+    harness.GetEngine().Get<Screen>().Resize({1280.0f, 720.0f});
+    GameObject& object = harness.ActiveScene().CreateObject("Camera");
+    object.GetTransform().SetPosition({3.0f, 2.0f, -7.0f});
+    object.GetTransform().SetEulerAngles({12.0f, 35.0f, 4.0f});
+    Camera& camera = object.AddComponent<Camera>();
+    camera.SetFieldOfView(40.0f);
+    camera.SetNearClipPlane(0.5f);
+
+    const glm::vec3 forward = object.GetTransform().Forward();
+    const glm::vec3 right = object.GetTransform().Right();
+    const glm::vec3 up = object.GetTransform().Up();
+    const glm::vec3 eye = object.GetTransform().Position();
+    const glm::vec3 points[] = {eye + forward * 10.0f, eye + forward * 3.0f + right * 1.0f,
+                                eye + forward * 50.0f - up * 8.0f + right * 12.0f, eye + forward * 0.6f};
+    for (const glm::vec3& p : points) {
+        const glm::vec4 clip = RenderMath::ViewProjection(camera) * glm::vec4(p, 1.0f);
+        const glm::vec3 expected = camera.WorldToScreenPoint(p);
+        const glm::vec2 drawn = RenderMath::ClipToScreen(clip, {1280.0f, 720.0f});
+        EXPECT_NEAR(drawn.x, expected.x, 1e-2f);
+        EXPECT_NEAR(drawn.y, expected.y, 1e-2f);
+        // In front of the camera and inside GL's depth range, nearer points smaller.
+        EXPECT_GT(clip.w, 0.0f);
+        EXPECT_GT(clip.z / clip.w, -1.0f);
+        EXPECT_LT(clip.z / clip.w, 1.0f);
+    }
+    // Right of the view is right on the screen, up is up: nothing is mirrored on the way to GL.
+    EXPECT_GT(camera.WorldToScreenPoint(eye + forward * 5.0f + right).x, 640.0f);
+    EXPECT_GT(camera.WorldToScreenPoint(eye + forward * 5.0f + up).y, 360.0f);
+
+    // The sky's rays: the screen's centre looks along the camera's forward axis wherever the camera is.
+    const glm::vec4 far = RenderMath::InverseSkyViewProjection(camera) * glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    ExpectNear(glm::normalize(glm::vec3(far) / far.w), forward, 1e-4f, "sky ray");
+}
+
+TEST(RenderMath, ModelMatrixPlacesVerticesAsTheTransformDoes) {
+    test::SceneHarness harness;
+    Scene& scene = harness.ActiveScene();
+    Transform& root = scene.CreateObject("Carrier").GetTransform();
+    root.SetLocalPosition({10.0f, 0.0f, 5.0f});
+    root.SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    root.SetLocalScale({2.0f, 1.0f, 0.5f});
+    Transform& arm = scene.CreateObject("Arm", &root).GetTransform();
+    arm.SetLocalPosition({1.0f, 2.0f, 3.0f});
+    arm.SetLocalEulerAngles({30.0f, 0.0f, 45.0f});
+    arm.SetLocalScale({1.0f, -3.0f, 1.0f});
+
+    const glm::mat4 model = RenderMath::ModelMatrix(arm);
+    for (const glm::vec3& local :
+         {glm::vec3(0.0f), glm::vec3(0.5f, -0.5f, 0.5f), glm::vec3(-1.0f, 2.0f, 0.25f)}) {
+        ExpectNear(glm::vec3(model * glm::vec4(local, 1.0f)), arm.TransformPoint(local), 1e-4f, "vertex");
+    }
+    // The mirroring scale shows in the determinant, which turns the front face over.
+    EXPECT_LT(glm::determinant(glm::mat3(model)), 0.0f);
+}
