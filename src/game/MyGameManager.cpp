@@ -125,6 +125,7 @@ void MyGameManager::Describe(ComponentType& type) {
         .Op("OnClickMusicBtn", &M::OnClickMusicBtn)
         .Op("OnClickVibration", &M::OnClickVibration)
         .Op("OnClickDailyReward", &M::OnClickDailyReward)
+        .Op("PlayGame", &M::PlayGame)
         .Op("PlayerHasParent", &M::PlayerHasParent)
         .Op("ShowMassage", &M::ShowMassage)
         .Op("leftSideOfScreenTouched", &M::leftSideOfScreenTouched)

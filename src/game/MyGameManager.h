@@ -49,6 +49,9 @@ public:
     // Daily rewards.
     void OnClickDailyReward(bool Active);
 
+    // Main menu.
+    void PlayGame();
+
     // Mission set-up.
     bool PlayerHasParent();
 

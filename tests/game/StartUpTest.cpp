@@ -86,3 +86,17 @@ TEST(StartUp, SceneLoadsKeepExactlyOneSoundManagerWhoseMusicRestarts) {
     EXPECT_EQ(std::count_if(playing.begin(), playing.end(), [](const auto& v) { return v.clip == "music"; }), 1);
     EXPECT_EQ(game.CountLog("fault"), 0);
 }
+
+TEST(StartUp, PlayFromTheMenuSetsUpTheCurrentMission) {
+    GameScene game;
+    StoredSettings::SetInt("CurrentMission", 2);
+    game.Load();
+    game.Step();
+    game.Audio().ClearStarted();
+    game.Manager().PlayGame();
+    EXPECT_EQ(game.Audio().Started().at(0).clip, "click");
+    game.StepSeconds(2.0f);
+    EXPECT_FALSE(game.IsShown("Canvas/MM_Panel"));
+    EXPECT_TRUE(game.IsShown("Missions/M2"));
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/MissionNoTxt"), "Task No 3");
+}
