@@ -5,12 +5,26 @@
 namespace vantage {
 
 const char* CommandLine::Usage() {
-    return "usage: vantage [--headless] [--frames N] [--data-dir DIR]\n"
-           "  --headless     run without a window and print what a player would see\n"
-           "  --frames N     frames to play in a headless run (1 to 1000000, default 180 = 3 s)\n"
-           "  --data-dir DIR where progress is kept (default: $VANTAGE_DATA_DIR, $XDG_DATA_HOME/vantage,\n"
-           "                 ~/.local/share/vantage)\n";
+    return "usage: vantage [--headless] [--mission N] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
+           "  --headless        run without a window and print what a player would see\n"
+           "  --mission N       start straight into mission N (0 to 49; stored as the current mission)\n"
+           "  --frames N        play N frames, then stop (1 to 1000000; headless default 180 = 3 s)\n"
+           "  --screenshot FILE after the frames, write the window's picture to FILE as a PNG and exit\n"
+           "  --data-dir DIR    where progress is kept (default: $VANTAGE_DATA_DIR, $XDG_DATA_HOME/vantage,\n"
+           "                    ~/.local/share/vantage)\n";
 }
+
+namespace {
+bool ReadWhole(const std::string& text, int low, int high, int& out) {
+    int value = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (problem != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+}  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
     CommandLine line;
@@ -27,32 +41,39 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.headless = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
-        } else if (argument == "--data-dir") {
-            const std::string* dir = value();
-            if (dir == nullptr) {
+        } else if (argument == "--data-dir" || argument == "--screenshot") {
+            const std::string* text = value();
+            if (text == nullptr) {
                 return std::nullopt;
             }
-            if (dir->empty()) {
-                error = "--data-dir needs a folder";
+            if (text->empty()) {
+                error = argument + " needs a path";
                 return std::nullopt;
             }
-            line.dataDir = *dir;
-        } else if (argument == "--frames") {
-            const std::string* count = value();
-            if (count == nullptr) {
+            (argument == "--data-dir" ? line.dataDir : line.screenshot) = *text;
+        } else if (argument == "--frames" || argument == "--mission") {
+            const std::string* text = value();
+            if (text == nullptr) {
                 return std::nullopt;
             }
-            int frames = 0;
-            const auto [end, problem] = std::from_chars(count->data(), count->data() + count->size(), frames);
-            if (problem != std::errc() || end != count->data() + count->size() || frames < 1 || frames > 1000000) {
-                error = "--frames takes a whole number from 1 to 1000000, not \"" + *count + "\"";
+            const bool frames = argument == "--frames";
+            if (!ReadWhole(*text, frames ? 1 : 0, frames ? 1000000 : 49, frames ? line.frames : line.mission)) {
+                error = argument + (frames ? " takes a whole number from 1 to 1000000" : " takes a mission from 0 to 49") +
+                        ", not \"" + *text + "\"";
                 return std::nullopt;
             }
-            line.frames = frames;
         } else {
             error = "unknown argument \"" + argument + "\"";
             return std::nullopt;
         }
+    }
+    if (!line.screenshot.empty() && line.headless) {
+        error = "--screenshot needs the window; it does not go with --headless";
+        return std::nullopt;
+    }
+    if (!line.screenshot.empty() && line.frames == 0) {
+        error = "--screenshot needs --frames N";
+        return std::nullopt;
     }
     return line;
 }

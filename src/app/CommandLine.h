@@ -8,9 +8,11 @@
 namespace vantage {
 
 struct CommandLine {
-    std::string dataDir;    // --data-dir DIR; empty: the usual user data folder
-    int frames = 180;       // --frames N: how long the headless run plays
-    bool headless = true;   // --headless (the only mode until the window arrives)
+    std::string dataDir;     // --data-dir DIR; empty: the usual user data folder
+    int frames = 0;          // --frames N: how many frames to play (0: until the window closes; 180 headless)
+    bool headless = false;   // --headless: no window, a report of what a player would see
+    int mission = -1;        // --mission N: start straight into mission N
+    std::string screenshot;  // --screenshot FILE: after the frames, write what the window shows as a PNG
     bool help = false;
 
     // Nullopt and a message in `error` when an argument is unknown or malformed.

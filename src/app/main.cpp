@@ -1,5 +1,7 @@
-// Starts Vantage: reads the command line, sets up the engine with the player's data and runs the game scene.
+// Starts Vantage: reads the command line, sets up the engine with the player's data and runs the game scene
+// in a window, or headless.
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,17 +9,83 @@
 #include "app/HeadlessReport.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
+#include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/data/AssetRegistry.h"
 #include "platform/data/SceneFile.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/FileAnalyticsSink.h"
+#include "platform/services/SpawnUrlLauncher.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsFile.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/storage/StoredSettings.h"
+
+namespace {
+
+using namespace vantage;
+
+// The player's data, the content and the game scene; with --mission the scene starts in that mission.
+void Prepare(Engine& engine, const CommandLine& line) {
+    const std::filesystem::path folder = DataFolder::Prepare(line.dataDir);
+    if (!folder.empty()) {
+        engine.Install(std::make_unique<SettingsStore>(folder / SettingsFile::kFileName));
+        engine.Get<Analytics>().InstallSink(std::make_unique<FileAnalyticsSink>(folder));
+    }
+    const std::filesystem::path content = VANTAGE_CONTENT_DIR;
+    engine.Get<AssetRegistry>().SetContentFolder(content);
+    engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});
+    if (line.mission >= 0) {
+        StoredSettings::SetInt("CurrentMission", line.mission);
+        StoredSettings::SetInt("PlayingMission", 1);
+    }
+}
+
+int RunHeadless(const CommandLine& line) {
+    Engine engine;
+    Prepare(engine, line);
+    engine.Scenes().LoadSceneNow(0);
+    constexpr float kFrame = 1.0f / 60.0f;
+    const int frames = line.frames > 0 ? line.frames : 180;
+    for (int i = 0; i < frames; ++i) {
+        engine.Frame(kFrame);
+    }
+    std::fputs(DescribeWhatAPlayerSees(engine.Scenes().ActiveScene(), static_cast<float>(frames) * kFrame).c_str(),
+               stdout);
+    engine.Pause();
+    return 0;
+}
+
+int RunWindow(const CommandLine& line) {
+    Engine engine;
+    std::unique_ptr<DesktopRunner> runner;
+    try {
+        runner = std::make_unique<DesktopRunner>(engine, DesktopOptions{});
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "vantage: no window could be opened (%s); try --headless\n", error.what());
+        return 1;
+    }
+    engine.Get<UrlOpener>().InstallLauncher(std::make_unique<SpawnUrlLauncher>());
+    Prepare(engine, line);
+    engine.Scenes().LoadSceneNow(0);
+    if (line.frames == 0) {
+        runner->Run();
+        return 0;
+    }
+    runner->RunFrames(line.frames);
+    int status = 0;
+    if (!line.screenshot.empty() && !runner->SaveScreenshot(line.screenshot)) {
+        std::fprintf(stderr, "vantage: the screenshot could not be written to %s\n", line.screenshot.c_str());
+        status = 1;
+    }
+    engine.Pause();
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    using namespace vantage;
     std::string error;
     const auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
@@ -28,26 +96,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
-
     RegisterPlatformTypes();
     RegisterGameTypes();
-    Engine engine;
-    const std::filesystem::path folder = DataFolder::Prepare(line->dataDir);
-    if (!folder.empty()) {
-        engine.Install(std::make_unique<SettingsStore>(folder / SettingsFile::kFileName));
-        engine.Get<Analytics>().InstallSink(std::make_unique<FileAnalyticsSink>(folder));
-    }
-    const std::filesystem::path content = VANTAGE_CONTENT_DIR;
-    engine.Get<AssetRegistry>().SetContentFolder(content);
-    engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});
-    engine.Scenes().LoadSceneNow(0);
-
-    constexpr float kFrame = 1.0f / 60.0f;
-    for (int i = 0; i < line->frames; ++i) {
-        engine.Frame(kFrame);
-    }
-    std::fputs(DescribeWhatAPlayerSees(engine.Scenes().ActiveScene(), static_cast<float>(line->frames) * kFrame).c_str(),
-               stdout);
-    engine.Pause();
-    return 0;
+    return line->headless ? RunHeadless(*line) : RunWindow(*line);
 }

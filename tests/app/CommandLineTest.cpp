@@ -6,10 +6,15 @@ using namespace vantage;
 
 TEST(CommandLine, ReadsKnownArgumentsAndRefusesTheRest) {
     std::string error;
-    auto line = CommandLine::Parse({"--data-dir", "/tmp/v", "--frames", "60", "--headless"}, error);
-    ASSERT_TRUE(line);
+    auto line = CommandLine::Parse({"--data-dir", "/tmp/v", "--frames", "60", "--mission", "2", "--screenshot", "a.png"},
+                                   error);
+    ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->dataDir, "/tmp/v");
     EXPECT_EQ(line->frames, 60);
+    EXPECT_EQ(line->mission, 2);
+    EXPECT_EQ(line->screenshot, "a.png");
+    EXPECT_FALSE(line->headless);
+    ASSERT_TRUE(CommandLine::Parse({"--headless"}, error));
 
     struct Bad {
         std::vector<std::string> arguments;
@@ -19,7 +24,10 @@ TEST(CommandLine, ReadsKnownArgumentsAndRefusesTheRest) {
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "0"}, "whole number from 1 to 1000000"},
         {{"--frames", "12x"}, "whole number"},
-        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--mission", "50"}, "a mission from 0 to 49"},
+        {{"--data-dir", ""}, "--data-dir needs a path"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+        {{"--headless", "--frames", "5", "--screenshot", "a.png"}, "does not go with --headless"},
         {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
     };
     for (const Bad& c : cases) {

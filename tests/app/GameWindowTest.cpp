@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/GameTypes.h"
+#include "game/MyGameManager.h"
+#include "platform/PlatformTypes.h"
+#include "platform/core/GameObject.h"
+#include "platform/data/AssetRegistry.h"
+#include "platform/data/SceneFile.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/DesktopFixture.h"
+
+using namespace vantage;
+using namespace vantage::test;
+
+namespace {
+class GameWindow : public DesktopFixture {
+protected:
+    // The game as the program starts it, in a 640x360 window, with the player's hand on the mouse.
+    void StartGame() {
+        RegisterPlatformTypes();
+        RegisterGameTypes();
+        OpenWindow();
+        const std::filesystem::path content = VANTAGE_CONTENT_DIR;
+        GetEngine().Get<AssetRegistry>().SetContentFolder(content);
+        GetEngine().Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});
+        GetEngine().Scenes().LoadSceneNow(0);
+        Runner().RunFrames(3);
+    }
+
+    void Click(glm::vec2 at) {
+        Harness().ScriptedInput().Press(at).NextFrame().Release();
+        Runner().RunFrames(3);
+    }
+
+    // Pixels of the region that differ between two pictures.
+    static int Differing(const ImagePixels& a, const ImagePixels& b, const Rect& region) {
+        int count = 0;
+        for (int y = static_cast<int>(region.min.y); y < static_cast<int>(region.Max().y); ++y) {
+            for (int x = static_cast<int>(region.min.x); x < static_cast<int>(region.Max().x); ++x) {
+                const Color p = PixelColor(a, x, y);
+                const Color q = PixelColor(b, x, y);
+                count += (p.r != q.r || p.g != q.g || p.b != q.b) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+};
+}  // namespace
+
+TEST_F(GameWindow, PlayFromTheMenuSetsUpTheMissionAndDrawsIt) {
+    StartGame();
+    MyGameManager& manager = *MyGameManager::Instance;
+    std::vector<Button*> buttons;
+    manager.MM_Panel->GetComponentsInChildren(buttons);
+    ASSERT_FALSE(buttons.empty()) << "the menu has a Play button";
+    const Rect play = buttons.front()->GetComponent<RectTransform>()->ScreenRect();
+    Click(play.Center());
+
+    for (int frame = 0; frame < 2000 && manager.LoadingPanel->ActiveSelf(); ++frame) {
+        Runner().RunFrames(1);
+    }
+    Runner().RunFrames(120);
+    ASSERT_FALSE(manager.MM_Panel->ActiveSelf()) << "Play left the menu";
+    ASSERT_EQ(manager.KillCountTxt->GetText().find(" / "), 1u) << "set-up reached its last step";
+
+    const ImagePixels shown = Screenshot();
+    const Color corner = PixelColor(shown, 0, 0);
+    const int others = CountPixels(shown, 0, 0, kWidth, kHeight, [&](const Color& c) {
+        return std::abs(c.r - corner.r) + std::abs(c.g - corner.g) + std::abs(c.b - corner.b) > 0.05f;
+    });
+    EXPECT_GT(others, kWidth * kHeight / 10) << "the scene is drawn, not one flat colour";
+
+    const Rect counter = manager.KillCountTxt->GetComponent<RectTransform>()->ScreenRect();
+    const std::string text = manager.KillCountTxt->GetText();
+    manager.KillCountTxt->SetText("");
+    const ImagePixels without = Screenshot();
+    manager.KillCountTxt->SetText(text);
+    EXPECT_GT(Differing(shown, without, counter), 20) << "the kill counter's text is drawn";
+}
