@@ -39,7 +39,8 @@ void FrameWithThousandComponentsAndRoutines(benchmark::State& state) {
         engine.Frame(1.0f / 60.0f);
     }
     state.counters["allocations_per_frame"] =
-        static_cast<double>(vantage::bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(vantage::bench::AllocationCount() - before) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(FrameWithThousandComponentsAndRoutines)->Unit(benchmark::kMicrosecond);
 

@@ -18,12 +18,15 @@ std::string FiveHundredObjects() {
     std::string text = R"({"assets":{"sprite":{"dot":{"color":"#ffffff"}}},"objects":[)";
     for (int group = 0; group < 50; ++group) {
         text += group == 0 ? "" : ",";
-        text += R"({"name":"Group)" + std::to_string(group) + R"(","transform":{"position":[1,2,3]},"children":[)";
+        text += R"({"name":"Group)" + std::to_string(group) +
+                R"(","transform":{"position":[1,2,3]},"children":[)";
         for (int i = 0; i < 9; ++i) {
             text += i == 0 ? "" : ",";
-            text += R"({"name":"Item)" + std::to_string(i) + R"(","transform":{"position":[)" + std::to_string(i) +
-                    R"(,0,0],"rotation":[0,45,0]},"components":[{"type":"RectTransform","SizeDelta":[10,10]},)"
-                    R"({"type":"Image","Sprite":"sprite:dot","FillAmount":0.5}]})";
+            text +=
+                R"({"name":"Item)" + std::to_string(i) + R"(","transform":{"position":[)" +
+                std::to_string(i) +
+                R"(,0,0],"rotation":[0,45,0]},"components":[{"type":"RectTransform","SizeDelta":[10,10]},)"
+                R"({"type":"Image","Sprite":"sprite:dot","FillAmount":0.5}]})";
         }
         text += "]}";
     }

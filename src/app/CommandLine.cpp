@@ -57,9 +57,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             const bool frames = argument == "--frames";
-            if (!ReadWhole(*text, frames ? 1 : 0, frames ? 1000000 : 49, frames ? line.frames : line.mission)) {
-                error = argument + (frames ? " takes a whole number from 1 to 1000000" : " takes a mission from 0 to 49") +
-                        ", not \"" + *text + "\"";
+            if (!ReadWhole(*text, frames ? 1 : 0, frames ? 1000000 : 49,
+                           frames ? line.frames : line.mission)) {
+                error =
+                    argument +
+                    (frames ? " takes a whole number from 1 to 1000000" : " takes a mission from 0 to 49") +
+                    ", not \"" + *text + "\"";
                 return std::nullopt;
             }
         } else {

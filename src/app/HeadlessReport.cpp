@@ -48,7 +48,8 @@ std::string DescribeWhatAPlayerSees(Scene& scene, float seconds) {
         out += std::string("  daily reward panel: ") + (opened ? "opened" : "not opened") + "\n";
     }
     out += std::string("  music: ") +
-           (SfxHandler::Instance && SfxHandler::Instance->IsMusicAlreadyPlaying() ? "playing" : "silent") + "\n";
+           (SfxHandler::Instance && SfxHandler::Instance->IsMusicAlreadyPlaying() ? "playing" : "silent") +
+           "\n";
     return out;
 }
 

@@ -51,8 +51,9 @@ int RunHeadless(const CommandLine& line) {
     for (int i = 0; i < frames; ++i) {
         engine.Frame(kFrame);
     }
-    std::fputs(DescribeWhatAPlayerSees(engine.Scenes().ActiveScene(), static_cast<float>(frames) * kFrame).c_str(),
-               stdout);
+    std::fputs(
+        DescribeWhatAPlayerSees(engine.Scenes().ActiveScene(), static_cast<float>(frames) * kFrame).c_str(),
+        stdout);
     engine.Pause();
     return 0;
 }

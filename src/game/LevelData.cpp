@@ -32,12 +32,15 @@ void LevelData::Describe(ComponentType& type) {
         .Op("ActiveWithDelay", &LevelData::ActiveWithDelay);
 }
 
-void LevelData::ActiveNext() { Invoke("ActiveWithDelay", 1.0f); }
+void LevelData::ActiveNext() {
+    Invoke("ActiveWithDelay", 1.0f);
+}
 
 void LevelData::ActiveWithDelay() {
     GameObject& target = *Targets[Random::Range(0, Targets.Count())];
     target.SetActive(true);
-    MyGameManager::Instance->ApplyTargetActiveEffect(target.GetTransform().Position() + glm::vec3(0.0f, 0.2f, 0.0f));
+    MyGameManager::Instance->ApplyTargetActiveEffect(target.GetTransform().Position() +
+                                                     glm::vec3(0.0f, 0.2f, 0.0f));
 }
 
 }  // namespace vantage

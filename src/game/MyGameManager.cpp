@@ -126,6 +126,8 @@ void MyGameManager::Describe(ComponentType& type) {
         .Op("OnClickVibration", &M::OnClickVibration)
         .Op("OnClickDailyReward", &M::OnClickDailyReward)
         .Op("PlayGame", &M::PlayGame)
+        .Op("ResetMission", &M::ResetMission)
+        .Op("Home", &M::Home)
         .Op("PlayerHasParent", &M::PlayerHasParent)
         .Op("ShowMassage", &M::ShowMassage)
         .Op("leftSideOfScreenTouched", &M::leftSideOfScreenTouched)

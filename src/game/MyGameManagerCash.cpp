@@ -13,6 +13,8 @@ void MyGameManager::UpdateCashInBank(int amount) {
     }
 }
 
-int MyGameManager::CurrentCashBalance() { return StoredSettings::GetInt("TotalCash", 10); }
+int MyGameManager::CurrentCashBalance() {
+    return StoredSettings::GetInt("TotalCash", 10);
+}
 
 }  // namespace vantage

@@ -76,7 +76,9 @@ void MyGameManager::BossKilled() {
     }
 }
 
-void MyGameManager::LateMissionFailed() { MissionEnd(false, 2); }
+void MyGameManager::LateMissionFailed() {
+    MissionEnd(false, 2);
+}
 
 void MyGameManager::MissionEnd(bool Status, int delay) {
     // The first request of a mission decides its outcome; every later one is ignored.

@@ -50,7 +50,8 @@ Routine MyGameManager::SetLevelData() {
     } else if (IsOneOf(CurrentMissionNo, {11, 33})) {
         ArrowCountIcons[0]->GetTransform().Parent()->GetGameObject().SetActive(true);
     } else if (CurrentMissionNo == 27) {
-        KillCountTxt->GetTransform().Parent()->GetGameObject().GetComponent<Image>()->SetSprite(LD->PWMD.BossSprite);
+        KillCountTxt->GetTransform().Parent()->GetGameObject().GetComponent<Image>()->SetSprite(
+            LD->PWMD.BossSprite);
     }
 
     Missions[CurrentMissionNo]->SetActive(true);
@@ -101,6 +102,8 @@ Routine MyGameManager::SetLevelData() {
     Analytics::LevelStarted(MissionNoEvent);
 }
 
-bool MyGameManager::PlayerHasParent() { return LD->HasParent; }
+bool MyGameManager::PlayerHasParent() {
+    return LD->HasParent;
+}
 
 }  // namespace vantage

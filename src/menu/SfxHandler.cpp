@@ -3,8 +3,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Lifetime.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Lifetime.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/time/Random.h"
 
@@ -52,9 +52,15 @@ void SfxHandler::Awake() {
     PlayMusic(true);
 }
 
-void SfxHandler::SetMusicSourceVolume(float Val) { MusicSource->SetVolume(Val); }
-void SfxHandler::SetOtherSourceVolume(float Val) { OtherSource->SetVolume(Val); }
-void SfxHandler::SetAllVolume(float Val) { AudioListener::SetVolume(Val); }
+void SfxHandler::SetMusicSourceVolume(float Val) {
+    MusicSource->SetVolume(Val);
+}
+void SfxHandler::SetOtherSourceVolume(float Val) {
+    OtherSource->SetVolume(Val);
+}
+void SfxHandler::SetAllVolume(float Val) {
+    AudioListener::SetVolume(Val);
+}
 
 void SfxHandler::PlayMusic(bool NowPlay) {
     if (NowPlay) {
@@ -74,25 +80,41 @@ void SfxHandler::PlayMusicZombie(bool NowPlay) {
     }
 }
 
-bool SfxHandler::IsMusicAlreadyPlaying() { return MusicSource->IsPlaying(); }
+bool SfxHandler::IsMusicAlreadyPlaying() {
+    return MusicSource->IsPlaying();
+}
 
-void SfxHandler::PlayBtnSfx(int no) { OtherSource->PlayOneShot(BtnClickClips[no]); }
-void SfxHandler::PlayGameWinSound() { OtherSource->PlayOneShot(GameWinClip, 0.8f); }
-void SfxHandler::PlayGameLoseSound() { OtherSource->PlayOneShot(GameLoseClip, 0.5f); }
+void SfxHandler::PlayBtnSfx(int no) {
+    OtherSource->PlayOneShot(BtnClickClips[no]);
+}
+void SfxHandler::PlayGameWinSound() {
+    OtherSource->PlayOneShot(GameWinClip, 0.8f);
+}
+void SfxHandler::PlayGameLoseSound() {
+    OtherSource->PlayOneShot(GameLoseClip, 0.5f);
+}
 
 void SfxHandler::PlayGunShot(Asset<AudioClip> GunShot) {
     OtherSource2->SetPitch(Random::Range(0.9f, 1.2f));
     OtherSource2->PlayOneShot(GunShot);
 }
 
-void SfxHandler::PlayReload(Asset<AudioClip> Reload) { OtherSource->PlayOneShot(Reload); }
-void SfxHandler::PlayFootStep() { OtherSource->PlayOneShot(FootStep, 1.0f); }
-void SfxHandler::PlayKillConfirm() { OtherSource->PlayOneShot(KillConfirmClip); }
+void SfxHandler::PlayReload(Asset<AudioClip> Reload) {
+    OtherSource->PlayOneShot(Reload);
+}
+void SfxHandler::PlayFootStep() {
+    OtherSource->PlayOneShot(FootStep, 1.0f);
+}
+void SfxHandler::PlayKillConfirm() {
+    OtherSource->PlayOneShot(KillConfirmClip);
+}
 
 void SfxHandler::PlayTargetHitPractice() {
     CrowdSource->PlayOneShot(TargetGotHitClips[Random::Range(0, TargetGotHitClips.Count())]);
 }
 
-void SfxHandler::ArrowAim() { CrowdSource->PlayOneShot(AimArrowClip); }
+void SfxHandler::ArrowAim() {
+    CrowdSource->PlayOneShot(AimArrowClip);
+}
 
 }  // namespace vantage

@@ -6,8 +6,8 @@ using namespace vantage;
 
 TEST(CommandLine, ReadsKnownArgumentsAndRefusesTheRest) {
     std::string error;
-    auto line = CommandLine::Parse({"--data-dir", "/tmp/v", "--frames", "60", "--mission", "2", "--screenshot", "a.png"},
-                                   error);
+    auto line = CommandLine::Parse(
+        {"--data-dir", "/tmp/v", "--frames", "60", "--mission", "2", "--screenshot", "a.png"}, error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->dataDir, "/tmp/v");
     EXPECT_EQ(line->frames, 60);

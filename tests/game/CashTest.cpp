@@ -16,7 +16,8 @@ TEST(Cash, EveryChangeIsStoredAndShownOnEveryLabelNegativeIncluded) {
         int balance;
         const char* label;
     };
-    const Step steps[] = {{50, 60, "60"}, {-10, 50, "50"}, {-75, -25, "-25"}, {0, -25, "-25"}, {125, 100, "100"}};
+    const Step steps[] = {
+        {50, 60, "60"}, {-10, 50, "50"}, {-75, -25, "-25"}, {0, -25, "-25"}, {125, 100, "100"}};
     for (const Step& s : steps) {
         game.Manager().UpdateCashInBank(s.amount);
         EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), s.balance);

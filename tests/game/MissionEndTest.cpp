@@ -50,15 +50,21 @@ TEST(MissionEnd, TheLastKillPaysStoresProgressShowsTheResultAndReports) {
     EXPECT_TRUE(game.IsShown("Canvas/Result/completePanel/Marks/Mark0"));
     EXPECT_FALSE(game.IsShown("Canvas/Result/completePanel/Marks/Mark1"));
     EXPECT_FALSE(game.Find("Canvas/Result/completePanel/BossPreviewMcL").GetComponent<Image>()->Enabled());
-    EXPECT_EQ(game.Find("Canvas/Result/completePanel/BossPreviewMcR").GetComponent<Image>()->GetSprite()->name,
-              "boss0");
+    EXPECT_EQ(
+        game.Find("Canvas/Result/completePanel/BossPreviewMcR").GetComponent<Image>()->GetSprite()->name,
+        "boss0");
     EXPECT_EQ(game.TextOf("Canvas/Result/completePanel/BaseNameTxt"), "Harbour");
     EXPECT_EQ(Events(game), (std::vector<AnalyticsEvent>{AnalyticsEvent::LevelStarted}));
     game.StepSeconds(1.0f);
-    ASSERT_EQ(Events(game), (std::vector<AnalyticsEvent>{AnalyticsEvent::LevelStarted, AnalyticsEvent::LevelCompleted}));
-    EXPECT_EQ(game.AnalyticsReports().Reports()[1].level, 2) << "the completed report carries the next mission";
+    ASSERT_EQ(Events(game),
+              (std::vector<AnalyticsEvent>{AnalyticsEvent::LevelStarted, AnalyticsEvent::LevelCompleted}));
+    EXPECT_EQ(game.AnalyticsReports().Reports()[1].level, 2)
+        << "the completed report carries the next mission";
     EXPECT_EQ(game.HapticsPlayed().Played(), (std::vector<HapticPreset>{HapticPreset::Success}));
-    EXPECT_EQ(game.Find("Canvas/Result/completePanel/ProgressionIcon").GetComponent<RectTransform>()->AnchoredPosition().x,
+    EXPECT_EQ(game.Find("Canvas/Result/completePanel/ProgressionIcon")
+                  .GetComponent<RectTransform>()
+                  ->AnchoredPosition()
+                  .x,
               -400.0f)
         << "the marker slid to the mission's place";
 }
@@ -105,16 +111,17 @@ TEST_P(FirstRequest, OnlyTheFirstEndRequestOfAMissionCounts) {
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), GetParam().succeeded ? 60 : 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, FirstRequest,
-                         ::testing::Values(FirstRequestCase{"success then death", {{true, 1}, {false, 1}}, true},
-                                           FirstRequestCase{"death then success", {{false, 1}, {true, 1}}, false},
-                                           FirstRequestCase{"two successes", {{true, 1}, {true, 3}}, true},
-                                           FirstRequestCase{"late failure", {{true, 1}, {false, 2}}, true}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Requests, FirstRequest,
+    ::testing::Values(FirstRequestCase{"success then death", {{true, 1}, {false, 1}}, true},
+                      FirstRequestCase{"death then success", {{false, 1}, {true, 1}}, false},
+                      FirstRequestCase{"two successes", {{true, 1}, {true, 3}}, true},
+                      FirstRequestCase{"late failure", {{true, 1}, {false, 2}}, true}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 TEST(MissionEnd, Mission36sLateFailureIsIgnoredAfterASuccess) {
     GameScene game;
@@ -139,8 +146,9 @@ TEST(MissionEnd, CompletingTheLastMissionStartsOverAtMissionZero) {
     EXPECT_FALSE(StoredSettings::HasKey("Level50"));
     EXPECT_FALSE(StoredSettings::HasKey("Level0"));
     EXPECT_EQ(game.AnalyticsReports().Reports().back().level, 1);
-    EXPECT_EQ(game.Find("Canvas/Result/completePanel/BossPreviewMcL").GetComponent<Image>()->GetSprite()->name,
-              "boss8");
+    EXPECT_EQ(
+        game.Find("Canvas/Result/completePanel/BossPreviewMcL").GetComponent<Image>()->GetSprite()->name,
+        "boss8");
     EXPECT_EQ(game.TextOf("Canvas/Result/completePanel/BaseNameTxt"), "Fortress");
 }
 
@@ -181,7 +189,8 @@ TEST(MissionEnd, ABossDeathMarksThePortraitExceptInMission26) {
         Play(game, mission);
         game.Manager().BossKilled();
         EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBossObj/KillCountBossTxt"), "1 / 1");
-        EXPECT_EQ(game.Find("Canvas/Result/completePanel/BossPreviewMcR/Defeated").ActiveSelf(), mission != 26);
+        EXPECT_EQ(game.Find("Canvas/Result/completePanel/BossPreviewMcR/Defeated").ActiveSelf(),
+                  mission != 26);
     }
 }
 
@@ -210,6 +219,7 @@ TEST(MissionEnd, ZombieModeDeathShowsTheDeathPanelAndEndsNothing) {
     EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel"));
     game.Manager().MissionEnd(false, 1);
     game.StepSeconds(4.0f);
-    EXPECT_FALSE(game.IsShown("Canvas/Result/failPanel")) << "without a mission set up, MissionEnd does nothing";
+    EXPECT_FALSE(game.IsShown("Canvas/Result/failPanel"))
+        << "without a mission set up, MissionEnd does nothing";
     EXPECT_TRUE(game.AnalyticsReports().Reports().empty());
 }

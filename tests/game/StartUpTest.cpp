@@ -28,9 +28,9 @@ TEST(StartUp, FirstStartShowsTheMenuOpensTheDailyRewardAndStoresTheCash) {
 
     const auto& started = game.Audio().Started();
     ASSERT_GE(started.size(), 2u);
-    EXPECT_TRUE(std::any_of(started.begin(), started.end(),
-                            [](const auto& v) { return v.clip == "click" && v.oneShot; }))
-        << "opening the daily reward plays click 0";
+    EXPECT_TRUE(std::any_of(started.begin(), started.end(), [](const auto& v) {
+        return v.clip == "click" && v.oneShot;
+    })) << "opening the daily reward plays click 0";
     EXPECT_TRUE(SfxHandler::Instance->IsMusicAlreadyPlaying());
 }
 
@@ -83,7 +83,8 @@ TEST(StartUp, SceneLoadsKeepExactlyOneSoundManagerWhoseMusicRestarts) {
     EXPECT_EQ(game.ActiveScene().Find("Sound"), nullptr) << "the copies removed themselves";
     EXPECT_EQ(game.GetEngine().Scenes().PersistentScene().Roots().size(), 1u);
     const auto playing = game.Audio().Playing();
-    EXPECT_EQ(std::count_if(playing.begin(), playing.end(), [](const auto& v) { return v.clip == "music"; }), 1);
+    EXPECT_EQ(std::count_if(playing.begin(), playing.end(), [](const auto& v) { return v.clip == "music"; }),
+              1);
     EXPECT_EQ(game.CountLog("fault"), 0);
 }
 

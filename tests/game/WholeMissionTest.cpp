@@ -7,8 +7,8 @@
 #include "game/MyGameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Mathf.h"
-#include "platform/physics/Collider.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/services/Screen.h"
@@ -28,7 +28,9 @@ class Player {
 public:
     explicit Player(MissionScene& game) : game_(game) {}
 
-    ThirdPersonOrbitCamBasic& Orbit() { return *game_.Find("MainCamera").GetComponent<ThirdPersonOrbitCamBasic>(); }
+    ThirdPersonOrbitCamBasic& Orbit() {
+        return *game_.Find("MainCamera").GetComponent<ThirdPersonOrbitCamBasic>();
+    }
     Transform& Camera() { return game_.Find("MainCamera").GetTransform(); }
     glm::vec2 Centre() { return game_.GetEngine().Get<Screen>().Size() * 0.5f; }
 
@@ -61,7 +63,8 @@ public:
         for (int frame = 0; frame < 240; ++frame) {
             const glm::vec2 error = AimError(target);
             // A pixel of drag turns 0.1 x 6 degrees while scoped; at most 10 pixels count in a frame.
-            const glm::vec2 pixels(Mathf::Clamp(error.x / 0.6f, -10.0f, 10.0f), Mathf::Clamp(error.y / 0.6f, -10.0f, 10.0f));
+            const glm::vec2 pixels(Mathf::Clamp(error.x / 0.6f, -10.0f, 10.0f),
+                                   Mathf::Clamp(error.y / 0.6f, -10.0f, 10.0f));
             if (std::abs(error.x) < 0.02f && std::abs(error.y) < 0.02f && OnTarget(target)) {
                 return;
             }
@@ -108,7 +111,9 @@ Transform& Zone(MissionScene& game, const std::string& figure, const char* zone)
     return game.FigureObject(figure).FindChild(zone)->GetTransform();
 }
 
-bool ShowsResult(MissionScene& game, const char* panel) { return game.IsShown(std::string("Canvas/Result/") + panel); }
+bool ShowsResult(MissionScene& game, const char* panel) {
+    return game.IsShown(std::string("Canvas/Result/") + panel);
+}
 
 // Steps until the panel shows (slow motion stretches game time), at most `seconds` of frames.
 bool StepUntilShown(MissionScene& game, const char* panel, float seconds) {
@@ -149,8 +154,9 @@ TEST(WholeMission, ASniperMissionFromTheFirstShotToTheNextMission) {
     const int health = me.CurrentHealth;
     const int bulletsBefore = game.CountRoots("BulletImpact");
     game.StepSeconds(3.0f);
-    EXPECT_GT(game.CountRoots("BulletImpact") + game.CountRoots("EnemyBullet0") + game.CountRoots("EnemyBullet1"),
-              bulletsBefore)
+    EXPECT_GT(
+        game.CountRoots("BulletImpact") + game.CountRoots("EnemyBullet0") + game.CountRoots("EnemyBullet1"),
+        bulletsBefore)
         << "the soldiers fire through their animation";
     EXPECT_EQ(me.CurrentHealth, health) << "their bullets do not wound while the scope is down";
 
@@ -175,7 +181,8 @@ TEST(WholeMission, ASniperMissionFromTheFirstShotToTheNextMission) {
     player.PressAim();
     player.DragOnto(Zone(game, "Soldier1", "Head"));
     player.Lift();
-    EXPECT_EQ(game.CountRoots("ActionBullet"), 1) << "the head shot on the last enemy rides the bullet camera";
+    EXPECT_EQ(game.CountRoots("ActionBullet"), 1)
+        << "the head shot on the last enemy rides the bullet camera";
     EXPECT_EQ(second.CurrentHealth, 40) << "the hit waits for the bullet's arrival";
     float slowest = 1.0f;
     for (int frame = 0; frame < 600 && second.CurrentHealth > 0; ++frame) {
@@ -192,8 +199,8 @@ TEST(WholeMission, ASniperMissionFromTheFirstShotToTheNextMission) {
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 80) << "10, two head shots and the success";
     EXPECT_EQ(StoredSettings::GetInt("CurrentMission", 0), 1);
     EXPECT_EQ(StoredSettings::GetInt("Level1", 0), 1);
-    EXPECT_EQ(Reports(game), (std::vector<std::pair<AnalyticsEvent, int>>{{AnalyticsEvent::LevelStarted, 1},
-                                                                          {AnalyticsEvent::LevelCompleted, 2}}));
+    EXPECT_EQ(Reports(game), (std::vector<std::pair<AnalyticsEvent, int>>{
+                                 {AnalyticsEvent::LevelStarted, 1}, {AnalyticsEvent::LevelCompleted, 2}}));
     EXPECT_EQ(game.HapticsPlayed().Played().back(), HapticPreset::Success);
 
     game.Manager().ResetMission();

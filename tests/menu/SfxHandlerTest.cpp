@@ -31,7 +31,8 @@ TEST(SfxHandler, GunShotsOverlapAtIndependentRandomPitches) {
     }
     EXPECT_GT(highest - lowest, 0.05f);
     const auto playing = game.Audio().Playing();
-    EXPECT_EQ(std::count_if(playing.begin(), playing.end(), [](const auto& v) { return v.clip == "shot"; }), 20)
+    EXPECT_EQ(std::count_if(playing.begin(), playing.end(), [](const auto& v) { return v.clip == "shot"; }),
+              20)
         << "all twenty shots sound at once";
 }
 

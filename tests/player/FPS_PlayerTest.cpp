@@ -41,8 +41,9 @@ TEST(FPS_Player, TheStoredGunIsUsedAsIsAndTheArmsWearTheCharactersMaterial) {
     EXPECT_TRUE(game.IsShown("PlayerRig/RiffleGun/Guns/Rifle2"));
     EXPECT_EQ(rifle.GunObj.Get(), &game.Find("PlayerRig/RiffleGun/Guns/Rifle2"));
     EXPECT_EQ(rifle.Muzzle.Get(), &game.Find("PlayerRig/RiffleGun/Guns/Rifle2/Muzzle"));
-    EXPECT_EQ(game.Find("PlayerRig/RiffleGun/Arms").GetComponent<SkinnedMeshRenderer>()->SharedMaterial()->Name(),
-              "arms1");
+    EXPECT_EQ(
+        game.Find("PlayerRig/RiffleGun/Arms").GetComponent<SkinnedMeshRenderer>()->SharedMaterial()->Name(),
+        "arms1");
     EXPECT_EQ(rifle.Fill.Get(), game.Manager().PlayerHealthFill.Get());
 }
 
@@ -114,7 +115,8 @@ TEST(FPS_Player, HoldingFireShootsThroughTheAnimationAndReloadsWithTheMagazineIn
         magazineShown = magazineShown || game.IsShown("PlayerRig/RiffleGun/TempMag");
     }
     EXPECT_TRUE(magazineShown);
-    EXPECT_FALSE(game.IsShown("PlayerRig/RiffleGun/TempMag")) << "the magazine goes back before the reload ends";
+    EXPECT_FALSE(game.IsShown("PlayerRig/RiffleGun/TempMag"))
+        << "the magazine goes back before the reload ends";
     EXPECT_EQ(ShotSounds(game), 15) << "no shot during the reload";
     game.StepSeconds(0.3f);
     EXPECT_GT(ShotSounds(game), 15) << "fire goes on after the reload while held";

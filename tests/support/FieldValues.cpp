@@ -12,7 +12,7 @@ namespace vantage::test {
 namespace {
 
 class AssetsOnlyParser final : public FieldParser {
-  public:
+public:
     explicit AssetsOnlyParser(AssetRegistry& assets) : assets_(assets) {}
     void CheckObjectPath(std::string_view path) override {
         throw LoadError("no scene objects here: " + std::string(path));
@@ -26,12 +26,12 @@ class AssetsOnlyParser final : public FieldParser {
     }
     AssetRegistry& Assets() override { return assets_; }
 
-  private:
+private:
     AssetRegistry& assets_;
 };
 
 class NoObjects final : public FieldReader {
-  public:
+public:
     GameObject& ObjectAt(std::string_view path) const override {
         throw LoadError("no scene objects here: " + std::string(path));
     }

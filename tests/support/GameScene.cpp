@@ -21,11 +21,17 @@ GameScene::GameScene(const std::string& fixture) {
     GetEngine().Scenes().SetBuildList({SceneFile::Builder(std::string(VANTAGE_FIXTURE_DIR) + "/" + fixture)});
 }
 
-void GameScene::Load() { GetEngine().Scenes().LoadSceneNow(0); }
+void GameScene::Load() {
+    GetEngine().Scenes().LoadSceneNow(0);
+}
 
-void GameScene::Reload() { GetEngine().Scenes().LoadScene(ActiveScene().BuildIndex()); }
+void GameScene::Reload() {
+    GetEngine().Scenes().LoadScene(ActiveScene().BuildIndex());
+}
 
-MyGameManager& GameScene::Manager() { return *MyGameManager::Instance; }
+MyGameManager& GameScene::Manager() {
+    return *MyGameManager::Instance;
+}
 
 GameObject& GameScene::Find(const std::string& path) {
     GameObject* found = ActiveScene().Find(path);
@@ -38,8 +44,12 @@ GameObject& GameScene::Find(const std::string& path) {
     return *found;
 }
 
-bool GameScene::IsShown(const std::string& path) { return Find(path).ActiveInHierarchy(); }
+bool GameScene::IsShown(const std::string& path) {
+    return Find(path).ActiveInHierarchy();
+}
 
-std::string GameScene::TextOf(const std::string& path) { return Find(path).GetComponent<Text>()->GetText(); }
+std::string GameScene::TextOf(const std::string& path) {
+    return Find(path).GetComponent<Text>()->GetText();
+}
 
 }  // namespace vantage::test

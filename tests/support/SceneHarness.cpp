@@ -12,9 +12,13 @@ SceneHarness::SceneHarness()
     engine_.GetRandom().Seed(1234);
 }
 
-SceneHarness::~SceneHarness() { Log::SetSink(std::move(previousSink_)); }
+SceneHarness::~SceneHarness() {
+    Log::SetSink(std::move(previousSink_));
+}
 
-Scene& SceneHarness::ActiveScene() { return engine_.Scenes().ActiveScene(); }
+Scene& SceneHarness::ActiveScene() {
+    return engine_.Scenes().ActiveScene();
+}
 
 ScriptedInputSource& SceneHarness::ScriptedInput() {
     if (input_ == nullptr) {

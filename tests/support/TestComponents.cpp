@@ -6,7 +6,10 @@
 namespace vantage::test {
 
 void Recorder::Describe(ComponentType& type) {
-    TypeBuilder<Recorder>(type).Field("label", &Recorder::label).Op("Ping", &Recorder::Ping).Op("Fault", &Recorder::Fault);
+    TypeBuilder<Recorder>(type)
+        .Field("label", &Recorder::label)
+        .Op("Ping", &Recorder::Ping)
+        .Op("Fault", &Recorder::Fault);
 }
 
 void Recorder::Note(const std::string& hook) {

@@ -23,7 +23,10 @@ public:
     int pings = 0;
     bool faultInUpdate = false;
 
-    void Ping() { ++pings; Note("Ping"); }
+    void Ping() {
+        ++pings;
+        Note("Ping");
+    }
     void Fault();
     Routine Steps(std::vector<float> waits);
 

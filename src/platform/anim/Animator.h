@@ -22,7 +22,7 @@ class ComponentType;
 // from the next frame's Update on. A state entered by a transition fires its events at time 0 at once and
 // starts advancing in the next frame. Deactivating the object keeps the state, its time and the parameters.
 class Animator final : public Component {
-  public:
+public:
     // Most loops whose events fire in one frame; the rest of a longer step is passed over.
     static constexpr int kMaxLoopsPerFrame = 64;
 
@@ -60,11 +60,11 @@ class Animator final : public Component {
 
     static void Describe(ComponentType& type);
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 
-  private:
+private:
     struct Value {
         double current = 0.0;
         double atFrameStart = 0.0;

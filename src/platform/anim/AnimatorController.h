@@ -15,7 +15,7 @@
 namespace vantage {
 
 class AnimatorController {
-  public:
+public:
     enum class ParameterType { Bool, Int, Float, Trigger };
     enum class ConditionMode { True, False, Equals, NotEqual, Greater, Less, Trigger };
 
@@ -85,7 +85,7 @@ class AnimatorController {
     static std::unique_ptr<AnimatorController> Define(const std::string& name,
                                                       const nlohmann::json& definition);
 
-  private:
+private:
     std::string name_;
     std::vector<Parameter> parameters_;
     std::vector<State> states_;

@@ -20,7 +20,7 @@ struct VoiceSettings {
 // One implementation per output: silent (tests, headless runs) and OpenAL (desktop, browser). The clip
 // is only read inside StartVoice: a backend copies what it needs, so a voice outlives a redefined clip.
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
 
     virtual VoiceId StartVoice(const AudioClip& clip, const VoiceSettings& settings) = 0;

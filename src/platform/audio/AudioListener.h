@@ -4,7 +4,7 @@
 namespace vantage {
 
 class AudioListener {
-  public:
+public:
     // 0 silences everything, 1 is full volume; kept across scene loads.
     static void SetVolume(float volume);
     static float Volume();

@@ -16,7 +16,7 @@ class AudioSystem;
 // plays only while it is enabled on an active object; disabling, deactivating or destroying it stops
 // all its sounds.
 class AudioSource : public Component {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     Asset<AudioClip> Clip() const { return clip_; }
@@ -43,13 +43,13 @@ class AudioSource : public Component {
     // Whether the source's own clip is playing; one-shots do not count.
     bool IsPlaying() const;
 
-  protected:
+protected:
     // With playOnAwake the clip starts every time the source is enabled.
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     struct OneShot {
         VoiceId voice;
         float volumeScale;

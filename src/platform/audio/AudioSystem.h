@@ -11,7 +11,7 @@ namespace vantage {
 class Engine;
 
 class AudioSystem : public Subsystem {
-  public:
+public:
     static constexpr float kMaxPitch = 3.0f;
 
     // With the silent backend; the desktop and web runners install one that is heard.
@@ -34,7 +34,7 @@ class AudioSystem : public Subsystem {
     // Voices move on in real time, so slow motion does not stretch sounds.
     void BeginFrame() override;
 
-  private:
+private:
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
     float listenerVolume_ = 1.0f;

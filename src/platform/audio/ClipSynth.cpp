@@ -22,7 +22,7 @@ enum class Wave { Sine, Square, Triangle, Saw };
 
 // Reads a recipe's parameters and refuses anything the recipe does not take.
 class Params {
-  public:
+public:
     Params(const nlohmann::json& definition, const std::string& recipe, std::vector<std::string> known)
         : definition_(definition) {
         known.insert(known.end(), {"synth", "length", "volume", "rate"});
@@ -75,7 +75,7 @@ class Params {
                         value.dump());
     }
 
-  private:
+private:
     static std::string Show(float number) {
         std::string text = std::to_string(number);
         text.erase(text.find_last_not_of('0') + 1);

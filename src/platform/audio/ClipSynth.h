@@ -18,7 +18,7 @@ namespace vantage {
 // Every recipe also takes volume [0.5] and rate (samples per second) [44100]. The result is the same for
 // the same parameters: noise comes from its own seed, never from the game's random numbers.
 class ClipSynth {
-  public:
+public:
     // `definition` holds "synth" and the recipe's parameters; throws LoadError on an unknown recipe or
     // parameter and on a value out of range.
     static std::unique_ptr<AudioClip> Synthesize(const std::string& name, const nlohmann::json& definition);

@@ -9,7 +9,7 @@
 namespace vantage {
 
 class SilentAudioBackend : public AudioBackend {
-  public:
+public:
     // What a voice sounds like: `loudness` is its volume times the listener's.
     struct VoiceReport {
         VoiceId id;
@@ -38,7 +38,7 @@ class SilentAudioBackend : public AudioBackend {
     // The voices playing now, as they sound now.
     std::vector<VoiceReport> Playing() const;
 
-  private:
+private:
     struct Voice {
         VoiceId id;
         std::string clip;

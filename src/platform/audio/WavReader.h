@@ -12,7 +12,7 @@
 namespace vantage {
 
 class WavReader {
-  public:
+public:
     // Larger files are refused rather than read into memory.
     static constexpr std::size_t kMaxFileBytes = 64u << 20;
 

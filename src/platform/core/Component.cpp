@@ -12,12 +12,16 @@
 namespace vantage {
 
 namespace {
-Engine& EngineOf(const Component& c) { return c.GetGameObject().GetScene().GetEngine(); }
+Engine& EngineOf(const Component& c) {
+    return c.GetGameObject().GetScene().GetEngine();
+}
 }  // namespace
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -35,10 +39,16 @@ RoutineId Component::StartRoutine(Routine routine) {
     return EngineOf(*this).GetScheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { EngineOf(*this).GetScheduler().Stop(id); }
-void Component::StopAllRoutines() { EngineOf(*this).GetScheduler().StopAllOf(*this); }
+void Component::StopRoutine(RoutineId id) {
+    EngineOf(*this).GetScheduler().Stop(id);
+}
+void Component::StopAllRoutines() {
+    EngineOf(*this).GetScheduler().StopAllOf(*this);
+}
 
-void Component::Invoke(std::string_view operation, float delay) { InvokeRepeating(operation, delay, -1.0f); }
+void Component::Invoke(std::string_view operation, float delay) {
+    InvokeRepeating(operation, delay, -1.0f);
+}
 
 void Component::InvokeRepeating(std::string_view operation, float delay, float interval) {
     const Operation* op = type_->FindOperation(operation);
@@ -55,8 +65,12 @@ void Component::InvokeRepeating(std::string_view operation, float delay, float i
     EngineOf(*this).GetScheduler().Schedule(*this, *op, delay, interval, repeating);
 }
 
-void Component::CancelInvoke(std::string_view operation) { EngineOf(*this).GetScheduler().Cancel(*this, operation); }
-void Component::CancelInvoke() { EngineOf(*this).GetScheduler().CancelAll(*this); }
+void Component::CancelInvoke(std::string_view operation) {
+    EngineOf(*this).GetScheduler().Cancel(*this, operation);
+}
+void Component::CancelInvoke() {
+    EngineOf(*this).GetScheduler().CancelAll(*this);
+}
 bool Component::IsInvoking(std::string_view operation) const {
     return EngineOf(*this).GetScheduler().IsScheduled(*this, operation);
 }

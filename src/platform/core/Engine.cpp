@@ -33,7 +33,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
 Subsystem& Engine::Install(std::type_index type, std::unique_ptr<Subsystem> subsystem) {
     for (auto& [installed, existing] : subsystems_) {
@@ -173,7 +175,9 @@ void Engine::Destroy(GameObject& object, float delay) {
     destroys_.push_back({object.Id(), clock_.GameTime() + std::max(0.0f, delay), false});
 }
 
-void Engine::Destroy(Component& component) { destroys_.push_back({component.Id(), clock_.GameTime(), true}); }
+void Engine::Destroy(Component& component) {
+    destroys_.push_back({component.Id(), clock_.GameTime(), true});
+}
 
 void Engine::DestroyNow(GameObject& object) {
     if (object.destroying_) {

@@ -101,7 +101,8 @@ Ref<T> GameObject::GetComponentInChildren(bool includeInactive) const {
         return own;
     }
     for (int i = 0; i < transform_->ChildCount(); ++i) {
-        if (Ref<T> found = transform_->GetChild(i).GetGameObject().GetComponentInChildren<T>(includeInactive)) {
+        if (Ref<T> found =
+                transform_->GetChild(i).GetGameObject().GetComponentInChildren<T>(includeInactive)) {
             return found;
         }
     }

@@ -16,14 +16,22 @@ void HookRunner::OnDisable(Component& c) {
     c.live_ = false;
     FaultGuard::Run(&c, "OnDisable", [&] { c.OnDisable(); });
 }
-void HookRunner::OnDestroy(Component& c) { FaultGuard::Run(&c, "OnDestroy", [&] { c.OnDestroy(); }); }
+void HookRunner::OnDestroy(Component& c) {
+    FaultGuard::Run(&c, "OnDestroy", [&] { c.OnDestroy(); });
+}
 void HookRunner::Start(Component& c) {
     c.started_ = true;
     FaultGuard::Run(&c, "Start", [&] { c.Start(); });
 }
-void HookRunner::Update(Component& c) { FaultGuard::Run(&c, "Update", [&] { c.Update(); }); }
-void HookRunner::LateUpdate(Component& c) { FaultGuard::Run(&c, "LateUpdate", [&] { c.LateUpdate(); }); }
-void HookRunner::FixedUpdate(Component& c) { FaultGuard::Run(&c, "FixedUpdate", [&] { c.FixedUpdate(); }); }
+void HookRunner::Update(Component& c) {
+    FaultGuard::Run(&c, "Update", [&] { c.Update(); });
+}
+void HookRunner::LateUpdate(Component& c) {
+    FaultGuard::Run(&c, "LateUpdate", [&] { c.LateUpdate(); });
+}
+void HookRunner::FixedUpdate(Component& c) {
+    FaultGuard::Run(&c, "FixedUpdate", [&] { c.FixedUpdate(); });
+}
 void HookRunner::OnTriggerEnter(Component& c, Collider& other) {
     FaultGuard::Run(&c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
 }

@@ -6,8 +6,14 @@
 
 namespace vantage {
 
-void Destroy(GameObject& object, float delay) { object.GetScene().GetEngine().Destroy(object, delay); }
-void Destroy(Component& component) { component.GetGameObject().GetScene().GetEngine().Destroy(component); }
-void KeepAcrossLoads(GameObject& object) { object.GetScene().GetEngine().Scenes().KeepAcrossLoads(object); }
+void Destroy(GameObject& object, float delay) {
+    object.GetScene().GetEngine().Destroy(object, delay);
+}
+void Destroy(Component& component) {
+    component.GetGameObject().GetScene().GetEngine().Destroy(component);
+}
+void KeepAcrossLoads(GameObject& object) {
+    object.GetScene().GetEngine().Scenes().KeepAcrossLoads(object);
+}
 
 }  // namespace vantage

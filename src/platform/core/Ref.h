@@ -19,8 +19,7 @@ public:
     Ref(T* target) : id_(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}
     Ref(T& target) : id_(static_cast<const Object&>(target).Id()) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // Null when empty or destroyed.
     T* Get() const { return static_cast<T*>(Object::Find(id_)); }

@@ -52,7 +52,8 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
+    auto it =
+        std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
     std::unique_ptr<GameObject> released = std::move(*it);
     *it = std::move(objects_.back());
     objects_.pop_back();
@@ -69,8 +70,12 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
     objects_.push_back(std::move(object));
 }
 
-void Scene::AddRoot(GameObject& object) { roots_.push_back(&object); }
+void Scene::AddRoot(GameObject& object) {
+    roots_.push_back(&object);
+}
 
-void Scene::RemoveRoot(GameObject& object) { std::erase(roots_, &object); }
+void Scene::RemoveRoot(GameObject& object) {
+    std::erase(roots_, &object);
+}
 
 }  // namespace vantage

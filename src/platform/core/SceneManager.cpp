@@ -16,7 +16,9 @@ SceneManager::SceneManager(Engine& engine)
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::SetBuildList(std::vector<SceneBuild> scenes) { builds_ = std::move(scenes); }
+void SceneManager::SetBuildList(std::vector<SceneBuild> scenes) {
+    builds_ = std::move(scenes);
+}
 
 void SceneManager::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= SceneCount()) {
@@ -59,7 +61,8 @@ void SceneManager::ProcessLoads() {
     if (asyncLoad_) {
         AsyncLoad& load = *asyncLoad_;
         if (--load.framesLeft_ > 0) {
-            load.progress_ = 0.9f * static_cast<float>(kAsyncLoadFrames - load.framesLeft_) / kAsyncLoadFrames;
+            load.progress_ =
+                0.9f * static_cast<float>(kAsyncLoadFrames - load.framesLeft_) / kAsyncLoadFrames;
             return;
         }
         asyncLoad_.reset();
@@ -78,7 +81,8 @@ void SceneManager::Clear() {
 }
 
 void SceneManager::Replace(int buildIndex) {
-    auto next = std::make_unique<Scene>(engine_, builds_[static_cast<std::size_t>(buildIndex)].name, buildIndex);
+    auto next =
+        std::make_unique<Scene>(engine_, builds_[static_cast<std::size_t>(buildIndex)].name, buildIndex);
     // The new scene is built before the old one goes, so that a scene that fails to build changes nothing;
     // its Awake and OnEnable wait until the old scene is gone.
     engine_.SuspendActivation();

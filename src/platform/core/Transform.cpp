@@ -24,7 +24,8 @@ glm::quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(parent_ == nullptr ? rotation : glm::inverse(parent_->Rotation()) * rotation);
+    localRotation_ =
+        glm::normalize(parent_ == nullptr ? rotation : glm::inverse(parent_->Rotation()) * rotation);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -36,14 +37,28 @@ glm::vec3 Transform::LossyScale() const {
     return parent_ == nullptr ? localScale_ : parent_->LossyScale() * localScale_;
 }
 
-glm::vec3 Transform::EulerAngles() const { return Mathf::EulerAngles(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Mathf::Euler(degrees)); }
-glm::vec3 Transform::LocalEulerAngles() const { return Mathf::EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = Mathf::Euler(degrees); }
+glm::vec3 Transform::EulerAngles() const {
+    return Mathf::EulerAngles(Rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(Mathf::Euler(degrees));
+}
+glm::vec3 Transform::LocalEulerAngles() const {
+    return Mathf::EulerAngles(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = Mathf::Euler(degrees);
+}
 
-glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) {
@@ -163,7 +178,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
             localScale_.z != 0.0f ? unrotated.z / localScale_.z : 0.0f};
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return Rotation() * local;
+}
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(Rotation()) * world;
 }

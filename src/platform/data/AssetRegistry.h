@@ -21,7 +21,7 @@ namespace vantage {
 class Engine;
 
 class AssetRegistry : public Subsystem {
-  public:
+public:
     explicit AssetRegistry(Engine& engine);
 
     // A kind of asset under a prefix; `define` makes one from a scene file's definition (throwing LoadError).

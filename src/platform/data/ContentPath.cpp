@@ -13,8 +13,8 @@ namespace {
 }
 
 bool IsNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
 }
 
 bool IsInside(const std::filesystem::path& base, const std::filesystem::path& path) {
@@ -88,7 +88,8 @@ std::filesystem::path ContentPath::Resolve(const std::filesystem::path& folder, 
     if (error) {
         Refuse(relative, "cannot be read: content folder " + folder.string() + ": " + error.message());
     }
-    const std::filesystem::path full = std::filesystem::weakly_canonical(base / std::filesystem::path(relative), error);
+    const std::filesystem::path full =
+        std::filesystem::weakly_canonical(base / std::filesystem::path(relative), error);
     if (error) {
         Refuse(relative, "cannot be read: " + error.message());
     }

@@ -10,7 +10,7 @@
 namespace vantage {
 
 class DefinitionReader {
-  public:
+public:
     // `what` names the definition in errors ("mesh crate", "controller soldier: state Shoot").
     // Throws LoadError when `object` is not a JSON object or holds a key outside `keys`.
     DefinitionReader(std::string what, const nlohmann::json& object,
@@ -31,7 +31,7 @@ class DefinitionReader {
 
     [[noreturn]] void Fail(const std::string& problem) const;
 
-  private:
+private:
     std::string what_;
     const nlohmann::json& object_;
 };

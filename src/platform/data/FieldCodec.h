@@ -275,13 +275,14 @@ public:
 
     template <class M>
     void Add(const char* name, M T::*member) {
-        entries_.push_back({name, FieldCodec<M>::Kind(), [member](const nlohmann::json& v, FieldParser& parser) {
-                                FieldWriter<M> write = FieldCodec<M>::Parse(v, parser);
-                                return FieldWriter<T>([member, write = std::move(write)](
-                                                          T& target, const FieldReader& reader) {
-                                    write(target.*member, reader);
-                                });
-                            }});
+        entries_.push_back(
+            {name, FieldCodec<M>::Kind(), [member](const nlohmann::json& v, FieldParser& parser) {
+                 FieldWriter<M> write = FieldCodec<M>::Parse(v, parser);
+                 return FieldWriter<T>(
+                     [member, write = std::move(write)](T& target, const FieldReader& reader) {
+                         write(target.*member, reader);
+                     });
+             }});
     }
     const std::vector<Entry>& Entries() const { return entries_; }
 
@@ -319,7 +320,8 @@ FieldWriter<R> FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<Recor
         const std::string& key = item.key();
         const nlohmann::json& value = item.value();
         const auto& entries = builder.Fields().Entries();
-        auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.name == key; });
+        auto entry =
+            std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.name == key; });
         if (entry == entries.end()) {
             throw LoadError("unknown field " + key + " of " + Kind());
         }

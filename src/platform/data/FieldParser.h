@@ -22,8 +22,8 @@ public:
     virtual void CheckObjectPath(std::string_view path) = 0;
     // Throws LoadError when the object has no component that `isA` accepts (with `component` non-empty: no
     // component of that type name, or one that `isA` refuses). `kind` names what was wanted, for messages.
-    virtual void CheckComponent(std::string_view path, std::string_view component, bool (*isA)(const Component&),
-                                const std::string& kind) = 0;
+    virtual void CheckComponent(std::string_view path, std::string_view component,
+                                bool (*isA)(const Component&), const std::string& kind) = 0;
     // The type of the named component on the object at a path ("Canvas/Panel" and "Button"); throws
     // LoadError when the object has no component of that type name.
     virtual const ComponentType& ComponentTypeAt(std::string_view path, std::string_view typeName) = 0;

@@ -57,7 +57,8 @@ public:
         GameObject* found = nullptr;
         if (scopeRoot_ != nullptr) {
             const std::size_t slash = path.find('/');
-            found = slash == std::string_view::npos ? scopeRoot_ : scopeRoot_->FindChild(path.substr(slash + 1));
+            found =
+                slash == std::string_view::npos ? scopeRoot_ : scopeRoot_->FindChild(path.substr(slash + 1));
         } else {
             found = scene_.Find(path);
         }

@@ -22,7 +22,8 @@ namespace {
 
 using nlohmann::json;
 
-// Deeper nesting than any scene needs is refused before parsing, so that hostile input cannot exhaust the stack.
+// Deeper nesting than any scene needs is refused before parsing, so that hostile input cannot exhaust the
+// stack.
 constexpr int kMaxNesting = 200;
 
 void CheckNesting(std::string_view text, const std::string& fileName) {
@@ -62,7 +63,8 @@ struct Scope {
 const ObjectDef* FindDef(const Scope& scope, std::string_view path) {
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     if (scope.templateRoot != nullptr) {
         return first == scope.templateRoot->name ? scope.templateRoot->FindChild(rest) : nullptr;
     }
@@ -247,7 +249,8 @@ private:
         }
         ObjectDef def;
         if (templateName != nullptr) {
-            if (!templateName->is_string() || templates_.find(templateName->get<std::string>()) == templates_.end()) {
+            if (!templateName->is_string() ||
+                templates_.find(templateName->get<std::string>()) == templates_.end()) {
                 Fail(parentPath + (name ? name->get<std::string>() : std::string("?")),
                      "no template " + templateName->dump());
             }
@@ -305,7 +308,8 @@ private:
                 componentDef.type = found;
                 if (const json* enabled = Member(component, "enabled")) {
                     if (!enabled->is_boolean()) {
-                        Fail("object " + path + ", component " + found->Name(), "enabled must be true or false");
+                        Fail("object " + path + ", component " + found->Name(),
+                             "enabled must be true or false");
                     }
                     componentDef.enabled = enabled->get<bool>();
                 }
@@ -318,8 +322,9 @@ private:
             }
             for (const auto& item : set->items()) {
                 const std::string& typeName = item.key();
-                const bool present = std::any_of(def.components.begin(), def.components.end(),
-                                                 [&](const ComponentDef& c) { return c.type->Name() == typeName; });
+                const bool present =
+                    std::any_of(def.components.begin(), def.components.end(),
+                                [&](const ComponentDef& c) { return c.type->Name() == typeName; });
                 if (!present) {
                     Fail("object " + path, "set names " + typeName + ", which the template does not have");
                 }
@@ -393,7 +398,8 @@ private:
         }
         if (const json* components = Member(object, "components")) {
             for (std::size_t i = 0; i < components->size(); ++i) {
-                ParseFields((*components)[i], def.components[firstOwn + i], path, checker, templateDepth, false);
+                ParseFields((*components)[i], def.components[firstOwn + i], path, checker, templateDepth,
+                            false);
             }
         }
         if (const json* children = Member(object, "children")) {

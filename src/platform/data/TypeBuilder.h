@@ -55,18 +55,18 @@ public:
         FieldSet<T> set;
         set.Add(name, member);
         auto entry = set.Entries().front();
-        type_.AddField({entry.name, entry.kind, [parse = entry.parse](const nlohmann::json& v, FieldParser& parser) {
-                            FieldWriter<T> write = parse(v, parser);
-                            return FieldWrite([write = std::move(write)](void* target, const FieldReader& reader) {
-                                write(*static_cast<T*>(target), reader);
-                            });
-                        }});
+        type_.AddField(
+            {entry.name, entry.kind, [parse = entry.parse](const nlohmann::json& v, FieldParser& parser) {
+                 FieldWriter<T> write = parse(v, parser);
+                 return FieldWrite([write = std::move(write)](void* target, const FieldReader& reader) {
+                     write(*static_cast<T*>(target), reader);
+                 });
+             }});
         return *this;
     }
 
     template <class R, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Op(const char* name, R (C::*operation)()) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Op(const char* name, R (C::*operation)()) {
         type_.AddOperation({name, ArgKind::None, [operation](Component& c, const OpArg&) {
                                 T& self = static_cast<T&>(c);
                                 Finish<R>(self, [&] { return (self.*operation)(); });
@@ -75,19 +75,18 @@ public:
     }
 
     template <class R, class C, class A>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Op(const char* name, R (C::*operation)(A)) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Op(const char* name, R (C::*operation)(A)) {
         using Arg = std::remove_cvref_t<A>;
         type_.AddOperation({name, OpArgTraits<Arg>::kKind, [operation](Component& c, const OpArg& arg) {
                                 T& self = static_cast<T&>(c);
-                                Finish<R>(self, [&] { return (self.*operation)(OpArgTraits<Arg>::From(arg)); });
+                                Finish<R>(self,
+                                          [&] { return (self.*operation)(OpArgTraits<Arg>::From(arg)); });
                             }});
         return *this;
     }
 
     template <class R, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Op(const char* name, R (C::*operation)() const) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Op(const char* name, R (C::*operation)() const) {
         type_.AddOperation({name, ArgKind::None, [operation](Component& c, const OpArg&) {
                                 T& self = static_cast<T&>(c);
                                 Finish<R>(self, [&] { return (self.*operation)(); });

@@ -19,7 +19,7 @@ class ComponentType;
 // its last particle has died. Particles live in world space, so moving the system leaves them where they
 // were. Systems advance in LateUpdate, after game code has placed and restarted them for the frame.
 class ParticleSystem final : public Component {
-  public:
+public:
     // Shorter durations count as this long, so that a loop cannot spin within one frame.
     static constexpr float kMinDuration = 0.05f;
     static constexpr int kParticleLimit = 10000;
@@ -78,12 +78,12 @@ class ParticleSystem final : public Component {
 
     static void Describe(ComponentType& type);
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
-  private:
+private:
     void Restart();
     void Halt(bool clear);
     void Advance(float dt);

@@ -9,7 +9,7 @@ namespace vantage {
 
 // Goes through the current engine's InputSystem; see there for what each value means.
 class Input {
-  public:
+public:
     static bool GetPointerButtonDown();
     static bool GetPointerButton();
     static bool GetPointerButtonUp();

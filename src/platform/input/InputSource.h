@@ -8,7 +8,7 @@
 namespace vantage {
 
 class InputSource {
-  public:
+public:
     virtual ~InputSource() = default;
 
     // Once per frame, at its start: appends what happened since the last call, in the order it happened.

@@ -20,7 +20,7 @@ class Engine;
 // up within one frame, or a key pressed and let go within one, is not lost: its second half waits for the
 // next frame (and so does everything queued after it), so every tap shows a Began frame and an Ended frame.
 class InputSystem : public Subsystem {
-  public:
+public:
     // "Mouse X" and "Mouse Y" are a tenth of the primary contact's movement this frame, in reference pixels
     // (screen pixels scaled so that the screen is 1080 high), so a drag feels the same on every screen.
     static constexpr float kMouseAxisPerReferencePixel = 0.1f;
@@ -63,7 +63,7 @@ class InputSystem : public Subsystem {
     CursorLockMode CursorLockState() const { return cursorLock_; }
     void SetCursorLockState(CursorLockMode mode);
 
-  private:
+private:
     struct Contact {
         Touch touch;
         glm::vec2 frameStart{0.0f};

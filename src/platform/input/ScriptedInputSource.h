@@ -14,7 +14,7 @@ namespace vantage {
 // Calls queue events for the next frame that polls; NextFrame() starts the batch of the frame after it.
 // Contact ids default to 0, the id the desktop mouse uses.
 class ScriptedInputSource : public InputSource {
-  public:
+public:
     ScriptedInputSource& Press(glm::vec2 position, int id = 0);
     ScriptedInputSource& MoveTo(glm::vec2 position, int id = 0);
     // Moves the contact by `delta` from where the script last put it.
@@ -34,7 +34,7 @@ class ScriptedInputSource : public InputSource {
     void Poll(std::vector<InputEvent>& events) override;
     void ApplyCursor(bool visible, CursorLockMode mode) override;
 
-  private:
+private:
     ScriptedInputSource& Queue(const InputEvent& event);
 
     std::deque<std::vector<InputEvent>> frames_{1};

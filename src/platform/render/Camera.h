@@ -11,7 +11,7 @@ namespace vantage {
 class ComponentType;
 
 class Camera final : public Component {
-  public:
+public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     // Vertical field of view in degrees; drawing keeps it within 0.01..179.
@@ -44,11 +44,11 @@ class Camera final : public Component {
 
     static void Describe(ComponentType& type);
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     float fieldOfView_ = 60.0f;
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000.0f;

@@ -11,7 +11,7 @@ namespace vantage {
 class ComponentType;
 
 class Light final : public Component {
-  public:
+public:
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
     float Intensity() const { return intensity_; }
@@ -20,11 +20,11 @@ class Light final : public Component {
 
     static void Describe(ComponentType& type);
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     Color color_;
     float intensity_ = 1.0f;
 };

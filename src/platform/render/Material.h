@@ -14,7 +14,7 @@
 namespace vantage {
 
 class Material {
-  public:
+public:
     static constexpr std::string_view kMainTexture = "_MainTex";
 
     struct TextureSlot {
@@ -45,7 +45,7 @@ class Material {
     // "texture" is the texture of "_MainTex". Texture names are relative content paths.
     static std::unique_ptr<Material> Define(const std::string& name, const nlohmann::json& definition);
 
-  private:
+private:
     const TextureSlot* FindSlot(std::string_view property) const;
     TextureSlot& Slot(std::string_view property);
 

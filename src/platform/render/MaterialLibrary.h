@@ -14,7 +14,7 @@ namespace vantage {
 class Engine;
 
 class MaterialLibrary : public Subsystem {
-  public:
+public:
     explicit MaterialLibrary(Engine&) {}
 
     static MaterialLibrary& Current();
@@ -25,7 +25,7 @@ class MaterialLibrary : public Subsystem {
     // What renderers draw for a shared material: its edited state if it has one, else the asset itself.
     const Material& Read(const Asset<Material>& material) const;
 
-  private:
+private:
     std::unordered_map<const Material*, std::unique_ptr<Material>> edited_;
 };
 

@@ -18,7 +18,7 @@ constexpr int kRings = 16;     // pole to pole
 // Builds triangles whose winding follows the vertex normals: seen from the side the normals point to,
 // the corners run clockwise, so cross(b - a, c - a) points along the outward normal.
 class MeshBuilder {
-  public:
+public:
     explicit MeshBuilder(Mesh& mesh) : mesh_(mesh) {}
 
     std::uint32_t Vertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv) {
@@ -69,7 +69,7 @@ class MeshBuilder {
         }
     }
 
-  private:
+private:
     Mesh& mesh_;
 };
 

@@ -6,7 +6,7 @@
 namespace vantage {
 
 class MeshRenderer final : public Renderer {
-  public:
+public:
     static void Describe(ComponentType& type);
 };
 

@@ -11,7 +11,7 @@ namespace vantage {
 class Engine;
 
 class RenderSettings : public Subsystem {
-  public:
+public:
     static constexpr Color kDefaultFogColor{0.5f, 0.5f, 0.5f, 1.0f};
     static constexpr float kDefaultFogDensity = 0.01f;
     static constexpr Color kDefaultAmbientLight{0.2f, 0.2f, 0.2f, 1.0f};
@@ -33,7 +33,7 @@ class RenderSettings : public Subsystem {
     const Color& AmbientLight() const { return ambientLight_; }
     void SetAmbientLight(const Color& color) { ambientLight_ = color; }
 
-  private:
+private:
     Asset<Material> skybox_;
     bool fog_ = false;
     Color fogColor_ = kDefaultFogColor;

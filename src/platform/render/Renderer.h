@@ -14,7 +14,7 @@
 namespace vantage {
 
 class Renderer : public Component {
-  public:
+public:
     Asset<Mesh> GetMesh() const { return mesh_; }
     void SetMesh(Asset<Mesh> mesh) { mesh_ = mesh; }
 
@@ -31,7 +31,7 @@ class Renderer : public Component {
     // What the slot draws: the renderer's own copy, else the shared material, else plain white.
     const Material& DrawnMaterial(int index) const;
 
-  protected:
+protected:
     Renderer() = default;
 
     void OnEnable() override;
@@ -43,7 +43,7 @@ class Renderer : public Component {
             .Field("Materials", static_cast<List<Asset<Material>> T::*>(&Renderer::materials_));
     }
 
-  private:
+private:
     Asset<Mesh> mesh_;
     List<Asset<Material>> materials_;
     std::vector<std::unique_ptr<Material>> copies_;  // by slot; null where the slot draws the shared one

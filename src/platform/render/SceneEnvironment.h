@@ -12,13 +12,13 @@ namespace vantage {
 class ComponentType;
 
 class SceneEnvironment final : public Component {
-  public:
+public:
     static void Describe(ComponentType& type);
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     Asset<Material> skybox_;
     bool fog_ = false;
     Color fogColor_ = RenderSettings::kDefaultFogColor;

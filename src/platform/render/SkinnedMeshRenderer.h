@@ -7,7 +7,7 @@
 namespace vantage {
 
 class SkinnedMeshRenderer final : public Renderer {
-  public:
+public:
     static void Describe(ComponentType& type);
 };
 

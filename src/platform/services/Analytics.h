@@ -15,7 +15,7 @@ class Engine;
 // Reports reach the sink whether or not Initialize has run. The keys of a publisher's service are
 // deployment settings given to its sink; none are built in.
 class Analytics : public Subsystem {
-  public:
+public:
     // Reports are kept in memory until the app installs the file sink with the user data folder.
     explicit Analytics(Engine& engine);
 
@@ -47,7 +47,7 @@ class Analytics : public Subsystem {
 
     void BeginFrame() override;
 
-  private:
+private:
     static Analytics& Current();
     void Start();
     void Report(AnalyticsEvent event, int level);

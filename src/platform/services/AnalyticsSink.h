@@ -11,7 +11,7 @@ enum class AnalyticsEvent { LevelStarted, LevelCompleted, LevelFailed };
 std::string_view AnalyticsEventName(AnalyticsEvent event);
 
 class AnalyticsSink {
-  public:
+public:
     virtual ~AnalyticsSink() = default;
 
     // The game initialises analytics once, at start-up.

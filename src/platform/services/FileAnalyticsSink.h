@@ -10,7 +10,7 @@ namespace vantage {
 // Lines look like {"event":"level_started","level":3,"time":"2024-05-01T12:00:00Z"}. Ready as soon as
 // it is made; a line that cannot be written is named in the log and the game goes on.
 class FileAnalyticsSink : public AnalyticsSink {
-  public:
+public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
     // `folder` is the user data folder; it is made when a line is written and it is missing.
@@ -23,7 +23,7 @@ class FileAnalyticsSink : public AnalyticsSink {
 
     std::filesystem::path FilePath() const { return folder_ / kFileName; }
 
-  private:
+private:
     std::filesystem::path folder_;
 };
 

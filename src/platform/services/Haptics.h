@@ -11,7 +11,7 @@ namespace vantage {
 class Engine;
 
 class Haptics : public Subsystem {
-  public:
+public:
     // Logs each preset until the runner installs the machine's own sink.
     explicit Haptics(Engine& engine);
 
@@ -24,7 +24,7 @@ class Haptics : public Subsystem {
 
     static void Play(HapticPreset preset);
 
-  private:
+private:
     std::unique_ptr<HapticsSink> sink_;
 };
 

@@ -12,7 +12,7 @@ enum class HapticPreset { MediumImpact, Success, Warning };
 std::string_view HapticPresetName(HapticPreset preset);
 
 class HapticsSink {
-  public:
+public:
     virtual ~HapticsSink() = default;
     virtual void Play(HapticPreset preset) = 0;
 };

@@ -6,7 +6,7 @@
 namespace vantage {
 
 class LogHapticsSink : public HapticsSink {
-  public:
+public:
     void Play(HapticPreset preset) override;
 };
 

@@ -6,7 +6,7 @@
 namespace vantage {
 
 class LogUrlLauncher : public UrlLauncher {
-  public:
+public:
     bool Launch(const std::string& address) override;
 };
 

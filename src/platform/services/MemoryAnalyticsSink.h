@@ -8,7 +8,7 @@
 namespace vantage {
 
 class MemoryAnalyticsSink : public AnalyticsSink {
-  public:
+public:
     struct Report {
         AnalyticsEvent event;
         int level;
@@ -24,7 +24,7 @@ class MemoryAnalyticsSink : public AnalyticsSink {
     const std::vector<Report>& Reports() const { return reports_; }
     int Starts() const { return starts_; }
 
-  private:
+private:
     std::vector<Report> reports_;
     int starts_ = 0;
     bool ready_ = true;

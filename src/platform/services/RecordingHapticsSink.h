@@ -8,11 +8,11 @@
 namespace vantage {
 
 class RecordingHapticsSink : public HapticsSink {
-  public:
+public:
     void Play(HapticPreset preset) override { played_.push_back(preset); }
     const std::vector<HapticPreset>& Played() const { return played_; }
 
-  private:
+private:
     std::vector<HapticPreset> played_;
 };
 

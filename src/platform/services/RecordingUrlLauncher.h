@@ -8,14 +8,14 @@
 namespace vantage {
 
 class RecordingUrlLauncher : public UrlLauncher {
-  public:
+public:
     bool Launch(const std::string& address) override {
         opened_.push_back(address);
         return true;
     }
     const std::vector<std::string>& Opened() const { return opened_; }
 
-  private:
+private:
     std::vector<std::string> opened_;
 };
 

@@ -20,7 +20,9 @@ int Screen::Height() {
     return Current().height_;
 }
 
-void Screen::SetSize(int width, int height) { Current().Resize({static_cast<float>(width), static_cast<float>(height)}); }
+void Screen::SetSize(int width, int height) {
+    Current().Resize({static_cast<float>(width), static_cast<float>(height)});
+}
 
 void Screen::Resize(glm::vec2 pixels) {
     width_ = std::max(1, static_cast<int>(pixels.x));

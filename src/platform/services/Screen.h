@@ -11,7 +11,7 @@ class Engine;
 
 // Headless runs keep what is set here; the desktop window sets the size and acts on the sleep timeout.
 class Screen : public Subsystem {
-  public:
+public:
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSetting = -2;
 
@@ -31,7 +31,7 @@ class Screen : public Subsystem {
     static void SetSleepTimeout(int timeout);
     static int SleepTimeout();
 
-  private:
+private:
     static Screen& Current();
 
     int width_ = 1920;

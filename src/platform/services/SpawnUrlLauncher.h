@@ -11,7 +11,7 @@
 namespace vantage {
 
 class SpawnUrlLauncher : public UrlLauncher {
-  public:
+public:
     // `program` is looked up on PATH unless it holds a '/'.
     explicit SpawnUrlLauncher(std::string program = "xdg-open");
 
@@ -22,7 +22,7 @@ class SpawnUrlLauncher : public UrlLauncher {
     // it cannot be started. The caller waits for it.
     pid_t Spawn(const std::string& address) const;
 
-  private:
+private:
     std::string program_;
     std::vector<pid_t> running_;
 };

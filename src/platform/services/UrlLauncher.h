@@ -6,7 +6,7 @@
 namespace vantage {
 
 class UrlLauncher {
-  public:
+public:
     virtual ~UrlLauncher() = default;
     // The address has passed UrlOpener's checks. False when it could not be handed on.
     virtual bool Launch(const std::string& address) = 0;

@@ -14,7 +14,7 @@ namespace vantage {
 class Engine;
 
 class UrlOpener : public Subsystem {
-  public:
+public:
     static constexpr std::size_t kMaxLength = 2048;
 
     // Logs the addresses until the runner installs the machine's own launcher.
@@ -36,7 +36,7 @@ class UrlOpener : public Subsystem {
 
     void EndFrame() override { launcher_->Reap(); }
 
-  private:
+private:
     std::unique_ptr<UrlLauncher> launcher_;
 };
 

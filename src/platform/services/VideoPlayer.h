@@ -7,7 +7,7 @@ namespace vantage {
 
 // Time runs in game time. Disabling the player or deactivating its object stops the video.
 class VideoPlayer : public Component {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     float Length() const { return length_; }
@@ -24,12 +24,12 @@ class VideoPlayer : public Component {
     // Seconds into the video; 0 when stopped.
     float PlayTime() const;
 
-  protected:
+protected:
     // With playOnAwake the video starts every time the player is enabled.
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     double Now() const;
 
     float length_ = 0.0f;

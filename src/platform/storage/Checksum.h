@@ -7,7 +7,7 @@
 namespace vantage {
 
 class Checksum {
-  public:
+public:
     // CRC-32 as zip and PNG compute it (reflected polynomial 0xEDB88320), so any tool can check a file.
     static std::uint32_t Crc32(std::string_view bytes);
 };

@@ -7,7 +7,7 @@
 namespace vantage {
 
 class DataFolder {
-  public:
+public:
     // The --data-dir value when given, else $VANTAGE_DATA_DIR, else $XDG_DATA_HOME/vantage (when that is
     // an absolute path), else ~/.local/share/vantage; absolute and normalised. Empty when none applies.
     static std::filesystem::path Resolve(std::string_view commandLineValue);

@@ -89,7 +89,7 @@ void AppendGroup(std::string& out, std::string_view name, const SettingsTable& t
 // Reads the "settings" object straight into a table; anything outside its fixed shape stops the parse,
 // so hostile input can neither nest deeply nor build large documents.
 class SettingsReader {
-  public:
+public:
     using Json = nlohmann::json;
 
     explicit SettingsReader(SettingsTable& table) : table_(table) {}
@@ -212,7 +212,7 @@ class SettingsReader {
         return Fail("not valid JSON at byte " + std::to_string(position));
     }
 
-  private:
+private:
     enum class Section { None, Version, Ints, Floats, Strings };
 
     // Entries live one level down in their group; the version is a member of the object itself.

@@ -15,7 +15,7 @@
 namespace vantage {
 
 class SettingsCodec {
-  public:
+public:
     // A larger file is refused unread, and never written.
     static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 

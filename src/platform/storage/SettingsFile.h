@@ -9,7 +9,7 @@
 namespace vantage {
 
 class SettingsFile {
-  public:
+public:
     static constexpr const char* kFileName = "settings.json";
 
     // `path` is the file; the backup is `path` + ".bak", the file being written `path` + ".tmp".
@@ -24,7 +24,7 @@ class SettingsFile {
     // what was on disk is then left as it was.
     bool Save(const SettingsTable& table);
 
-  private:
+private:
     bool WriteTemporary();
 
     std::filesystem::path path_;

@@ -15,7 +15,7 @@ namespace vantage {
 class Engine;
 
 class SettingsStore : public Subsystem {
-  public:
+public:
     // In memory only: what an engine makes by itself, so tests and tools touch no file.
     explicit SettingsStore(Engine& engine);
     // Kept in `file`: loaded now, written at the end of every frame that changed a value, at pause and
@@ -48,7 +48,7 @@ class SettingsStore : public Subsystem {
     void EndFrame() override;
     void OnPause() override;
 
-  private:
+private:
     void Note(SettingsTable::SetResult result, std::string_view key, const char* refusal);
 
     SettingsTable table_;

@@ -9,7 +9,7 @@
 namespace vantage {
 
 class SettingsTable {
-  public:
+public:
     using Value = std::variant<int, float, std::string>;
 
     enum class SetResult {
@@ -38,7 +38,7 @@ class SettingsTable {
 
     static bool IsUtf8(std::string_view text);
 
-  private:
+private:
     SetResult Insert(std::string_view key, Value value);
 
     std::map<std::string, Value, std::less<>> values_;

@@ -7,7 +7,7 @@
 namespace vantage {
 
 class StoredSettings {
-  public:
+public:
     static int GetInt(std::string_view key, int defaultValue);
     static float GetFloat(std::string_view key, float defaultValue);
     static std::string GetString(std::string_view key, std::string_view defaultValue);

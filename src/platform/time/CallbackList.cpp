@@ -26,8 +26,9 @@ void CallbackList::Raise() {
 }
 
 int CallbackList::Count() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                          [](const Entry& e) { return !e.removed && e.owner.Get() != nullptr; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
+        return !e.removed && e.owner.Get() != nullptr;
+    }));
 }
 
 void CallbackList::Clear() {

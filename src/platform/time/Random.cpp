@@ -47,11 +47,21 @@ float RandomSource::Value() {
     return static_cast<float>(Next() >> 8) / static_cast<float>(kSteps);
 }
 
-float RandomSource::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomSource::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
-int Random::Range(int min, int max) { return Engine::Current().GetRandom().Range(min, max); }
-float Random::Range(float min, float max) { return Engine::Current().GetRandom().Range(min, max); }
-float Random::Value() { return Engine::Current().GetRandom().Value(); }
-void Random::Seed(std::uint64_t seed) { Engine::Current().GetRandom().Seed(seed); }
+int Random::Range(int min, int max) {
+    return Engine::Current().GetRandom().Range(min, max);
+}
+float Random::Range(float min, float max) {
+    return Engine::Current().GetRandom().Range(min, max);
+}
+float Random::Value() {
+    return Engine::Current().GetRandom().Value();
+}
+void Random::Seed(std::uint64_t seed) {
+    Engine::Current().GetRandom().Seed(seed);
+}
 
 }  // namespace vantage

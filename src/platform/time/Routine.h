@@ -33,7 +33,9 @@ public:
         std::uint64_t notBeforeFrame = 0;
         std::exception_ptr fault;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         // The first step runs when the routine is started, under the engine's guard.
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -28,9 +28,15 @@ Scheduler::~Scheduler() {
     }
 }
 
-double Scheduler::GameTime() const { return clock_.GameTime(); }
-double Scheduler::RealTime() const { return clock_.RealTime(); }
-std::uint64_t Scheduler::Frame() const { return clock_.FrameCount(); }
+double Scheduler::GameTime() const {
+    return clock_.GameTime();
+}
+double Scheduler::RealTime() const {
+    return clock_.RealTime();
+}
+std::uint64_t Scheduler::Frame() const {
+    return clock_.FrameCount();
+}
 
 RoutineId Scheduler::Start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
@@ -101,7 +107,8 @@ void Scheduler::StopAllOf(const Component& owner) {
 }
 
 int Scheduler::RunningCount() const {
-    return static_cast<int>(std::count_if(running_.begin(), running_.end(), [](const Running& r) { return !r.stopped; }));
+    return static_cast<int>(
+        std::count_if(running_.begin(), running_.end(), [](const Running& r) { return !r.stopped; }));
 }
 
 bool Scheduler::IsDue(const Routine::promise_type& p) const {
@@ -119,9 +126,10 @@ bool Scheduler::IsDue(const Routine::promise_type& p) const {
     return true;
 }
 
-void Scheduler::Schedule(Component& target, const Operation& op, double delay, double interval, bool repeating) {
-    delayed_.push_back({target.Id(), &op, clock_.GameTime() + std::max(0.0, delay), interval, clock_.FrameCount() + 1,
-                        repeating, false});
+void Scheduler::Schedule(Component& target, const Operation& op, double delay, double interval,
+                         bool repeating) {
+    delayed_.push_back({target.Id(), &op, clock_.GameTime() + std::max(0.0, delay), interval,
+                        clock_.FrameCount() + 1, repeating, false});
 }
 
 void Scheduler::Cancel(const Component& target, std::string_view operation) {
@@ -159,7 +167,8 @@ void Scheduler::RunDue() {
     }
     for (std::size_t i = 0; i < delayed_.size(); ++i) {
         Delayed d = delayed_[i];
-        if (d.cancelled || clock_.FrameCount() < d.notBeforeFrame || clock_.GameTime() + kTimeEpsilon < d.due) {
+        if (d.cancelled || clock_.FrameCount() < d.notBeforeFrame ||
+            clock_.GameTime() + kTimeEpsilon < d.due) {
             continue;
         }
         Component* target = static_cast<Component*>(Object::Find(d.target));

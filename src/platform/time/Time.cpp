@@ -15,12 +15,26 @@ void Clock::BeginFrame(float realDeltaSeconds) {
     ++frameCount_;
 }
 
-float Time::DeltaTime() { return Engine::Current().GetClock().DeltaTime(); }
-float Time::UnscaledDeltaTime() { return Engine::Current().GetClock().UnscaledDeltaTime(); }
-float Time::TimeScale() { return Engine::Current().GetClock().TimeScale(); }
-void Time::SetTimeScale(float scale) { Engine::Current().GetClock().SetTimeScale(scale); }
-double Time::GameTime() { return Engine::Current().GetClock().GameTime(); }
-double Time::RealTime() { return Engine::Current().GetClock().RealTime(); }
-std::uint64_t Time::FrameCount() { return Engine::Current().GetClock().FrameCount(); }
+float Time::DeltaTime() {
+    return Engine::Current().GetClock().DeltaTime();
+}
+float Time::UnscaledDeltaTime() {
+    return Engine::Current().GetClock().UnscaledDeltaTime();
+}
+float Time::TimeScale() {
+    return Engine::Current().GetClock().TimeScale();
+}
+void Time::SetTimeScale(float scale) {
+    Engine::Current().GetClock().SetTimeScale(scale);
+}
+double Time::GameTime() {
+    return Engine::Current().GetClock().GameTime();
+}
+double Time::RealTime() {
+    return Engine::Current().GetClock().RealTime();
+}
+std::uint64_t Time::FrameCount() {
+    return Engine::Current().GetClock().FrameCount();
+}
 
 }  // namespace vantage

@@ -9,7 +9,7 @@
 namespace vantage {
 
 class Button final : public Component, public PointerTarget {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     bool Interactable() const { return interactable_; }
@@ -19,7 +19,7 @@ class Button final : public Component, public PointerTarget {
     // Calls the bindings in order, each inside the fault guard, whether or not the button is interactable.
     void Click();
 
-  private:
+private:
     void OnPointerDown(const PointerEvent&) override {}
     void OnPointerUp(const PointerEvent& event) override;
 

@@ -7,8 +7,8 @@
 #include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/services/Screen.h"
+#include "platform/ui/EventSystem.h"
 
 namespace vantage {
 

@@ -13,7 +13,7 @@ namespace vantage {
 // (0 matches the width alone, 1 the height alone). A canvas covers the whole screen wherever it sits in the
 // hierarchy; canvases with a higher sort order are on top, equal ones in hierarchy order (later on top).
 class Canvas final : public Component {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     int SortOrder() const { return sortOrder_; }
@@ -32,7 +32,7 @@ class Canvas final : public Component {
     // or reference.
     static float ScaleFor(glm::vec2 screen, glm::vec2 reference, float match);
 
-  private:
+private:
     void OnEnable() override;
     void OnDisable() override;
 

@@ -11,13 +11,13 @@ namespace vantage {
 // Pointer up reaches the element that got the down wherever the finger is lifted, and a cancelled touch
 // counts as lifted, so a "held" state set on down is always cleared.
 class EventTrigger final : public Component, public PointerTarget {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     List<UiBinding>& PointerDown() { return pointerDown_; }
     List<UiBinding>& PointerUp() { return pointerUp_; }
 
-  private:
+private:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void InvokeAll(const List<UiBinding>& bindings);

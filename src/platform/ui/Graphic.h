@@ -10,13 +10,13 @@ namespace vantage {
 // A graphic that is a raycast target takes the presses on its rectangle, and keeps them from what lies
 // beneath it, even when it is fully transparent.
 class Graphic : public Component {
-  public:
+public:
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
-  protected:
+protected:
     Graphic() = default;
 
     template <class T>
@@ -25,7 +25,7 @@ class Graphic : public Component {
             .template Field<bool>("RaycastTarget", &Graphic::raycastTarget_);
     }
 
-  private:
+private:
     Color color_;
     bool raycastTarget_ = true;
 };

@@ -26,7 +26,7 @@ struct EnumNames<FillMethod> {
 };
 
 class Image final : public Graphic {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     Asset<Sprite> GetSprite() const { return sprite_; }
@@ -40,7 +40,7 @@ class Image final : public Graphic {
     float FillAmount() const;
     void SetFillAmount(float amount);
 
-  private:
+private:
     Asset<Sprite> sprite_;
     ImageType imageType_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;

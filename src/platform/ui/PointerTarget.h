@@ -17,14 +17,14 @@ struct PointerEvent {
 // topmost raycast-target graphic under it and from there up the hierarchy to the first object with a live
 // handler; every live handler of that object gets it, and the same object gets that pointer's drags and up.
 class PointerTarget {
-  protected:
+protected:
     ~PointerTarget() = default;
 
     virtual void OnPointerDown(const PointerEvent& event) = 0;
     virtual void OnPointerDrag(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent& event) = 0;
 
-  private:
+private:
     friend class EventSystem;
 };
 

@@ -4,8 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
-#include "platform/ui/Canvas.h"
 #include "platform/services/Screen.h"
+#include "platform/ui/Canvas.h"
 
 namespace vantage {
 

@@ -13,7 +13,7 @@ namespace vantage {
 // from the anchors' reference point, in canvas units. An object without a RectTransform lays its children
 // out in its parent's rectangle; one outside any canvas, in the screen at one pixel per unit.
 class RectTransform final : public Component {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     glm::vec2 AnchorMin() const { return anchorMin_; }
@@ -46,7 +46,7 @@ class RectTransform final : public Component {
     };
     static Layout LayoutOf(const GameObject& object);
 
-  private:
+private:
     // The point, in the parent's units, from which the anchored position is measured.
     glm::vec2 ReferencePoint(const Rect& parent) const;
 

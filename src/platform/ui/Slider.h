@@ -13,7 +13,7 @@ namespace vantage {
 // The value runs from left (minimum) to right (maximum) across the slider's own rectangle. When it changes
 // the fill rectangle's right anchor and the handle's anchors follow it, and the bindings are called.
 class Slider final : public Component, public PointerTarget {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     // Always within the limits, and whole when WholeNumbers is set (a scene's value as it is read).
@@ -33,7 +33,7 @@ class Slider final : public Component, public PointerTarget {
     float NormalizedValue() const;
     List<UiBinding>& OnValueChanged() { return onValueChanged_; }
 
-  private:
+private:
     void OnEnable() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerDrag(const PointerEvent& event) override;

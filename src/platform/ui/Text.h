@@ -31,7 +31,7 @@ struct EnumNames<TextAlignment> {
 };
 
 class Text final : public Graphic {
-  public:
+public:
     static void Describe(ComponentType& type);
 
     const std::string& GetText() const { return text_; }
@@ -42,7 +42,7 @@ class Text final : public Graphic {
     TextAlignment Alignment() const { return alignment_; }
     void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
-  private:
+private:
     std::string text_;
     int fontSize_ = 14;
     TextAlignment alignment_ = TextAlignment::UpperLeft;

@@ -15,7 +15,7 @@ class RectTransform;
 // and a paused game holds them. They keep running while their object is inactive and end with its
 // destruction. One rect has at most one tween: a new one takes over from wherever the old one had got to.
 class TweenRunner : public Subsystem {
-  public:
+public:
     explicit TweenRunner(Engine& engine);
 
     void MoveLocalX(RectTransform& rect, float x, float duration);
@@ -27,7 +27,7 @@ class TweenRunner : public Subsystem {
     // overshoots the end by 10% near t = 0.58 and comes back to land on it at t = 1.
     static float EaseOutBack(float t);
 
-  private:
+private:
     struct Entry {
         Ref<RectTransform> rect;
         float from;

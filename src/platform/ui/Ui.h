@@ -4,7 +4,7 @@
 namespace vantage {
 
 class Ui {
-  public:
+public:
     // The contact with this id (a touch's id; 0 for the desktop mouse) is over a raycast-target graphic.
     static bool IsPointerOverUI(int pointerId);
 };

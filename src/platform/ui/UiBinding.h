@@ -14,7 +14,7 @@ namespace vantage {
 // In scene files: {"target": "Path/To/Object#ComponentType", "operation": "OnClickShop", "arg": true}, "arg"
 // given exactly when the operation takes one, of its kind (an object argument is a path). Checked at load.
 class UiBinding {
-  public:
+public:
     UiBinding() = default;
     UiBinding(Ref<Component> target, std::string operation, OpArg arg = {})
         : target_(target), operation_(std::move(operation)), arg_(std::move(arg)) {}
@@ -27,7 +27,7 @@ class UiBinding {
     // A target that is gone ends the call with the guard's log line.
     void Invoke(const Component& control) const;
 
-  private:
+private:
     Ref<Component> target_;
     std::string operation_;
     OpArg arg_;

@@ -18,7 +18,7 @@ namespace {
 
 // Stands in for a soldier's or player's component: the operations its clips call by name.
 class Listener : public Component {
-  public:
+public:
     static void Describe(ComponentType& type) {
         TypeBuilder<Listener>(type)
             .Op("PlayGunShot", &Listener::PlayGunShot)
@@ -56,7 +56,7 @@ class Listener : public Component {
     std::vector<std::uint64_t> frames;
     Asset<AnimatorController> next;
 
-  private:
+private:
     void Hear(const std::string& what) {
         heard.push_back(what);
         frames.push_back(Time::FrameCount());
@@ -65,7 +65,7 @@ class Listener : public Component {
 
 // A receiver whose scene reference is missing.
 class Broken : public Component {
-  public:
+public:
     static void Describe(ComponentType& type) { TypeBuilder<Broken>(type).Op("Boom", &Broken::Boom); }
     void Boom() { target->SetActive(true); }
     Ref<GameObject> target;
@@ -73,11 +73,11 @@ class Broken : public Component {
 
 // Sets a parameter in its Update, before or after the animator's Update depending on the order of adding.
 class Setter : public Component {
-  public:
+public:
     std::function<void(Animator&)> onFrame;
     std::uint64_t atFrame = 0;
 
-  protected:
+protected:
     void Update() override {
         if (Time::FrameCount() == atFrame) {
             onFrame(*GetComponent<Animator>());
@@ -86,7 +86,7 @@ class Setter : public Component {
 };
 
 class AnimatorFixture : public ::testing::Test {
-  protected:
+protected:
     Asset<AnimatorController> Define(const std::string& json) {
         const std::string name = "c" + std::to_string(++defined_);
         assets.Define("controller", name, nlohmann::json::parse(json));
@@ -106,7 +106,7 @@ class AnimatorFixture : public ::testing::Test {
     Animator* animator = nullptr;
     Listener* listener = nullptr;
 
-  private:
+private:
     int defined_ = 0;
 };
 

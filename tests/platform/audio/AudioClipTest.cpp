@@ -283,7 +283,7 @@ TEST(WavReader, RefusesBadFilesSayingWhy) {
 }
 
 class ClipFile : public ::testing::Test {
-  protected:
+protected:
     ClipFile() {
         WavSpec spec;
         spec.samples = std::vector<std::int16_t>(800, 1000);

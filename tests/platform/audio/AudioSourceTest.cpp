@@ -18,7 +18,7 @@ using namespace vantage;
 namespace {
 
 class AudioSourceTest : public ::testing::Test {
-  protected:
+protected:
     // A clip of `seconds` of silence at 1000 samples a second: exact lengths, little memory.
     Asset<AudioClip> Clip(const std::string& name, float seconds) {
         auto clip = std::make_unique<AudioClip>();

@@ -36,7 +36,8 @@ TEST(Lifecycle, HooksRunInFrameOrderAndStartWaitsForTheNextFrame) {
     object.SetActive(false);
     object.SetActive(true);
     h.Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"rec.OnDisable", "rec.OnEnable", "rec.Update", "rec.LateUpdate"}))
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"rec.OnDisable", "rec.OnEnable", "rec.Update", "rec.LateUpdate"}))
         << "Awake and Start run once";
 }
 

@@ -13,13 +13,15 @@ using namespace vantage::test;
 namespace {
 void BuildList(SceneHarness& h, std::vector<std::string>* journal) {
     h.GetEngine().Scenes().SetBuildList({
-        {"Menu", [journal](Scene& s) {
+        {"Menu",
+         [journal](Scene& s) {
              Recorder& r = s.CreateObject("MenuThing").AddComponent<Recorder>();
              r.journal = journal;
              r.label = "menu";
          }},
         {"Game", [](Scene& s) { s.CreateObject("GameThing"); }},
-        {"Broken", [](Scene& s) {
+        {"Broken",
+         [](Scene& s) {
              s.CreateObject("Half");
              throw LoadError("Broken.json: object Half: bad");
          }},

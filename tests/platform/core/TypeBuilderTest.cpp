@@ -10,7 +10,9 @@ namespace {
 struct Sample {
     int Count = 0;
     List<float> Weights;
-    static void Describe(RecordBuilder<Sample>& r) { r.Field("Count", &Sample::Count).Field("Weights", &Sample::Weights); }
+    static void Describe(RecordBuilder<Sample>& r) {
+        r.Field("Count", &Sample::Count).Field("Weights", &Sample::Weights);
+    }
 };
 
 class Door : public Component {

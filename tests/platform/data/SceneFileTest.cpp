@@ -94,7 +94,8 @@ TEST_F(SceneFileTest, InstantiateBuildsAFreshCopyAwakeButNotStarted) {
     GameObject& group = Instantiate(squad);
     GameObject* round = group.FindChild("Round");
     ASSERT_NE(round, nullptr);
-    EXPECT_EQ(round->GetComponent<FieldHolder>()->Target.Get(), round) << "nested copies keep their own scope";
+    EXPECT_EQ(round->GetComponent<FieldHolder>()->Target.Get(), round)
+        << "nested copies keep their own scope";
 }
 
 struct BadCase {
@@ -110,16 +111,19 @@ TEST_F(SceneFileTest, RefusesWholeFilesNamingFileObjectAndField) {
         {R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"FieldHolder","Cnt":1}]}]}]})",
          "bad.json: object A/B, component FieldHolder: unknown field Cnt"},
         {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Count":"3"}]}]})",
-         "bad.json: object A, component FieldHolder, field Count: expected int, got string \"3\" (int wanted)"},
+         "bad.json: object A, component FieldHolder, field Count: expected int, got string \"3\" (int "
+         "wanted)"},
         {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Count":1.5}]}]})",
          "field Count: expected int, got number 1.5"},
         {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Target":"A/Missing"}]}]})",
-         "bad.json: object A, component FieldHolder, field Target: reference to nothing: no object A/Missing"},
+         "bad.json: object A, component FieldHolder, field Target: reference to nothing: no object "
+         "A/Missing"},
         {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Listener":"A"}]}]})",
          "field Listener: object A has no component for a test::Recorder reference"},
         {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Items":["A", 4]}]}]})",
          "field Items: element 1: expected reference"},
-        {R"({"templates":{"T":{"name":"T","children":[{"template":"T"}]}}})", "bad.json: template T: contains itself"},
+        {R"({"templates":{"T":{"name":"T","children":[{"template":"T"}]}}})",
+         "bad.json: template T: contains itself"},
         {R"({"objects":[{"name":"A","colour":1}]})", "bad.json: object A: unknown key \"colour\""},
         {R"({"objects":[{"name":"A","layer":40}]})", "layer must be a whole number from 0 to 31"},
         {R"({"assets":{"nonsense":{}}})", "unknown asset kind \"nonsense\""},
@@ -129,7 +133,8 @@ TEST_F(SceneFileTest, RefusesWholeFilesNamingFileObjectAndField) {
          "element 1: int out of range"},
     };
     for (const BadCase& c : cases) {
-        EXPECT_NE(Error(c.text).find(c.message), std::string::npos) << c.text << "\n  gave: " << Error(c.text);
+        EXPECT_NE(Error(c.text).find(c.message), std::string::npos)
+            << c.text << "\n  gave: " << Error(c.text);
     }
     EXPECT_NE(Error(std::string(500, '[') + std::string(500, ']')).find("nested deeper"), std::string::npos);
 }

@@ -13,7 +13,7 @@ using namespace vantage;
 namespace {
 
 class ParticleFixture : public ::testing::Test {
-  protected:
+protected:
     // Made on an inactive object so that its settings are in place before it plays on enabling.
     ParticleSystem& Make(const std::string& name, float duration, bool looping, int burst, float rate,
                          float lifetime, Transform* parent = nullptr) {

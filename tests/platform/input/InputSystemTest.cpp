@@ -10,7 +10,7 @@ using namespace vantage;
 
 namespace {
 class InputTest : public ::testing::Test {
-  protected:
+protected:
     InputSystem& System() { return harness.GetEngine().Get<InputSystem>(); }
     ScriptedInputSource& Script() { return harness.ScriptedInput(); }
 

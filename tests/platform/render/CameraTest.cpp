@@ -12,7 +12,7 @@ using namespace vantage;
 namespace {
 
 class CameraFixture : public ::testing::Test {
-  protected:
+protected:
     Camera& MakeCamera(const std::string& name, const std::string& tag = "Untagged", float depth = 0.0f) {
         GameObject& object = harness.ActiveScene().CreateObject(name);
         object.SetTag(tag);

@@ -16,7 +16,7 @@ using namespace vantage;
 namespace {
 
 class MaterialFixture : public ::testing::Test {
-  protected:
+protected:
     MaterialFixture() {
         assets.Define("material", "water", nlohmann::json::parse(R"({
             "color": [0, 0.5, 1, 0.8], "texture": "water/surface.png",

@@ -21,7 +21,7 @@ using Report = MemoryAnalyticsSink::Report;
 namespace {
 
 class Splash : public Component {
-  public:
+public:
     void Nextscene() {
         ++readyCalls;
         readyFrame = Time::FrameCount();
@@ -35,7 +35,7 @@ class Splash : public Component {
 };
 
 class AnalyticsTest : public ::testing::Test {
-  protected:
+protected:
     Splash& MakeSplash() { return harness_.ActiveScene().CreateObject("Splash").AddComponent<Splash>(); }
 
     test::SceneHarness harness_;

@@ -16,7 +16,7 @@ namespace {
 
 // Sets the variables a case names and clears the others, restoring all of them afterwards.
 class Environment {
-  public:
+public:
     static constexpr const char* kNames[] = {"VANTAGE_DATA_DIR", "XDG_DATA_HOME", "HOME"};
 
     Environment() {
@@ -37,7 +37,7 @@ class Environment {
     }
     void Set(const char* name, const char* value) { setenv(name, value, 1); }
 
-  private:
+private:
     std::optional<std::string> saved_[3];
 };
 

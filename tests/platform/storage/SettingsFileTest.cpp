@@ -46,7 +46,7 @@ ino_t Inode(const std::filesystem::path& path) {
 }
 
 class SettingsFileTest : public ::testing::Test {
-  protected:
+protected:
     SettingsStore& InstallStore() {
         return harness_->GetEngine().Install(std::make_unique<SettingsStore>(path_));
     }

@@ -63,7 +63,8 @@ TEST(CallbackList, ChangesDuringARaiseTakeEffectSafely) {
     list.Add(a, &Member::Hear);
     list.Add(b, &Member::Hear);
     list.Raise();
-    EXPECT_EQ(order, (std::vector<std::string>{"a"})) << "b removed before its turn, c added for the next raise";
+    EXPECT_EQ(order, (std::vector<std::string>{"a"}))
+        << "b removed before its turn, c added for the next raise";
     order.clear();
     a.onHear = nullptr;
     list.Raise();

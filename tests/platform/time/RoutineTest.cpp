@@ -61,8 +61,9 @@ TEST_P(RoutineWaits, ResumeInTheFirstFrameWhoseClockHasPassedTheWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaits,
-                         ::testing::Values(WaitCase{0.5f, false, 1.0f, 30},   // exactly 30 frames at 60 fps
-                                           WaitCase{0.001f, false, 1.0f, 1},  // shorter than a frame: next frame
+                         ::testing::Values(WaitCase{0.5f, false, 1.0f, 30},  // exactly 30 frames at 60 fps
+                                           WaitCase{0.001f, false, 1.0f,
+                                                    1},  // shorter than a frame: next frame
                                            WaitCase{0.005f, false, 1.0f, 1}, WaitCase{0.0f, false, 1.0f, 1},
                                            WaitCase{0.1f, false, 0.5f, 12},  // game time runs at half speed
                                            WaitCase{0.1f, true, 0.1f, 6}));  // real time ignores the scale

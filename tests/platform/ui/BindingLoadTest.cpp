@@ -14,7 +14,7 @@ using nlohmann::json;
 namespace {
 // A button's "OnClick" field read as a scene file gives it, against a small scene built in code.
 class BindingLoadTest : public ::testing::Test {
-  protected:
+protected:
     BindingLoadTest() : parser(harness.ActiveScene()) {
         Scene& scene = harness.ActiveScene();
         probe = &scene.CreateObject("Game").AddComponent<UiProbe>();

@@ -13,12 +13,12 @@
 namespace uitest {
 
 class CodeSceneParser : public vantage::FieldParser, public vantage::FieldReader {
-  public:
+public:
     explicit CodeSceneParser(vantage::Scene& scene) : scene_(scene) {}
 
     void CheckObjectPath(std::string_view path) override { Object(path); }
-    void CheckComponent(std::string_view path, std::string_view component, bool (*isA)(const vantage::Component&),
-                        const std::string& kind) override {
+    void CheckComponent(std::string_view path, std::string_view component,
+                        bool (*isA)(const vantage::Component&), const std::string& kind) override {
         vantage::GameObject& object = Object(path);
         for (int i = 0; i < object.ComponentCount(); ++i) {
             const vantage::Component& c = object.ComponentAt(i);
@@ -40,7 +40,7 @@ class CodeSceneParser : public vantage::FieldParser, public vantage::FieldReader
     vantage::AssetRegistry& Assets() override { return scene_.GetEngine().Get<vantage::AssetRegistry>(); }
     vantage::GameObject& ObjectAt(std::string_view path) const override { return *scene_.Find(path); }
 
-  private:
+private:
     vantage::GameObject& Object(std::string_view path) {
         vantage::GameObject* object = scene_.Find(path);
         if (object == nullptr) {

@@ -15,7 +15,7 @@ namespace {
 // whole screen, the left edge zone (x 0..150) above it, and the cross button (x 1670..1870, y 830..1030)
 // with its label on top.
 class EventRoutingTest : public ::testing::Test {
-  public:
+public:
     static constexpr glm::vec2 kCross{1770, 930};
     static constexpr glm::vec2 kOpen{900, 500};
     static constexpr glm::vec2 kEdge{50, 500};

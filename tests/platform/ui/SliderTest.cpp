@@ -14,7 +14,7 @@ namespace {
 // The settings panel's volume slider: 400 units wide, centred on a 1920x1080 screen (x 760..1160), its
 // change bound to the sound button handler as the settings panel binds it.
 class SliderTest : public ::testing::Test {
-  protected:
+protected:
     SliderTest() {
         Scene& scene = harness.ActiveScene();
         probe = &scene.CreateObject("Game").AddComponent<UiProbe>();

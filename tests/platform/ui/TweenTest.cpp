@@ -13,7 +13,7 @@ using namespace vantage;
 namespace {
 // The mission-complete panel's progression icon, moved along its block to the next mission's place.
 class TweenTest : public ::testing::Test {
-  protected:
+protected:
     TweenTest() {
         Transform& canvas = uitest::AddCanvas(harness.ActiveScene(), "Canvas").GetTransform();
         icon = &uitest::AddRect(harness.ActiveScene(), "ProgressionIcon", &canvas, {0.5f, 0.5f}, {0.5f, 0.5f},

@@ -15,7 +15,7 @@
 
 // Records every call of its operations as one line: "AimDown", "Edge true", "Count 3", ...
 class UiProbe : public vantage::Component {
-  public:
+public:
     static void Describe(vantage::ComponentType& type) {
         vantage::TypeBuilder<UiProbe>(type)
             .Op("AimDown", &UiProbe::AimDown)
