@@ -110,9 +110,12 @@ class _Frame:
         return [self.spawn[0] + self.forward[0] * f + self.right[0] * s, y,
                 self.spawn[2] + self.forward[1] * f + self.right[1] * s]
 
-    def box(self, name, material, f, s, width, height, depth, y=0.0, solid=False):
-        make = _solid if solid else (lambda *a: _mesh(a[0], "box", *a[1:]))
-        return make(name, material, self.at(f, s, y + height / 2), [width, height, depth], self.yaw)
+    def box(self, name, material, f, s, width, height, depth, y=0.0, solid=False, turn=0.0):
+        """A box `width` across the line of sight and `depth` along it, unless turned by `turn` degrees."""
+        position, scale, yaw = self.at(f, s, y + height / 2), [width, height, depth], self.yaw + turn
+        if solid:
+            return _solid(name, material, position, scale, yaw)
+        return _mesh(name, "box", material, position, scale, yaw)
 
 
 def _vantage(frame):
@@ -157,12 +160,9 @@ def _dress_places(scene, spawns):
     cars = _find(scene["objects"], "IA_Cars")
     for i, (s, lane, colour) in enumerate([(-18, 13.5, "car_red"), (-4, 16.5, "car_white"), (11, 13.5, "car_blue"),
                                            (24, 16.5, "car_white")]):
-        body = frame.box("Body", colour, lane, s, 4.2, 1.0, 1.9, y=0.3, solid=True)
-        cabin = frame.box("Cabin", "glass", lane, s - 0.3, 2.2, 0.7, 1.7, y=1.3)
-        # A car's boxes run along the street, across the line from the roof.
-        for part in (body, cabin):
-            part["transform"]["scale"] = [part["transform"]["scale"][2], part["transform"]["scale"][1],
-                                          part["transform"]["scale"][0]]
+        # A car runs along the street, across the line from the roof.
+        body = frame.box("Body", colour, lane, s, 1.9, 1.0, 4.2, y=0.3, solid=True, turn=90)
+        cabin = frame.box("Cabin", "glass", lane, s - 0.3, 1.7, 0.7, 2.2, y=1.3, turn=90)
         _add(cars, _obj(f"Car{i}", [], [body, cabin]))
 
 
