@@ -1,0 +1,301 @@
+"""The looks of the game scene, for make_game_scene.py in content mode: meshes on the people, the bullets and the
+cars, the rooftop over streets and yards of the first missions, the sky and the light, and the colours, sizes
+and buttons of the menu and the in-mission panels.
+
+The tests' scene is written without any of it; `dress` changes the finished scene data in place.
+"""
+import math
+
+# The vantage roofs are this high; the soldiers stand on the ground at height 0.
+ROOF = 12.0
+MANAGER = "GameManager#MyGameManager"
+TOWN_MISSIONS = (0, 1, 2)
+
+COLOURS = {
+    "concrete": "#9a968c", "roof": "#6e6a64", "ground": "#5d6b4a", "street": "#3a3a3c", "yard": "#8a7a5c",
+    "wall": "#b0a488", "brick": "#8c4a36", "plaster": "#c8bca0", "olive": "#556b2f", "skin": "#d0a080",
+    "gunmetal": "#2a2a2e", "player": "#2f4f6f", "player_alt": "#6f3f2f", "bullet": "#ffd040",
+    "civ_red": "#b03030", "civ_blue": "#3050a0", "civ_yellow": "#c0a030",
+    "car_red": "#a02020", "car_white": "#d8d8d8", "car_blue": "#204080", "glass": "#203040",
+    "sky": "#8fb8e0",
+}
+
+
+def materials():
+    return {name: {"color": colour} for name, colour in COLOURS.items()}
+
+
+def _obj(name, components=(), children=(), **extra):
+    o = {"name": name}
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    o.update(extra)
+    return o
+
+
+def _mesh(name, mesh, material, position, scale, yaw=0.0, components=(), **extra):
+    renderer = {"type": "MeshRenderer", "Mesh": f"mesh:{mesh}", "Materials": [f"material:{material}"]}
+    return _obj(name, [renderer, *components],
+                transform={"position": [round(v, 3) for v in position], "rotation": [0, round(yaw, 3), 0],
+                           "scale": scale}, **extra)
+
+
+def _solid(name, material, position, scale, yaw):
+    """A box that stops bullets: untagged scenery with a collider of its mesh's size."""
+    return _mesh(name, "box", material, position, scale, yaw, [{"type": "BoxCollider", "Size": [1, 1, 1]}])
+
+
+def _find(objects, path):
+    parts = path.split("/")
+    for o in objects:
+        if o["name"] == parts[0]:
+            return o if len(parts) == 1 else _find(o.get("children", []), "/".join(parts[1:]))
+    raise KeyError(path)
+
+
+def _component(o, kind):
+    return next(c for c in o["components"] if c["type"] == kind)
+
+
+def _add(o, *children):
+    o.setdefault("children", []).extend(children)
+
+
+# People ---------------------------------------------------------------------------------------------------
+
+
+def _person(body, with_gun):
+    looks = [_mesh("BodyLook", "capsule", body, [0, 0.8, 0], [0.6, 0.55, 0.45]),
+             _mesh("HeadLook", "sphere", "skin", [0, 1.7, 0], [0.4, 0.4, 0.4])]
+    if with_gun:
+        looks.append(_mesh("GunLook", "box", "gunmetal", [0.3, 1.25, 0.45], [0.08, 0.1, 0.8]))
+    return _obj("Look", [], looks)
+
+
+def _dress_figures(o, index=0):
+    """Soldiers get olive, civilians a colour of their own; looks sit beside the hit zones, without colliders."""
+    for child in o.get("children", []):
+        if child["name"].startswith("Soldier"):
+            _add(child, _person("olive", True))
+        elif child["name"] == "Civilian":
+            _add(child, _person(("civ_red", "civ_blue", "civ_yellow")[index % 3], False))
+
+
+def _dress_people(scene):
+    for n, character in enumerate(("PlayerRig/Char0", "PlayerRig/Char1")):
+        _add(_find(scene["objects"], character), _person(("player", "player_alt")[n], True))
+    for n, mission in enumerate(_find(scene["objects"], "Missions")["children"]):
+        _dress_figures(mission, n)
+    _add(scene["templates"]["Soldier"], _person("olive", True))
+    for name, template in scene["templates"].items():
+        if name.startswith("Enemy"):
+            _add(template, _mesh("Look", "sphere", "bullet", [0, 0, 0], [0.12, 0.12, 0.35]))
+
+
+# Places ---------------------------------------------------------------------------------------------------
+
+
+class _Frame:
+    """Positions ahead of (f) and beside (s) a mission's spawn, on the ground."""
+
+    def __init__(self, spawn, yaw):
+        self.spawn, self.yaw = spawn, yaw
+        rad = math.radians(yaw)
+        self.forward = (math.sin(rad), math.cos(rad))
+        self.right = (math.cos(rad), -math.sin(rad))
+
+    def at(self, f, s, y):
+        return [self.spawn[0] + self.forward[0] * f + self.right[0] * s, y,
+                self.spawn[2] + self.forward[1] * f + self.right[1] * s]
+
+    def box(self, name, material, f, s, width, height, depth, y=0.0, solid=False, turn=0.0):
+        """A box `width` across the line of sight and `depth` along it, unless turned by `turn` degrees."""
+        position, scale, yaw = self.at(f, s, y + height / 2), [width, height, depth], self.yaw + turn
+        if solid:
+            return _solid(name, material, position, scale, yaw)
+        return _mesh(name, "box", material, position, scale, yaw)
+
+
+def _vantage(frame):
+    """The building the player stands on, with a parapet at the front edge."""
+    return [frame.box("Vantage", "concrete", -2, 0, 12, ROOF, 10),
+            frame.box("VantageRoof", "roof", -2, 0, 12.4, 0.3, 10.4, y=ROOF - 0.15),
+            frame.box("Parapet", "concrete", 3.1, 0, 12, 0.6, 0.3, y=ROOF)]
+
+
+def _town(frame):
+    """A street below the roof, a walled yard where the soldiers stand and buildings around it."""
+    parts = [frame.box("Street", "street", 15, 0, 90, 0.05, 8, y=0.01),
+             frame.box("Yard", "yard", 27, 0, 30, 0.05, 16, y=0.01),
+             frame.box("YardBackWall", "wall", 35.2, 0, 30, 2.2, 0.4, solid=True),
+             frame.box("YardLeftWall", "wall", 27, -15.2, 0.4, 2.2, 16, solid=True),
+             frame.box("YardRightWall", "wall", 27, 15.2, 0.4, 2.2, 16, solid=True),
+             frame.box("YardFrontWallL", "wall", 19.2, -9, 12, 1.0, 0.4, solid=True),
+             frame.box("YardFrontWallR", "wall", 19.2, 9, 12, 1.0, 0.4, solid=True)]
+    rows = [(-26, 10, 14), (-14, 12, 8), (0, 14, 11), (14, 10, 9), (26, 12, 13)]
+    for i, (s, width, height) in enumerate(rows):
+        parts.append(frame.box(f"Back{i}", ("brick", "plaster")[i % 2], 44, s, width, height, 12, solid=True))
+    for i, (f, s, height) in enumerate([(3, -14, 9), (3, 14, 10), (27, -26, 8), (27, 26, 11), (-6, -24, 14)]):
+        parts.append(frame.box(f"Side{i}", ("plaster", "brick", "concrete")[i % 3], f, s, 9, height, 10,
+                               solid=True))
+    for i, s in enumerate((-6, 6)):
+        parts.append(frame.box(f"Crate{i}", "wall", 23, s, 1.2, 1.2, 1.2, solid=True))
+    return parts
+
+
+def _dress_places(scene, spawns):
+    missions = _find(scene["objects"], "Missions")["children"]
+    for n, mission in enumerate(missions):
+        spawn, yaw = spawns[n]
+        frame = _Frame(spawn, yaw)
+        looks = [frame.box("Ground", "ground", 20, 0, 160, 0.02, 160, y=-0.02), *_vantage(frame)]
+        if n in TOWN_MISSIONS:
+            looks += _town(frame)
+        _add(mission, _obj("Looks", [], looks))
+    # The cars stand in the street of the first missions, which lie almost on top of each other.
+    spawn, yaw = spawns[TOWN_MISSIONS[1]]
+    frame = _Frame(spawn, yaw)
+    cars = _find(scene["objects"], "IA_Cars")
+    for i, (s, lane, colour) in enumerate([(-18, 13.5, "car_red"), (-4, 16.5, "car_white"), (11, 13.5, "car_blue"),
+                                           (24, 16.5, "car_white")]):
+        # A car runs along the street, across the line from the roof.
+        body = frame.box("Body", colour, lane, s, 1.9, 1.0, 4.2, y=0.3, solid=True, turn=90)
+        cabin = frame.box("Cabin", "glass", lane, s - 0.3, 1.7, 0.7, 2.2, y=1.3, turn=90)
+        _add(cars, _obj(f"Car{i}", [], [body, cabin]))
+
+
+def _dress_world(scene):
+    scene["objects"].append(_obj("Environment", [
+        {"type": "SceneEnvironment", "Skybox": "material:sky", "Fog": True, "FogColor": "#b8c8d8",
+         "FogDensity": 0.006, "AmbientLight": "#6a6e78"}]))
+    scene["objects"].append(_obj("Sun", [{"type": "Light", "Color": "#fff2d8", "Intensity": 1.0}],
+                                 transform={"position": [0, 50, 0], "rotation": [50, 35, 0]}))
+
+
+# Panels ---------------------------------------------------------------------------------------------------
+
+
+def _rect(o, lo, hi, size=(0, 0), position=(0, 0), pivot=(0.5, 0.5)):
+    _component(o, "RectTransform").update({"AnchorMin": list(lo), "AnchorMax": list(hi), "SizeDelta": list(size),
+                                           "AnchoredPosition": list(position), "Pivot": list(pivot)})
+
+
+def _colour(o, colour):
+    _component(o, "Image")["Color"] = colour
+
+
+def _label(name, value, size, colour="#ffffff", align="middle-center", lo=(0, 0), hi=(1, 1), dims=(0, 0),
+           position=(0, 0)):
+    return _obj(name, [{"type": "RectTransform", "AnchorMin": list(lo), "AnchorMax": list(hi),
+                        "SizeDelta": list(dims), "AnchoredPosition": list(position)},
+                       {"type": "Text", "Text": value, "FontSize": size, "Color": colour, "Alignment": align,
+                        "RaycastTarget": False}])
+
+
+def _button(name, caption, operation, colour, position, size=(360, 110), anchor=(0.5, 0.5)):
+    return _obj(name, [{"type": "RectTransform", "AnchorMin": list(anchor), "AnchorMax": list(anchor),
+                        "SizeDelta": list(size), "AnchoredPosition": list(position)},
+                       {"type": "Image", "Color": colour},
+                       {"type": "Button", "OnClick": [{"target": MANAGER, "operation": operation}]}],
+                [_label("Label", caption, 56)])
+
+
+def _text(o, size, colour, align="middle-center"):
+    _component(o, "Text").update({"FontSize": size, "Color": colour, "Alignment": align})
+
+
+def _dress_menu(canvas):
+    menu = _find(canvas, "MM_Panel")
+    _rect(menu, (0, 0), (1, 1))
+    _colour(menu, "#1c2430")
+    _add(menu, _label("Title", "VANTAGE", 160, "#e8d8a0", lo=(0.5, 0.5), hi=(0.5, 0.5), dims=(1400, 240),
+                      position=(0, 220)),
+         _button("PlayBtn", "PLAY", "PlayGame", "#3c8c3c", (0, -120), size=(480, 140)))
+    cash = _find(canvas, "MM_Panel/Cash")
+    _rect(cash, (1, 1), (1, 1), (400, 80), (-40, -40), (1, 1))
+    _text(cash, 44, "#f0d060", "middle-right")
+
+
+def _dress_play_panel(canvas):
+    panel = "Gp_Panel/"
+    _rect(_find(canvas, panel + "MissionNoTxt"), (0, 1), (0, 1), (600, 80), (40, -30), (0, 1))
+    _text(_find(canvas, panel + "MissionNoTxt"), 48, "#ffffff", "middle-left")
+    counter = _find(canvas, panel + "KillCountBg")
+    _rect(counter, (1, 1), (1, 1), (320, 100), (-40, -30), (1, 1))
+    _colour(counter, "#000000a0")
+    _rect(_find(canvas, panel + "KillCountBg/KillCountTxt"), (0, 0), (1, 1))
+    _text(_find(canvas, panel + "KillCountBg/KillCountTxt"), 48, "#ffe060")
+    for name, size in (("CrossHair", 96), ("CrossHairobj", 12)):
+        _rect(_find(canvas, panel + name), (0.5, 0.5), (0.5, 0.5), (size, size))
+    _colour(_find(canvas, panel + "CrossHairobj"), "#ff3030")
+    _rect(_find(canvas, panel + "TapImg"), (0.5, 0), (0.5, 0), (300, 80), (0, 160))
+    _colour(_find(canvas, panel + "TapImg"), "#ffffff40")
+    _rect(_find(canvas, panel + "SettingBtn"), (0, 0), (0, 0), (90, 90), (60, 60))
+    _colour(_find(canvas, panel + "SettingBtn"), "#ffffff80")
+    _rect(_find(canvas, panel + "HeadShotScoreTxt"), (0.5, 0.5), (0.5, 0.5), (800, 90), (0, 180))
+    _text(_find(canvas, panel + "HeadShotScoreTxt"), 56, "#ffd040")
+    _rect(_find(canvas, panel + "ScoreObj"), (0.5, 1), (0.5, 1), (360, 90), (0, -30), (0.5, 1))
+    _colour(_find(canvas, panel + "ScoreObj"), "#000000a0")
+    _rect(_find(canvas, panel + "ScoreObj/ScoreTxt"), (0, 0), (1, 1))
+    _text(_find(canvas, panel + "ScoreObj/ScoreTxt"), 48, "#ffffff")
+    _rect(_find(canvas, panel + "CrossBtn"), (1, 0), (1, 0), (160, 160), (-140, 140))
+    _colour(_find(canvas, panel + "CrossBtn"), "#c04040c0")
+
+    brief = _find(canvas, "M_AssignObj")
+    _rect(brief, (0.5, 0.5), (0.5, 0.5), (1200, 520))
+    _colour(brief, "#000000c0")
+    _rect(_find(canvas, "M_AssignObj/MissionDesText"), (0, 0), (1, 1), (-80, -200), (0, 60))
+    _text(_find(canvas, "M_AssignObj/MissionDesText"), 52, "#ffffff")
+    start = _find(canvas, "M_AssignObj/M_PlayNow")
+    _rect(start, (0.5, 0), (0.5, 0), (360, 100), (0, 90))
+    _colour(start, "#3c8c3c")
+    _add(start, _label("Label", "START", 52))
+
+
+def _dress_results(canvas):
+    complete = _find(canvas, "Result/completePanel")
+    _rect(complete, (0.5, 0.5), (0.5, 0.5), (1300, 800))
+    _colour(complete, "#1e3a24e8")
+    _add(complete, _label("Heading", "MISSION COMPLETE", 88, "#a0ff90", lo=(0.5, 1), hi=(0.5, 1), dims=(1200, 130),
+                          position=(0, -90)),
+         _button("NextBtn", "NEXT", "ResetMission", "#3c8c3c", (220, -290)),
+         _button("HomeBtn", "HOME", "Home", "#505860", (-220, -290)))
+    for name, y in (("TotalScoreTxt", 140), ("BaseNameTxt", 60)):
+        part = _find(canvas, "Result/completePanel/" + name)
+        _rect(part, (0.5, 0.5), (0.5, 0.5), (1100, 80), (0, y))
+        _text(part, 52, "#ffffff")
+    for name, x in (("BossPreviewMcL", -380), ("BossPreviewMcR", 380)):
+        _rect(_find(canvas, "Result/completePanel/" + name), (0.5, 0.5), (0.5, 0.5), (160, 160), (x, -60))
+    _rect(_find(canvas, "Result/completePanel/Marks"), (0.5, 0.5), (0.5, 0.5), (900, 60), (0, -150))
+    for i in range(5):
+        mark = _find(canvas, f"Result/completePanel/Marks/Mark{i}")
+        _rect(mark, (0.5, 0.5), (0.5, 0.5), (40, 40), (-400 + 200 * i, 0))
+        _colour(mark, "#ffd040")
+    _rect(_find(canvas, "Result/completePanel/ProgressionIcon"), (0.5, 0.5), (0.5, 0.5), (60, 60), (0, -150))
+
+    for name, heading, colour in (("failPanel", "MISSION FAILED", "#4a1e1ee8"), ("YouDiedPanel", "YOU DIED", "#300c0ce8")):
+        panel = _find(canvas, "Result/" + name)
+        _rect(panel, (0.5, 0.5), (0.5, 0.5), (1300, 700))
+        _colour(panel, colour)
+        _add(panel, _label("Heading", heading, 96, "#ff9080", lo=(0.5, 0.5), hi=(0.5, 0.5), dims=(1200, 140),
+                           position=(0, 140)),
+             _button("RetryBtn", "RETRY", "ResetMission", "#a05030", (220, -160)),
+             _button("HomeBtn", "HOME", "Home", "#505860", (-220, -160)))
+
+
+def _dress_panels(scene):
+    children = _find(scene["objects"], "Canvas")["children"]
+    _dress_menu(children)
+    _dress_play_panel(children)
+    _dress_results(children)
+
+
+def dress(scene, spawns):
+    """Gives the scene its looks; `spawns` holds each mission's spawn position and yaw."""
+    scene["assets"]["material"].update(materials())
+    _dress_people(scene)
+    _dress_places(scene, spawns)
+    _dress_world(scene)
+    _dress_panels(scene)
