@@ -61,12 +61,13 @@ TEST_F(GameWindow, PlayFromTheMenuSetsUpTheMissionAndDrawsIt) {
     const Rect play = buttons.front()->GetComponent<RectTransform>()->ScreenRect();
     Click(play.Center());
 
-    for (int frame = 0; frame < 2000 && manager.LoadingPanel->ActiveSelf(); ++frame) {
-        Runner().RunFrames(1);
+    // The window runs on real frame times: wait for set-up's last step, which shows the kill counter.
+    for (int chunk = 0; chunk < 2000 && manager.KillCountTxt->GetText().find(" / ") == std::string::npos; ++chunk) {
+        Runner().RunFrames(30);
     }
-    Runner().RunFrames(120);
     ASSERT_FALSE(manager.MM_Panel->ActiveSelf()) << "Play left the menu";
-    ASSERT_EQ(manager.KillCountTxt->GetText().find(" / "), 1u) << "set-up reached its last step";
+    ASSERT_EQ(manager.KillCountTxt->GetText().find(" / "), 1u)
+        << "set-up reached its last step";
 
     const ImagePixels shown = Screenshot();
     const Color corner = PixelColor(shown, 0, 0);
