@@ -8,8 +8,8 @@ set -euo pipefail
 common=(g++ clang cmake ninja-build pkg-config libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
         libglfw3-dev libgl-dev libopengl-dev libgl1-mesa-dri libx11-dev libopenal-dev)
 case "${1:-test}" in
-  # The window tests start their own Xvfb.
-  test) wanted=("${common[@]}" libgtest-dev libbenchmark-dev xvfb) ;;
+  # The window tests start their own Xvfb; clang's runtime holds libFuzzer.
+  test) wanted=("${common[@]}" libgtest-dev libbenchmark-dev xvfb libclang-rt-14-dev) ;;
   play) wanted=("${common[@]}") ;;
   *) echo "usage: $0 test|play" >&2; exit 2 ;;
 esac
