@@ -243,10 +243,17 @@ def figure(mission, name, spawn, spawn_yaw, side, shooter=True, crossbow=False, 
                     "rotation": [0, (spawn_yaw + 180) % 360, 0]})
 
 
-def figures(mission, spawn, spawn_yaw, soldiers, crossbow=False, civilian=False):
-    """The mission's soldiers side by side, and a civilian walking back and forth beside them when asked."""
-    made = [figure(mission, f"Soldier{i}", spawn, spawn_yaw, (i - (soldiers - 1) / 2) * 4, crossbow=crossbow)
-            for i in range(soldiers)]
+def figures(mission, spawn, spawn_yaw, soldiers, crossbow=False, civilian=False, patrols=False):
+    """The mission's soldiers side by side (with `patrols`, each walking a short beat of his own), and a
+    civilian walking back and forth beside them when asked."""
+    made = []
+    for i in range(soldiers):
+        side = (i - (soldiers - 1) / 2) * 4
+        beat = f"Soldier{i}Beat" if patrols else ""
+        made.append(figure(mission, f"Soldier{i}", spawn, spawn_yaw, side, crossbow=crossbow, patrol=beat))
+        if patrols:
+            ends = [_ahead(spawn, spawn_yaw, SOLDIER_RANGE + d, side) for d in (0, 5)]
+            made.append(_obj(beat, [], [_obj(f"P{k}", transform={"position": p}) for k, p in enumerate(ends)]))
     if civilian:
         made.append(figure(mission, "Civilian", spawn, spawn_yaw, 10, shooter=False, patrol="CivilianPath"))
         ends = [_ahead(spawn, spawn_yaw, SOLDIER_RANGE + d, 10) for d in (0, 6)]
