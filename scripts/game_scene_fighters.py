@@ -5,6 +5,7 @@ the damage read-outs of the in-mission panel.
 Every function returns plain scene-file data; make_game_scene.py places it.
 """
 import math
+from scene_objects import obj as _obj
 
 # Weapon list of a character: the shop's first two guns, the bow, the crossbow, the shop's third gun.
 WEAPONS = [("Gun0", 20), ("Gun1", 15), ("Bow", 30), ("CrossBow", 25), ("Gun2", 10)]
@@ -14,18 +15,6 @@ BULLETS = [("EnemyBullet0", 15), ("EnemyBullet1", 18), ("EnemyBolt", 20)]
 SOLDIER_RANGE = 25.0
 # The player's colliders and the enemy bullets ignore the player's own shot ray.
 IGNORE_RAYCAST = 2
-
-
-def _obj(name, components=(), children=(), active=True, **extra):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    o.update(extra)
-    return o
 
 
 def _particles(duration, looping=False, burst=6, rate=0.0, lifetime=0.3, play_on_awake=True):

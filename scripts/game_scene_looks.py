@@ -5,6 +5,7 @@ and buttons of the menu and the in-mission panels.
 The tests' scene is written without any of it; `dress` changes the finished scene data in place.
 """
 import math
+from scene_objects import obj as _obj
 
 # The vantage roofs are this high; the soldiers stand on the ground at height 0.
 ROOF = 12.0
@@ -23,16 +24,6 @@ COLOURS = {
 
 def materials():
     return {name: {"color": colour} for name, colour in COLOURS.items()}
-
-
-def _obj(name, components=(), children=(), **extra):
-    o = {"name": name}
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    o.update(extra)
-    return o
 
 
 def _mesh(name, mesh, material, position, scale, yaw=0.0, components=(), **extra):

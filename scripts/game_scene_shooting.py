@@ -3,21 +3,11 @@ impact effects, the shell sounds and the bullet camera's rig.
 
 Every function returns plain scene-file data; make_game_scene.py places it.
 """
+from scene_objects import obj as _obj
+
 
 EFFECTS = 10
 MANAGER = "GameManager#MyGameManager"
-
-
-def _obj(name, components=(), children=(), active=True, **extra):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    o.update(extra)
-    return o
 
 
 def _image(name, active=True, **fields):
