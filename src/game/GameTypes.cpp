@@ -5,6 +5,7 @@
 #include "enemies/ProjectileMover.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
+#include "menu/BackKey.h"
 #include "menu/SfxHandler.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/FPS_Player.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     TypeRegistry::Of<MyGameManager>();
     TypeRegistry::Of<LevelData>();
     TypeRegistry::Of<SfxHandler>();
+    TypeRegistry::Of<BackKey>();
     TypeRegistry::Of<PlayerController>();
     TypeRegistry::Of<FPS_Player>();
     TypeRegistry::Of<AiController>();

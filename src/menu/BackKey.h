@@ -1,0 +1,16 @@
+// The desktop's Esc key: closes the daily reward panel in the menu, pauses and resumes a mission in play.
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace vantage {
+
+class BackKey : public Component {
+protected:
+    void Update() override;
+
+private:
+    bool paused = false;
+};
+
+}  // namespace vantage
