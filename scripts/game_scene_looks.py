@@ -185,11 +185,18 @@ def _label(name, value, size, colour="#ffffff", align="middle-center", lo=(0, 0)
                         "RaycastTarget": False}])
 
 
-def _button(name, caption, operation, colour, position, size=(360, 110), anchor=(0.5, 0.5)):
+def _call(operation, arg=None):
+    call = {"target": MANAGER, "operation": operation}
+    if arg is not None:
+        call["arg"] = arg
+    return call
+
+
+def _button(name, caption, operation, colour, position, size=(360, 110), anchor=(0.5, 0.5), arg=None):
     return _obj(name, [{"type": "RectTransform", "AnchorMin": list(anchor), "AnchorMax": list(anchor),
                         "SizeDelta": list(size), "AnchoredPosition": list(position)},
                        {"type": "Image", "Color": colour},
-                       {"type": "Button", "OnClick": [{"target": MANAGER, "operation": operation}]}],
+                       {"type": "Button", "OnClick": [_call(operation, arg)]}],
                 [_label("Label", caption, 56)])
 
 
@@ -276,9 +283,46 @@ def _dress_results(canvas):
              _button("HomeBtn", "HOME", "Home", "#505860", (-220, -160)))
 
 
+def _dress_settings(canvas):
+    """The settings corner of the menu: volume and music sliders and the vibration switch."""
+    settings = _find(canvas, "Settings")
+    _rect(settings, (0, 1), (0, 1), (620, 330), (30, -30), (0, 1))
+    _colour(settings, "#10141ccc")
+    for name, caption, handler, y in (("SoundSlider", "SOUND", "OnClickSoundBtn", -60),
+                                      ("MusicSlider", "MUSIC", "OnClickMusicBtn", -150)):
+        slider = _find(canvas, f"Settings/{name}")
+        _rect(slider, (0, 1), (0, 1), (340, 40), (240, y), (0, 0.5))
+        _component(slider, "Slider")["OnValueChanged"] = [_call(handler)]
+        slider.setdefault("components", []).append({"type": "Image", "Color": "#5a6a80"})
+        _add(settings, _label(f"{caption.title()}Label", caption, 40, lo=(0, 1), hi=(0, 1), dims=(200, 60),
+                              position=(130, y)))
+    for name, colour in (("VibOn", "#3c8c3c"), ("VibOff", "#7a7a7a")):
+        icon = _find(canvas, f"Settings/{name}")
+        _rect(icon, (0, 1), (0, 1), (70, 70), (420, -250))
+        _colour(icon, colour)
+    _add(settings, _button("VibrationBtn", "VIBRATION", "OnClickVibration", "#2a3444", (-70, 80), size=(300, 70),
+                           anchor=(0.5, 0)))
+    cash = _find(canvas, "Settings/Cash")
+    _rect(cash, (1, 0), (1, 0), (200, 70), (-20, 80), (1, 0.5))
+    _text(cash, 40, "#f0d060", "middle-right")
+
+
+def _dress_daily_reward(canvas):
+    panel = _find(canvas, "DailyRewardPanel")
+    _rect(panel, (0.5, 0.5), (0.5, 0.5), (1100, 620))
+    _colour(panel, "#202a38f0")
+    _add(panel, _label("Title", "DAILY REWARD", 90, "#f0d060", lo=(0.5, 1), hi=(0.5, 1), dims=(1000, 160),
+                       position=(0, -110)),
+         _label("Note", "Come back every day: seven days of cash and unlocks.", 44, lo=(0.5, 0.5), hi=(0.5, 0.5),
+                dims=(1000, 120)),
+         _button("CloseBtn", "CLOSE", "OnClickDailyReward", "#8c3c3c", (0, 100), anchor=(0.5, 0), arg=False))
+
+
 def _dress_panels(scene):
     children = _find(scene["objects"], "Canvas")["children"]
     _dress_menu(children)
+    _dress_settings(children)
+    _dress_daily_reward(children)
     _dress_play_panel(children)
     _dress_results(children)
 
