@@ -32,6 +32,17 @@ protected:
         Runner().RunFrames(3);
     }
 
+    // Where the first button under a panel is on the screen.
+    static Rect FirstButton(GameObject& panel) {
+        std::vector<Button*> buttons;
+        panel.GetComponentsInChildren(buttons);
+        if (buttons.empty()) {
+            ADD_FAILURE() << panel.Name() << " has no button";
+            return {};
+        }
+        return buttons.front()->GetComponent<RectTransform>()->ScreenRect();
+    }
+
     void Click(glm::vec2 at) {
         Harness().ScriptedInput().Press(at).NextFrame().Release();
         Runner().RunFrames(3);
@@ -55,14 +66,13 @@ protected:
 TEST_F(GameWindow, PlayFromTheMenuSetsUpTheMissionAndDrawsIt) {
     StartGame();
     MyGameManager& manager = *MyGameManager::Instance;
-    std::vector<Button*> buttons;
-    manager.MM_Panel->GetComponentsInChildren(buttons);
-    ASSERT_FALSE(buttons.empty()) << "the menu has a Play button";
-    const Rect play = buttons.front()->GetComponent<RectTransform>()->ScreenRect();
-    Click(play.Center());
+    ASSERT_TRUE(manager.DailyRewardPanel->ActiveSelf()) << "a first start opens the daily reward over the menu";
+    Click(FirstButton(*manager.DailyRewardPanel).Center());
+    ASSERT_FALSE(manager.DailyRewardPanel->ActiveSelf()) << "its button closed it";
+    Click(FirstButton(*manager.MM_Panel).Center());
 
     // The window runs on real frame times: wait for set-up's last step, which shows the kill counter.
-    for (int chunk = 0; chunk < 2000 && manager.KillCountTxt->GetText().find(" / ") == std::string::npos; ++chunk) {
+    for (int chunk = 0; chunk < 200 && manager.KillCountTxt->GetText().find(" / ") == std::string::npos; ++chunk) {
         Runner().RunFrames(30);
     }
     ASSERT_FALSE(manager.MM_Panel->ActiveSelf()) << "Play left the menu";
