@@ -1,0 +1,113 @@
+// Mission 0 of the game scene at 1280x720: one frame's simulation and its drawing measured apart, and the
+// time from start to the first menu frame. Needs an X server; run it under
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/MissionFrameBench
+// to measure Mesa's software renderer (llvmpipe).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "game/GameTypes.h"
+#include "platform/PlatformTypes.h"
+#include "platform/app/DesktopRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/data/AssetRegistry.h"
+#include "platform/data/SceneFile.h"
+#include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/services/Screen.h"
+#include "platform/storage/StoredSettings.h"
+
+using namespace vantage;
+
+namespace {
+
+DesktopOptions WindowOptions() {
+    DesktopOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.vsync = false;
+    options.samples = 0;
+    options.sound = false;
+    options.pauseWhenUnfocused = false;
+    return options;
+}
+
+std::unique_ptr<DesktopRunner> OpenWindow(Engine& engine, benchmark::State& state) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    try {
+        return std::make_unique<DesktopRunner>(engine, WindowOptions());
+    } catch (const std::runtime_error& e) {
+        state.SkipWithError((std::string("no window (run under xvfb-run): ") + e.what()).c_str());
+        return nullptr;
+    }
+}
+
+void LoadGame(Engine& engine, int mission) {
+    RegisterPlatformTypes();
+    RegisterGameTypes();
+    const std::filesystem::path content = VANTAGE_CONTENT_DIR;
+    engine.Get<AssetRegistry>().SetContentFolder(content);
+    engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});
+    if (mission >= 0) {
+        StoredSettings::SetInt("CurrentMission", mission);
+        StoredSettings::SetInt("PlayingMission", 1);
+    }
+    engine.Scenes().LoadSceneNow(0);
+}
+
+// Everything a frame of mission 0 does but drawing, after its set-up.
+void BM_MissionSimulation(benchmark::State& state) {
+    Engine engine;
+    engine.Get<Screen>().Resize({1280, 720});
+    LoadGame(engine, 0);
+    for (int i = 0; i < 180; ++i) {
+        engine.Frame(1.0f / 60.0f);
+    }
+    for (auto _ : state) {
+        engine.Frame(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_MissionSimulation)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Drawing one frame of mission 0, waited for with glFinish.
+void BM_MissionDraw(benchmark::State& state) {
+    Engine engine;
+    std::unique_ptr<DesktopRunner> runner = OpenWindow(engine, state);
+    if (!runner) {
+        return;
+    }
+    LoadGame(engine, 0);
+    runner->RunFrames(180);
+    GlRenderer& renderer = runner->GetRenderer();
+    for (auto _ : state) {
+        renderer.Render();
+        glFinish();
+    }
+}
+BENCHMARK(BM_MissionDraw)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// From nothing to the first menu frame drawn: window, GL context, the scene file read, checked and built.
+void BM_StartToFirstMenuFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine engine;
+        std::unique_ptr<DesktopRunner> runner = OpenWindow(engine, state);
+        if (!runner) {
+            return;
+        }
+        LoadGame(engine, -1);
+        runner->RunFrames(1);
+        glFinish();
+    }
+}
+BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
