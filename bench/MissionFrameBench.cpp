@@ -3,11 +3,8 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/MissionFrameBench
 // to measure Mesa's software renderer (llvmpipe).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "game/GameTypes.h"
@@ -20,31 +17,11 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/services/Screen.h"
 #include "platform/storage/StoredSettings.h"
+#include "support/BenchWindow.h"
 
 using namespace vantage;
 
 namespace {
-
-DesktopOptions WindowOptions() {
-    DesktopOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.vsync = false;
-    options.samples = 0;
-    options.sound = false;
-    options.pauseWhenUnfocused = false;
-    return options;
-}
-
-std::unique_ptr<DesktopRunner> OpenWindow(Engine& engine, benchmark::State& state) {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    try {
-        return std::make_unique<DesktopRunner>(engine, WindowOptions());
-    } catch (const std::runtime_error& e) {
-        state.SkipWithError((std::string("no window (run under xvfb-run): ") + e.what()).c_str());
-        return nullptr;
-    }
-}
 
 void LoadGame(Engine& engine, int mission) {
     RegisterPlatformTypes();
@@ -62,7 +39,7 @@ void LoadGame(Engine& engine, int mission) {
 // Everything a frame of mission 0 does but drawing, after its set-up.
 void BM_MissionSimulation(benchmark::State& state) {
     Engine engine;
-    engine.Get<Screen>().Resize({1280, 720});
+    engine.Get<Screen>().Resize({bench::kWindowWidth, bench::kWindowHeight});
     LoadGame(engine, 0);
     for (int i = 0; i < 180; ++i) {
         engine.Frame(1.0f / 60.0f);
@@ -76,7 +53,7 @@ BENCHMARK(BM_MissionSimulation)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 // Drawing one frame of mission 0, waited for with glFinish.
 void BM_MissionDraw(benchmark::State& state) {
     Engine engine;
-    std::unique_ptr<DesktopRunner> runner = OpenWindow(engine, state);
+    std::unique_ptr<DesktopRunner> runner = bench::OpenBenchWindow(engine, state);
     if (!runner) {
         return;
     }
@@ -99,7 +76,7 @@ BENCHMARK(BM_MissionDraw)
 void BM_StartToFirstMenuFrame(benchmark::State& state) {
     for (auto _ : state) {
         Engine engine;
-        std::unique_ptr<DesktopRunner> runner = OpenWindow(engine, state);
+        std::unique_ptr<DesktopRunner> runner = bench::OpenBenchWindow(engine, state);
         if (!runner) {
             return;
         }

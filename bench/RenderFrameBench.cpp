@@ -3,10 +3,7 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/RenderFrameBench
 // to measure Mesa's software renderer (llvmpipe), as CI and machines without a GPU draw.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/app/DesktopRunner.h"
@@ -26,13 +23,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchWindow.h"
 
 using namespace vantage;
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 constexpr int kRows = 20;
 constexpr int kColumns = 20;
 
@@ -117,31 +113,10 @@ void BuildScene(Engine& engine) {
     }
 }
 
-DesktopOptions WindowOptions() {
-    DesktopOptions options;
-    options.title = "Vantage benchmark";
-    options.width = kWidth;
-    options.height = kHeight;
-    options.vsync = false;
-    options.samples = 0;
-    options.sound = false;
-    return options;
-}
-
-std::unique_ptr<DesktopRunner> OpenWindow(Engine& engine, benchmark::State& state) {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    try {
-        return std::make_unique<DesktopRunner>(engine, WindowOptions());
-    } catch (const std::runtime_error& e) {
-        state.SkipWithError((std::string("no window (run under xvfb-run): ") + e.what()).c_str());
-        return nullptr;
-    }
-}
-
 // Everything a frame does but drawing: the same scene headless, with no renderer installed.
 void BM_Simulation(benchmark::State& state) {
     Engine engine;
-    engine.Get<Screen>().Resize({kWidth, kHeight});
+    engine.Get<Screen>().Resize({bench::kWindowWidth, bench::kWindowHeight});
     BuildScene(engine);
     for (int i = 0; i < 10; ++i) {
         engine.Frame(1.0f / 60.0f);
@@ -158,7 +133,7 @@ BENCHMARK(BM_Simulation)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 // Drawing one frame: the renderer's work and the rasteriser's, waited for with glFinish.
 void BM_Draw(benchmark::State& state) {
     Engine engine;
-    std::unique_ptr<DesktopRunner> runner = OpenWindow(engine, state);
+    std::unique_ptr<DesktopRunner> runner = bench::OpenBenchWindow(engine, state);
     if (!runner) {
         return;
     }
@@ -184,7 +159,7 @@ BENCHMARK(BM_Draw)
 // A whole frame in the window: events, simulation, drawing and the swap.
 void BM_WindowFrame(benchmark::State& state) {
     Engine engine;
-    std::unique_ptr<DesktopRunner> runner = OpenWindow(engine, state);
+    std::unique_ptr<DesktopRunner> runner = bench::OpenBenchWindow(engine, state);
     if (!runner) {
         return;
     }
