@@ -136,12 +136,18 @@ def _town(frame):
 
 
 def _dress_places(scene, rows):
+    """Every mission stands on the rooftop over open ground; the town missions have the town in front of it.
+    Both are templates laid out with the spawn at their origin, the line of sight along +z."""
+    origin = _Frame((0, 0), 0)
+    scene["templates"]["Rooftop"] = _obj("Rooftop", [], [
+        origin.box("Ground", "ground", 20, 0, 160, 0.02, 160, y=-0.02), *_vantage(origin)])
+    scene["templates"]["Town"] = _obj("Town", [], _town(origin))
     missions = _find(scene["objects"], "Missions")["children"]
     for mission, row in zip(missions, rows):
-        frame = _Frame(row.spawn, row.yaw)
-        looks = [frame.box("Ground", "ground", 20, 0, 160, 0.02, 160, y=-0.02), *_vantage(frame)]
+        at = {"position": [row.spawn[0], 0, row.spawn[1]], "rotation": [0, row.yaw, 0]}
+        looks = [{"name": "Rooftop", "template": "Rooftop", "transform": at}]
         if row.place.streets:
-            looks += _town(frame)
+            looks.append({"name": "Town", "template": "Town", "transform": at})
         _add(mission, _obj("Looks", [], looks))
     # The cars stand in the street of the town missions, which lie almost on top of each other; they
     # follow the second one's.
