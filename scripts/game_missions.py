@@ -85,6 +85,7 @@ class Mission:
 
 M = Mission
 MISSIONS = (
+    # no place spawn     yaw weapon kills, then who and what stands in front of the player
     M(0, TOWN, (10, 20), 30, SNIPER, 2, soldiers=line(2, walk=5), civilians=(STROLLER,)),
     M(1, TOWN, (11, 20), 31, SNIPER, 3, soldiers=line(3, walk=5), civilians=(STROLLER,)),
     M(2, TOWN, (12, 20), 32, SNIPER, 4, soldiers=line(4, walk=5), civilians=(STROLLER,)),
