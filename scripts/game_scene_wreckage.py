@@ -7,11 +7,15 @@ A template's loose parts are children with kinematic rigid bodies and box collid
 break-up, so that the pieces fall apart under physics. Riders of a vehicle sit on its seats: a rider's
 vehicle is two levels above him, where a carrier mission looks for it when he dies.
 """
+import math
+
 from scene_objects import obj
 
 BURNT = "material:burnt"
 CAR_COLOURS = {"CarRed": "car_red", "CarWhite": "car_white", "CarBlue": "car_blue", "Jeep": "jeep"}
 IGNORE_RAYCAST = 2
+# Degrees a radio mast leans from the upright.
+LEAN = 10
 
 
 def materials():
@@ -150,20 +154,32 @@ def _static(name, pieces, flare_at):
     enemy = {"type": "StaticEnemy", "BC": [f"{name}/{p['name']}#BoxCollider" for p in pieces],
              "OwnCollider": f"{name}#BoxCollider", "flare": f"{name}/Flare"}
     height = max(p["transform"]["position"][1] + p["transform"]["scale"][1] / 2 for p in pieces)
-    width = max(max(p["transform"]["scale"][0], p["transform"]["scale"][2]) for p in pieces)
+    # Wide enough for a leaning mast's top as well as its foot.
+    width = max(max(p["transform"]["scale"][0], p["transform"]["scale"][2]) + 2 * abs(p["transform"]["position"][0])
+                for p in pieces)
     flare = _mesh("Flare", "sphere", "flare", flare_at, [0.35, 0.35, 0.35])
     return obj(name, [{"type": "BoxCollider", "Center": [0, height / 2, 0], "Size": [width, height, width]}, enemy],
                [*pieces, flare], tag="SEnemy")
 
 
 def _radio_mast(name):
-    pieces = [_loose(f"Section{i}", "box", "mast", [0, 1 + 2 * i, 0], [0.5, 2, 0.5]) for i in range(4)]
-    pieces.append(_loose("Dish", "box", "mast", [0, 7.4, 0.35], [0.9, 0.9, 0.2]))
-    return _static(name, pieces, [0, 8.2, 0])
+    # The mast leans, so that the freed sections topple instead of settling in a column.
+    lean = math.radians(LEAN)
+
+    def along(height):
+        return [round(math.sin(lean) * height, 3), round(math.cos(lean) * height, 3), 0]
+
+    pieces = [_loose(f"Section{i}", "box", "mast", along(1 + 2 * i), [0.5, 2, 0.5], rotation=(0, 0, -LEAN))
+              for i in range(4)]
+    dish = along(7.4)
+    pieces.append(_loose("Dish", "box", "mast", [dish[0], dish[1], 0.35], [0.9, 0.9, 0.2], rotation=(0, 0, -LEAN)))
+    top = along(8.2)
+    return _static(name, pieces, top)
 
 
 def _fuel_tank(name):
-    pieces = [_loose(f"Ring{i}", "cylinder", "tank", [0, 0.5 + i, 0], [2.6, 0.5, 2.6]) for i in range(3)]
+    pieces = [_loose(f"Ring{i}", "cylinder", "tank", [0.3 * i, 0.5 + i, 0], [2.6, 0.5, 2.6], rotation=(0, 0, -4 * i))
+              for i in range(3)]
     pieces.append(_loose("Lid", "box", "tank", [0, 3.1, 0], [1.8, 0.2, 1.8]))
     return _static(name, pieces, [0, 3.5, 0])
 
