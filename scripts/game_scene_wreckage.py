@@ -207,10 +207,12 @@ def _prisoner(name):
 def _field(name, rows=4):
     """A field of crops that burns: the crops turn burnt and the fire shows."""
     crops = [_mesh(f"Crop{r}", "box", "crop", [0, 0.4, r * 2.5], [10, 0.8, 1.2]) for r in range(rows)]
-    fire = obj("Fire", [{"type": "ParticleSystem", "Duration": 1, "Looping": True, "EmissionRate": 40,
-                         "StartLifetime": 1.5, "StartSpeed": 2, "StartSize": 1.4, "StartColor": "#ff6010",
-                         "GravityModifier": -0.2, "ShapeAngle": 30}],
-               transform={"position": [0, 0.5, rows * 1.25]}, active=False)
+    # Flames along every row, three to a row.
+    flames = [obj(f"Flame{r}{k}", [{"type": "ParticleSystem", "Duration": 1, "Looping": True, "EmissionRate": 25,
+                                    "StartLifetime": 1.4, "StartSpeed": 2, "StartSize": 1.3,
+                                    "StartColor": "#ff6010", "GravityModifier": -0.2, "ShapeAngle": 25}],
+                  transform={"position": [-3.5 + 3.5 * k, 0.8, r * 2.5]}) for r in range(rows) for k in range(3)]
+    fire = obj("Fire", [], flames, active=False)
     task = {"type": "TaskMini", "Harvest": True,
             "MeshesToBurn": [f"{name}/Crop{r}#MeshRenderer" for r in range(rows)],
             "ExtraThings": f"{name}/Fire", "BurntMats": BURNT}
