@@ -151,6 +151,8 @@ void MyGameManager::Describe(ComponentType& type) {
 
 void MyGameManager::Awake() {
     Instance = this;
+    // In Awake, so that the Start of every component of the scene reads numbers that index its lists.
+    CorrectStoredChoices();
 }
 
 void MyGameManager::Start() {

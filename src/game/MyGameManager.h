@@ -285,6 +285,10 @@ private:
     // Main menu character display.
     void ActiveMM_Character(int No);
 
+    // Stored mission, gun and character numbers that fit none of the scene's lists are read as the nearest
+    // valid ones, before any component reads them (MyGameManagerStoredChoices.cpp).
+    void CorrectStoredChoices();
+
     // Shot resolution: the receiver chosen by the hit object's tag, then the rules of particular missions.
     void DispatchShot(GameObject& target, glm::vec3 point);
     void ApplyMissionRules(GameObject& target);

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,9 @@ struct ScoreCase {
     const char* text;
     int cashAfter;
 };
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class ScorePopUp : public ::testing::TestWithParam<ScoreCase> {};
 }  // namespace
 
@@ -118,6 +122,9 @@ struct EffectCase {
     int asked;
     int shown;
 };
+void PrintTo(const EffectCase& c, std::ostream* os) {
+    *os << "mission " << c.mission << ", effect " << c.asked << " shown as " << c.shown;
+}
 class HitEffect : public ::testing::TestWithParam<EffectCase> {};
 }  // namespace
 

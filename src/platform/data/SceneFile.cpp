@@ -1,5 +1,6 @@
 #include "platform/data/SceneFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -47,6 +48,27 @@ void CheckNesting(std::string_view text, const std::string& fileName) {
             --depth;
         }
     }
+}
+
+// "at line L, column C" for the 1-based byte offset the JSON reader stopped at, as an editor counts them.
+std::string WhereInText(std::string_view text, std::size_t byte) {
+    const std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return "at line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
+}
+
+// The reader's own words without its exception prefix and its byte count.
+std::string ParseReason(const json::parse_error& error) {
+    const std::string what = error.what();
+    const std::size_t colon = what.find(": ");
+    return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
 const json* Member(const json& object, const char* key) {
@@ -444,9 +466,12 @@ private:
 std::shared_ptr<const SceneDef> SceneFile::Parse(std::string_view text, const std::string& fileName,
                                                  AssetRegistry& assets) {
     CheckNesting(text, fileName);
-    json file = json::parse(text.begin(), text.end(), nullptr, false);
-    if (file.is_discarded()) {
-        throw LoadError(fileName + ": not valid JSON");
+    json file;
+    try {
+        file = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& error) {
+        throw LoadError(fileName + ": not valid JSON " + WhereInText(text, error.byte) + ": " +
+                        ParseReason(error));
     }
     const AssetRegistry::Checkpoint before = assets.Save();
     try {
@@ -464,7 +489,7 @@ std::shared_ptr<const SceneDef> SceneFile::Read(const std::filesystem::path& fil
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), file.filename().string(), assets);
+    return Parse(text.str(), file.string(), assets);
 }
 
 SceneBuild SceneFile::Builder(const std::filesystem::path& file) {
