@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameContent.h"
 #include "app/HeadlessReport.h"
 #include "app/LoadFailureScreen.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
-#include "platform/data/AssetRegistry.h"
-#include "platform/data/SceneFile.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/FileAnalyticsSink.h"
 #include "platform/services/SpawnUrlLauncher.h"
@@ -34,12 +33,11 @@ void Prepare(Engine& engine, const CommandLine& line) {
         engine.Install(std::make_unique<SettingsStore>(folder / SettingsFile::kFileName));
         engine.Get<Analytics>().InstallSink(std::make_unique<FileAnalyticsSink>(folder));
     }
-    const std::filesystem::path content = VANTAGE_CONTENT_DIR;
-    engine.Get<AssetRegistry>().SetContentFolder(content);
-    // Made absolute so that a load error names the file wherever the program was started.
-    const std::filesystem::path scene =
-        line.scene.empty() ? content / "scenes" / "game.json" : std::filesystem::absolute(line.scene);
-    engine.Scenes().SetBuildList({SceneFile::Builder(scene)});
+    UseGameContent(engine, VANTAGE_CONTENT_DIR);
+    if (!line.scene.empty()) {
+        // Made absolute so that a load error names the file wherever the program was started.
+        engine.Scenes().SetBuildList({SceneFile::Builder(std::filesystem::absolute(line.scene))});
+    }
     if (line.mission >= 0) {
         StoredSettings::SetInt("CurrentMission", line.mission);
         StoredSettings::SetInt("PlayingMission", 1);
