@@ -46,6 +46,11 @@ public:
     void OnClickMusicBtn();
     void OnClickVibration();
 
+    // The settings panel, closed until its button opens it; its own close button or Esc closes it
+    // (MyGameManagerSettings.cpp).
+    Ref<GameObject> SettingsPanel;
+    void OnClickSettings(bool Active);
+
     // Daily rewards.
     void OnClickDailyReward(bool Active);
 

@@ -66,18 +66,21 @@ protected:
 TEST_F(GameWindow, PlayFromTheMenuSetsUpTheMissionAndDrawsIt) {
     StartGame();
     MyGameManager& manager = *MyGameManager::Instance;
-    ASSERT_TRUE(manager.DailyRewardPanel->ActiveSelf()) << "a first start opens the daily reward over the menu";
+    ASSERT_TRUE(manager.DailyRewardPanel->ActiveSelf())
+        << "a first start opens the daily reward over the menu";
     Click(FirstButton(*manager.DailyRewardPanel).Center());
     ASSERT_FALSE(manager.DailyRewardPanel->ActiveSelf()) << "its button closed it";
-    Click(FirstButton(*manager.MM_Panel).Center());
+    GameObject* play = manager.MM_Panel->FindChild("PlayBtn");
+    ASSERT_NE(play, nullptr);
+    Click(FirstButton(*play).Center());
 
     // The window runs on real frame times: wait for set-up's last step, which shows the kill counter.
-    for (int chunk = 0; chunk < 200 && manager.KillCountTxt->GetText().find(" / ") == std::string::npos; ++chunk) {
+    for (int chunk = 0; chunk < 200 && manager.KillCountTxt->GetText().find(" / ") == std::string::npos;
+         ++chunk) {
         Runner().RunFrames(30);
     }
     ASSERT_FALSE(manager.MM_Panel->ActiveSelf()) << "Play left the menu";
-    ASSERT_EQ(manager.KillCountTxt->GetText().find(" / "), 1u)
-        << "set-up reached its last step";
+    ASSERT_EQ(manager.KillCountTxt->GetText().find(" / "), 1u) << "set-up reached its last step";
 
     const ImagePixels shown = Screenshot();
     const Color corner = PixelColor(shown, 0, 0);

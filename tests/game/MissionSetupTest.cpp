@@ -95,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionCases,
                                            MissionCase{14, false, true, false, false, ""},
                                            MissionCase{27, false, false, false, false, "boss"},
                                            MissionCase{35, false, false, false, false, ""}),
-                         [](const auto& info) { return "m" + std::to_string(info.param.mission); });
+                         [](const auto& info) {
+                             return std::string("m") + std::to_string(info.param.mission);
+                         });
 
 TEST(MissionSetup, ARifleMissionShowsTheRifleRigWithANearClipForIt) {
     GameScene game;
@@ -146,7 +148,7 @@ TEST(MissionSetup, TheCrosshairTakesTheSelectedGunsSprite) {
     GameScene game;
     StartMission(game, 0, 1);
     game.Step();
-    EXPECT_EQ(SpriteOf(game, "Canvas/Gp_Panel/CrossHair"), "cross1");
+    EXPECT_EQ(SpriteOf(game, "Canvas/Gp_Panel/CrossHair"), "scope1");
 }
 
 // The cover once stayed up for good on such a number; the nearest mission plays instead.

@@ -123,7 +123,7 @@ TEST(StartUp, StoredChoicesOutsideTheScenesListsAreReadAsTheNearestValidOnes) {
         game.StepSeconds(3.0f);
         EXPECT_EQ(StoredSettings::GetInt(c.key, 77), c.read) << c.key << " " << c.stored;
         EXPECT_EQ(
-            game.CountLog("\"" + std::string(c.key) + "\" " + std::to_string(c.stored) + " is none of the"),
+            game.CountLog(std::string("\"") + c.key + "\" " + std::to_string(c.stored) + " is none of the"),
             1)
             << c.key << " " << c.stored;
         EXPECT_EQ(game.CountLog("fault"), 0) << c.key << " " << c.stored;

@@ -136,6 +136,32 @@ INSTANTIATE_TEST_SUITE_P(
                                1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An opaque square once sat on the briefing; the scope view now waits for the first aim and fades after each
+// release.
+TEST(AimInput, TheScopeViewShowsWhileAimingAndFadesAfterTheRelease) {
+    GameScene game;
+    PlayMission(game, 2);
+    ASSERT_TRUE(game.IsShown("Canvas/M_AssignObj"));
+    EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/CrossHair")) << "nothing over the briefing";
+    const auto alpha = [&] {
+        return game.Find("Canvas/Gp_Panel/CrossHair").GetComponent<Image>()->GetColor().a;
+    };
+    for (int aim = 0; aim < 2; ++aim) {
+        game.Manager().AimDown();
+        game.Step(2);
+        EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/CrossHair")) << "aim " << aim;
+        EXPECT_FLOAT_EQ(alpha(), 1.0f) << "aim " << aim;
+        game.Manager().OnReleaseTap();
+        game.StepSeconds(0.1f);
+        EXPECT_GT(alpha(), 0.0f) << "aim " << aim << ": a fade, not a cut";
+        EXPECT_LT(alpha(), 1.0f) << "aim " << aim;
+        game.StepSeconds(0.3f);
+        EXPECT_FLOAT_EQ(alpha(), 0.0f) << "aim " << aim;
+        game.StepSeconds(1.0f);
+    }
+    EXPECT_EQ(game.CountLog("no receiver"), 0);
+}
+
 TEST(AimInput, TheFirstAimOfTheGameShowsTheTutorialHandOnce) {
     GameScene game;
     PlayMission(game, 2);

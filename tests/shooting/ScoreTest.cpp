@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Missions, HitEffect,
                          ::testing::Values(EffectCase{2, 7, 7}, EffectCase{2, 0, 0}, EffectCase{11, 7, 9},
                                            EffectCase{13, 5, 9}, EffectCase{5, 3, 3}),
                          [](const auto& info) {
-                             return "m" + std::to_string(info.param.mission) + "_" +
+                             return std::string("m") + std::to_string(info.param.mission) + "_" +
                                     std::to_string(info.param.asked);
                          });
 

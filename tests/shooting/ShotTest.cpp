@@ -92,7 +92,8 @@ TEST_P(ShotRange, OnlyAHitWithin350UnitsHasEffects) {
 INSTANTIATE_TEST_SUITE_P(Distances, ShotRange,
                          ::testing::Values(RangeCase{349.0f, true}, RangeCase{351.0f, false}),
                          [](const auto& info) {
-                             return "at_" + std::to_string(static_cast<int>(info.param.distance));
+                             return std::string("at_") +
+                                    std::to_string(static_cast<int>(info.param.distance));
                          });
 
 namespace {
