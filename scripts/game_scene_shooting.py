@@ -97,13 +97,15 @@ def templates():
 
 def sprites():
     """The scope views and the small crosshair: transparent but for their lines and the scope's surround."""
-    return {**{name: {"texture": f"ui/{name}.png"} for name in CROSSHAIRS}, "crosshair": {"texture": "ui/crosshair.png"}}
+    scopes = {name: {"texture": f"ui/{name}.png"} for name in CROSSHAIRS}
+    return {**scopes, "crosshair": {"texture": "ui/crosshair.png"}}
 
 
 def controllers():
     """The scope view shows at once while "Fadeout" is false and fades out when it turns true."""
     def state(name, fades):
-        events = [{"time": t, "operation": "SetAlpha", "argument": a if fades else 1.0} for t, a in FADE[:None if fades else 1]]
+        steps = FADE if fades else FADE[:1]
+        events = [{"time": t, "operation": "SetAlpha", "argument": a} for t, a in steps]
         return {"name": name, "clip": {"name": name.lower(), "length": FADE[-1][0] + 0.05, "events": events}}
     return {"crosshair": {
         "parameters": [{"name": "Fadeout", "type": "bool"}],
