@@ -64,11 +64,18 @@ std::string WhereInText(std::string_view text, std::size_t byte) {
     return "at line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
 }
 
-// The reader's own words without its exception prefix and its byte count.
-std::string ParseReason(const json::parse_error& error) {
-    const std::string what = error.what();
-    const std::size_t colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+// The reader's own words, without its exception tag and, for a syntax error, its own position.
+std::string ParseReason(const json::exception& error) {
+    std::string reason = error.what();
+    if (const std::size_t tag = reason.find("] "); tag != std::string::npos) {
+        reason.erase(0, tag + 2);
+    }
+    if (reason.rfind("parse error", 0) == 0) {
+        if (const std::size_t colon = reason.find(": "); colon != std::string::npos) {
+            reason.erase(0, colon + 2);
+        }
+    }
+    return reason;
 }
 
 const json* Member(const json& object, const char* key) {
@@ -472,6 +479,9 @@ std::shared_ptr<const SceneDef> SceneFile::Parse(std::string_view text, const st
     } catch (const json::parse_error& error) {
         throw LoadError(fileName + ": not valid JSON " + WhereInText(text, error.byte) + ": " +
                         ParseReason(error));
+    } catch (const json::exception& error) {
+        // A number too large for any type: the reader names the number, not where it stands.
+        throw LoadError(fileName + ": not valid JSON: " + ParseReason(error));
     }
     const AssetRegistry::Checkpoint before = assets.Save();
     try {

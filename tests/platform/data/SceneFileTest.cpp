@@ -106,6 +106,7 @@ struct BadCase {
 TEST_F(SceneFileTest, RefusesWholeFilesNamingFileObjectAndField) {
     const BadCase cases[] = {
         {"[1,", "bad.json: not valid JSON at line 1, column 4: syntax error"},
+        {"[1e99999]", "bad.json: not valid JSON: number overflow parsing '1e99999'"},
         {"{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}",
          "bad.json: not valid JSON at line 3, column 18: "},
         {R"({"objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
