@@ -233,6 +233,9 @@ def _dress_menu(canvas):
     cash = _find(canvas, "MM_Panel/Cash")
     _rect(cash, (1, 1), (1, 1), (400, 80), (-40, -40), (1, 1))
     _text(cash, 44, "#f0d060", "middle-right")
+    setting = _find(canvas, "MM_Panel/SettingsBtn")
+    _colour(setting, "#2a3444")
+    _add(setting, _label("Label", "SETTINGS", 48))
 
 
 def _dress_play_panel(canvas):
@@ -244,13 +247,20 @@ def _dress_play_panel(canvas):
     _colour(counter, "#000000a0")
     _rect(_find(canvas, panel + "KillCountBg/KillCountTxt"), (0, 0), (1, 1))
     _text(_find(canvas, panel + "KillCountBg/KillCountTxt"), 48, "#ffe060")
-    for name, size in (("CrossHair", 96), ("CrossHairobj", 12)):
-        _rect(_find(canvas, panel + name), (0.5, 0.5), (0.5, 0.5), (size, size))
-    _colour(_find(canvas, panel + "CrossHairobj"), "#ff3030")
+    # The scope view fills the screen's height; the small crosshair marks the aim point when not scoped.
+    _rect(_find(canvas, panel + "CrossHair"), (0.5, 0.5), (0.5, 0.5), (1080, 1080))
+    _rect(_find(canvas, panel + "CrossHairobj"), (0.5, 0.5), (0.5, 0.5), (48, 48))
+    # The tap prompt: words under the aim point, no picture of its own.
+    tap = _find(canvas, panel + "TapObj")
+    _rect(tap, (0.5, 0.5), (0.5, 0.5), (700, 70), (0, -300))
+    _colour(tap, "#00000000")
+    _component(tap, "Image")["RaycastTarget"] = False
+    _add(tap, _label("Label", "PRESS AND HOLD TO AIM", 40, "#ffffffc0"))
     _rect(_find(canvas, panel + "TapImg"), (0.5, 0), (0.5, 0), (300, 80), (0, 160))
     _colour(_find(canvas, panel + "TapImg"), "#ffffff40")
-    _rect(_find(canvas, panel + "SettingBtn"), (0, 0), (0, 0), (90, 90), (60, 60))
-    _colour(_find(canvas, panel + "SettingBtn"), "#ffffff80")
+    setting = _find(canvas, panel + "SettingBtn")
+    _colour(setting, "#10141ccc")
+    _add(setting, _label("Label", "SETTINGS", 36))
     _rect(_find(canvas, panel + "HeadShotScoreTxt"), (0.5, 0.5), (0.5, 0.5), (800, 90), (0, 180))
     _text(_find(canvas, panel + "HeadShotScoreTxt"), 56, "#ffd040")
     _rect(_find(canvas, panel + "ScoreObj"), (0.5, 1), (0.5, 1), (360, 90), (0, -30), (0.5, 1))
@@ -303,12 +313,16 @@ def _dress_results(canvas):
 
 
 def _dress_settings(canvas):
-    """The settings corner of the menu: volume and music sliders and the vibration switch."""
+    """The settings panel over the middle of the screen: volume and music sliders, the vibration switch and
+    its close button."""
     settings = _find(canvas, "Settings")
-    _rect(settings, (0, 1), (0, 1), (620, 330), (30, -30), (0, 1))
-    _colour(settings, "#10141ccc")
-    for name, caption, handler, y in (("SoundSlider", "SOUND", "OnClickSoundBtn", -60),
-                                      ("MusicSlider", "MUSIC", "OnClickMusicBtn", -150)):
+    _rect(settings, (0.5, 0.5), (0.5, 0.5), (620, 430), (0, 0), (0.5, 0.5))
+    _colour(settings, "#10141cf0")
+    close = _find(canvas, "Settings/CloseBtn")
+    _colour(close, "#8c3c3c")
+    _add(close, _label("Label", "CLOSE", 40))
+    for name, caption, handler, y in (("SoundSlider", "SOUND", "OnClickSoundBtn", -140),
+                                      ("MusicSlider", "MUSIC", "OnClickMusicBtn", -230)):
         slider = _find(canvas, f"Settings/{name}")
         _rect(slider, (0, 1), (0, 1), (340, 40), (240, y), (0, 0.5))
         _component(slider, "Slider")["OnValueChanged"] = [_call(handler)]
@@ -317,12 +331,12 @@ def _dress_settings(canvas):
                               position=(130, y)))
     for name, colour in (("VibOn", "#3c8c3c"), ("VibOff", "#7a7a7a")):
         icon = _find(canvas, f"Settings/{name}")
-        _rect(icon, (0, 1), (0, 1), (70, 70), (420, -250))
+        _rect(icon, (0, 0), (0, 0), (70, 70), (420, 80))
         _colour(icon, colour)
     _add(settings, _button("VibrationBtn", "VIBRATION", "OnClickVibration", "#2a3444", (-70, 80), size=(300, 70),
                            anchor=(0.5, 0)))
     cash = _find(canvas, "Settings/Cash")
-    _rect(cash, (1, 0), (1, 0), (200, 70), (-20, 80), (1, 0.5))
+    _rect(cash, (1, 0), (1, 0), (140, 70), (-20, 80), (1, 0.5))
     _text(cash, 40, "#f0d060", "middle-right")
 
 

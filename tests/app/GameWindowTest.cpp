@@ -84,7 +84,9 @@ TEST_F(GameWindow, PlayFromTheMenuSetsUpTheMissionAndDrawsIt) {
         << "a first start opens the daily reward over the menu";
     Click(FirstButton(*manager.DailyRewardPanel).Center());
     ASSERT_FALSE(manager.DailyRewardPanel->ActiveSelf()) << "its button closed it";
-    Click(FirstButton(*manager.MM_Panel).Center());
+    GameObject* play = manager.MM_Panel->FindChild("PlayBtn");
+    ASSERT_NE(play, nullptr);
+    Click(FirstButton(*play).Center());
 
     // The window runs on real frame times: wait for set-up's last step, which shows the kill counter.
     for (int chunk = 0; chunk < 200 && manager.KillCountTxt->GetText().find(" / ") == std::string::npos;
