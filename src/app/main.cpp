@@ -14,6 +14,7 @@
 #include "platform/data/AssetRegistry.h"
 #include "platform/data/SceneFile.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/DeploymentSettings.h"
 #include "platform/services/FileAnalyticsSink.h"
 #include "platform/services/SpawnUrlLauncher.h"
 #include "platform/services/UrlOpener.h"
@@ -35,6 +36,7 @@ void Prepare(Engine& engine, const CommandLine& line) {
     }
     const std::filesystem::path content = VANTAGE_CONTENT_DIR;
     engine.Get<AssetRegistry>().SetContentFolder(content);
+    engine.Get<DeploymentSettings>().Load(content / DeploymentSettings::kFileName);
     engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});
     if (line.mission >= 0) {
         StoredSettings::SetInt("CurrentMission", line.mission);

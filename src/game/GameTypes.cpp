@@ -6,12 +6,17 @@
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
 #include "menu/BackKey.h"
+#include "menu/InHouseAds.h"
 #include "menu/SfxHandler.h"
+#include "menu/ShowinHouseAd.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/FPS_Player.h"
 #include "player/PlayerController.h"
 #include "shooting/ActionCamera.h"
 #include "shooting/HitPart.h"
+#include "shop/MM_Player.h"
+#include "shop/Mylocker.h"
+#include "shop/PlayerInShop.h"
 
 namespace vantage {
 
@@ -27,6 +32,11 @@ void RegisterGameTypes() {
     TypeRegistry::Of<ThirdPersonOrbitCamBasic>();
     TypeRegistry::Of<HitPart>();
     TypeRegistry::Of<ActionCamera>();
+    TypeRegistry::Of<Mylocker>();
+    TypeRegistry::Of<PlayerInShop>();
+    TypeRegistry::Of<MM_Player>();
+    TypeRegistry::Of<InHouseAds>();
+    TypeRegistry::Of<ShowinHouseAd>();
 }
 
 }  // namespace vantage
