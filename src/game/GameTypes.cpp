@@ -7,6 +7,7 @@
 #include "game/MyGameManager.h"
 #include "menu/BackKey.h"
 #include "menu/InHouseAds.h"
+#include "menu/MissionPages.h"
 #include "menu/SfxHandler.h"
 #include "menu/ShowinHouseAd.h"
 #include "platform/core/TypeRegistry.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
     TypeRegistry::Of<MM_Player>();
     TypeRegistry::Of<InHouseAds>();
     TypeRegistry::Of<ShowinHouseAd>();
+    TypeRegistry::Of<MissionPages>();
 }
 
 }  // namespace vantage

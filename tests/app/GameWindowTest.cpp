@@ -9,7 +9,6 @@
 #include "platform/data/AssetRegistry.h"
 #include "platform/data/SceneFile.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/DesktopFixture.h"
@@ -32,15 +31,14 @@ protected:
         Runner().RunFrames(3);
     }
 
-    // Where the first button under a panel is on the screen.
-    static Rect FirstButton(GameObject& panel) {
-        std::vector<Button*> buttons;
-        panel.GetComponentsInChildren(buttons);
-        if (buttons.empty()) {
-            ADD_FAILURE() << panel.Name() << " has no button";
+    // Where a button of a panel is on the screen.
+    static Rect ButtonRect(GameObject& panel, const char* name) {
+        GameObject* button = panel.FindChild(name);
+        if (button == nullptr) {
+            ADD_FAILURE() << panel.Name() << " has no " << name;
             return {};
         }
-        return buttons.front()->GetComponent<RectTransform>()->ScreenRect();
+        return button->GetComponent<RectTransform>()->ScreenRect();
     }
 
     void Click(glm::vec2 at) {
@@ -66,18 +64,19 @@ protected:
 TEST_F(GameWindow, PlayFromTheMenuSetsUpTheMissionAndDrawsIt) {
     StartGame();
     MyGameManager& manager = *MyGameManager::Instance;
-    ASSERT_TRUE(manager.DailyRewardPanel->ActiveSelf()) << "a first start opens the daily reward over the menu";
-    Click(FirstButton(*manager.DailyRewardPanel).Center());
+    ASSERT_TRUE(manager.DailyRewardPanel->ActiveSelf())
+        << "a first start opens the daily reward over the menu";
+    Click(ButtonRect(*manager.DailyRewardPanel, "CloseBtn").Center());
     ASSERT_FALSE(manager.DailyRewardPanel->ActiveSelf()) << "its button closed it";
-    Click(FirstButton(*manager.MM_Panel).Center());
+    Click(ButtonRect(*manager.MM_Panel, "PlayBtn").Center());
 
     // The window runs on real frame times: wait for set-up's last step, which shows the kill counter.
-    for (int chunk = 0; chunk < 200 && manager.KillCountTxt->GetText().find(" / ") == std::string::npos; ++chunk) {
+    for (int chunk = 0; chunk < 200 && manager.KillCountTxt->GetText().find(" / ") == std::string::npos;
+         ++chunk) {
         Runner().RunFrames(30);
     }
     ASSERT_FALSE(manager.MM_Panel->ActiveSelf()) << "Play left the menu";
-    ASSERT_EQ(manager.KillCountTxt->GetText().find(" / "), 1u)
-        << "set-up reached its last step";
+    ASSERT_EQ(manager.KillCountTxt->GetText().find(" / "), 1u) << "set-up reached its last step";
 
     const ImagePixels shown = Screenshot();
     const Color corner = PixelColor(shown, 0, 0);

@@ -10,6 +10,7 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/storage/StoredSettings.h"
 #include "support/GameScene.h"
+#include "support/MissionScene.h"
 
 using namespace vantage;
 using namespace vantage::test;
@@ -144,3 +145,52 @@ TEST(MainMenu, RateUsOpensTheConfiguredStorePageAndNothingWithoutOne) {
 }
 
 }  // namespace
+
+TEST(MainMenu, TheClaimPaysTwiceTheMissionsEarningsAtEveryPress) {
+    MissionScene game;
+    game.Play(MissionScene::kSniper);
+    Transform& somewhere = game.Find("Missions/M1").GetTransform();
+    for (int shot = 0; shot < 3; ++shot) {
+        game.Manager().ActiveScoreHeadShot(somewhere);
+    }
+    const int before = StoredSettings::GetInt("TotalCash", 10);
+    game.Manager().ClaimReward();
+    EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), before + 160) << "2 x 30 + 100";
+    EXPECT_EQ(game.TextOf("Canvas/AdNotObj/Label"), "Reward added.");
+    EXPECT_TRUE(game.IsShown("Canvas/CoinsObj"));
+    game.Manager().ClaimReward();
+    EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), before + 320)
+        << "nothing limits the claims of a scene load";
+}
+
+TEST(MainMenu, AnUnlockedMissionButtonPlaysThatMission) {
+    GameScene game;
+    StoredSettings::SetInt("DailyReward", 1);
+    StoredSettings::SetInt("Level1", 1);
+    game.Load();
+    game.Step();
+    game.Manager().MM_Lvl_Selection(true);
+    game.Click("Canvas/LevelSelectionPanel/Pages/Page0/Level1");
+    EXPECT_FALSE(game.IsShown("Canvas/LevelSelectionPanel"));
+    EXPECT_EQ(StoredSettings::GetInt("CurrentMission", 0), 1);
+    game.StepSeconds(2.0f);
+    EXPECT_TRUE(game.IsShown("Missions/M1"));
+    EXPECT_FALSE(game.IsShown("Canvas/MM_Panel"));
+}
+
+TEST(MainMenu, TheMissionChooserOpensOnThePageOfTheCurrentMission) {
+    GameScene game;
+    StoredSettings::SetInt("DailyReward", 1);
+    StoredSettings::SetInt("CurrentMission", 23);
+    game.Load();
+    game.Step();
+    game.Manager().MM_Lvl_Selection(true);
+    EXPECT_TRUE(game.IsShown("Canvas/LevelSelectionPanel/Pages/Page2"));
+    EXPECT_EQ(game.TextOf("Canvas/LevelSelectionPanel/PageLabel"), "3 / 5");
+    EXPECT_EQ(game.TextOf("Canvas/LevelSelectionPanel/Pages/Page2/Level23/Price"), "24");
+    game.Click("Canvas/LevelSelectionPanel/NextBtn");
+    game.Click("Canvas/LevelSelectionPanel/NextBtn");
+    game.Click("Canvas/LevelSelectionPanel/NextBtn");
+    EXPECT_TRUE(game.IsShown("Canvas/LevelSelectionPanel/Pages/Page4")) << "the last page stays";
+    EXPECT_FALSE(game.IsShown("Canvas/LevelSelectionPanel/Pages/Page2"));
+}
