@@ -239,8 +239,8 @@ def complete_buttons():
 def _person(colour, looks):
     if not looks:
         return []
-    parts = [("BodyLook", "capsule", colour, [0, 0.8, 0], [0.6, 0.55, 0.45]),
-             ("HeadLook", "sphere", "#d0a080", [0, 1.7, 0], [0.4, 0.4, 0.4])]
+    parts = [("BodyLook", "capsule", colour, [0, 0.65, 0], [0.6, 0.65, 0.45]),
+             ("HeadLook", "sphere", "#d0a080", [0, 1.55, 0], [0.4, 0.4, 0.4])]
     return [obj(name, [{"type": "MeshRenderer", "Mesh": f"mesh:{mesh}", "Materials": [f"material:menu_{name}_{colour[1:]}"]}],
                 transform={"position": position, "scale": scale}) for name, mesh, colour, position, scale in parts]
 
@@ -271,8 +271,9 @@ def menu_stage(looks):
             active=False, transform={"position": [0, 0, 0], "rotation": [0, 180, 0]}))
     floor = ([obj("Floor", [{"type": "MeshRenderer", "Mesh": "mesh:cylinder", "Materials": ["material:menu_floor"]}],
                   transform={"position": [0, -0.05, 0], "scale": [3, 0.05, 3]})] if looks else [])
+    # The camera looks north at the characters, who face it with the sun on their fronts.
     camera = obj("MM_Camera", [{"type": "Camera", "FieldOfView": 30, "Depth": 5}],
-                 transform={"position": [-1.2, 1.4, 7.5], "rotation": [5, 180, 0]})
+                 transform={"position": [1.3, 1.2, -7.5], "rotation": [3, 0, 0]})
     return obj("MM_data", [], [camera, *floor, *characters], active=False, transform={"position": MENU_STAGE})
 
 
@@ -333,8 +334,9 @@ def materials(looks):
 
 
 def sprites():
-    """The pictures of the game's own modes that the banners show when the deployment promotes no game."""
-    return {"ad_zombie": {"color": "#4a6a3a"}, "ad_practice": {"color": "#6a4a3a"}}
+    """The pictures of the game's own modes (scripts/make_ad_pictures.py) that the banners show when the
+    deployment promotes no game."""
+    return {"ad_zombie": {"texture": "ui/ad_zombie.png"}, "ad_practice": {"texture": "ui/ad_practice.png"}}
 
 
 def ads():
