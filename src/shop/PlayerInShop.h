@@ -21,8 +21,6 @@ public:
     void ActiveGun();
     void DeActiveGun();
 
-    bool IsEquipping() const { return EquipingGun; }
-
 protected:
     void OnDisable() override;
 

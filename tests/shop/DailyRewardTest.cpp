@@ -197,10 +197,13 @@ TEST(DailyReward, AfterDaySevenTheWeekStartsOver) {
 }
 
 TEST(DailyReward, ADamagedRecordStartsAFreshCalendarWithOneLogLine) {
-    for (const bool asText : {true, false}) {
+    for (const char* record :
+         {R"({"version":1,"day":9})", R"({"version":1,"day":3,"lastClaim":-9223372036854775807})",
+          "{\"version\":1,", ""}) {
+        SCOPED_TRACE(record);
         Calendar game;
-        if (asText) {
-            StoredSettings::SetString(DailyRewardCalendar::kRecordKey, R"({"version":1,"day":9})");
+        if (*record != '\0') {
+            StoredSettings::SetString(DailyRewardCalendar::kRecordKey, record);
         } else {
             StoredSettings::SetInt(DailyRewardCalendar::kRecordKey, 4);
         }
@@ -231,3 +234,13 @@ TEST(DailyReward, AClaimAndItsRewardReachTheDiskInOneSave) {
 }
 
 }  // namespace
+
+TEST(DailyReward, ABalanceNearTheLimitIsHeldThereInsteadOfTurningIntoADebt) {
+    Calendar game;
+    StoredSettings::SetInt("DailyReward", 1);
+    StoredSettings::SetInt("TotalCash", 2147483000);
+    game.Start();
+    game.Manager().DailyRewardCollect(4);
+    EXPECT_EQ(game.Cash(), 2147483647);
+    EXPECT_EQ(game.TextOf("Canvas/MM_Panel/Cash"), "2147483647");
+}

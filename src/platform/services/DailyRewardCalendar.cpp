@@ -34,8 +34,9 @@ std::string ReadRecord(const std::string& text, std::optional<std::int64_t>& las
         record["day"].get<std::int64_t>() > DailyRewardCalendar::kDays) {
         return "the day is not 1 to 7";
     }
-    if (record.contains("lastClaim") && !record["lastClaim"].is_number_integer()) {
-        return "the last claim is not a whole number of seconds";
+    if (record.contains("lastClaim") &&
+        (!record["lastClaim"].is_number_integer() || record["lastClaim"].get<std::int64_t>() < 0)) {
+        return "the last claim is not a time after 1970 in whole seconds";
     }
     day = record["day"].get<int>();
     lastClaim.reset();
