@@ -114,7 +114,7 @@ def mission_chooser(missions):
                                 rect(size=(220, 220), position=(-500 + 250 * column, 130 - 260 * row)),
                                 children=[label("Price", "", 84, "#ffffff"),
                                           picture("LockBg", "#000000a0", rect((0, 0), (1, 1))),
-                                          picture("LockImg", "#d0a040", rect(size=(80, 90), position=(0, -50)))],
+                                          picture("LockImg", "#d0a040", rect((1, 0), size=(50, 56), position=(-40, 40)))],
                                 extra=[{"type": "Mylocker", "MyName": "Level", "No": n, "LockImg": f"{cell}/LockImg",
                                         "lockBg": f"{cell}/LockBg", "PriceTxt": f"{cell}/Price#Text",
                                         "IsMission": True}]))
