@@ -16,7 +16,6 @@ public:
 
     void NextPage();
     void PreviousPage();
-    int CurrentPage() const { return page_; }
 
 protected:
     // The chooser opens on the page of the mission that Play would start.

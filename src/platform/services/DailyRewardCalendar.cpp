@@ -120,16 +120,11 @@ void DailyRewardCalendar::Store() {
     StoredSettings::SetString(kRecordKey, record.dump());
 }
 
-int DailyRewardCalendar::CurrentDay() {
-    Settle();
-    return day_;
-}
-
-bool DailyRewardCalendar::ClaimAllowed() {
+bool DailyRewardCalendar::ClaimAllowed() const {
     return !lastClaim_ || now_ - *lastClaim_ >= kClaimInterval;
 }
 
-std::string DailyRewardCalendar::CountdownText() {
+std::string DailyRewardCalendar::CountdownText() const {
     if (ClaimAllowed()) {
         return "Available for claim.";
     }

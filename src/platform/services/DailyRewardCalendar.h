@@ -42,11 +42,6 @@ public:
     // the reward operation with the day's number.
     void Claim(int day);
 
-    int CurrentDay();
-    bool ClaimAllowed();
-    // "Available for claim." or the time left as the hours, minutes and seconds still to run.
-    std::string CountdownText();
-
 protected:
     void OnEnable() override;
     void Update() override;
@@ -54,6 +49,9 @@ protected:
 private:
     // Reads the record and brings it up to the present time (a clock set back, a broken streak).
     void Settle();
+    bool ClaimAllowed() const;
+    // "Available for claim." or the time left as the hours, minutes and seconds still to run.
+    std::string CountdownText() const;
     void Store();
     void ShowLooks();
     void ShowCountdown();
