@@ -14,7 +14,12 @@
 #include "player/FPS_Player.h"
 #include "player/PlayerController.h"
 #include "shooting/ActionCamera.h"
+#include "shooting/Exploded.h"
+#include "shooting/FlyMe.h"
 #include "shooting/HitPart.h"
+#include "shooting/ObjectMoverAI.h"
+#include "shooting/StaticEnemy.h"
+#include "shooting/TaskMini.h"
 #include "shop/MM_Player.h"
 #include "shop/Mylocker.h"
 #include "shop/PlayerInShop.h"
@@ -33,6 +38,11 @@ void RegisterGameTypes() {
     TypeRegistry::Of<ThirdPersonOrbitCamBasic>();
     TypeRegistry::Of<HitPart>();
     TypeRegistry::Of<ActionCamera>();
+    TypeRegistry::Of<ObjectMoverAI>();
+    TypeRegistry::Of<Exploded>();
+    TypeRegistry::Of<FlyMe>();
+    TypeRegistry::Of<StaticEnemy>();
+    TypeRegistry::Of<TaskMini>();
     TypeRegistry::Of<Mylocker>();
     TypeRegistry::Of<PlayerInShop>();
     TypeRegistry::Of<MM_Player>();
