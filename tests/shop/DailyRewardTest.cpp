@@ -244,3 +244,18 @@ TEST(DailyReward, ABalanceNearTheLimitIsHeldThereInsteadOfTurningIntoADebt) {
     EXPECT_EQ(game.Cash(), 2147483647);
     EXPECT_EQ(game.TextOf("Canvas/MM_Panel/Cash"), "2147483647");
 }
+
+TEST(DailyReward, DaysSixAndSevenUnlockEveryGunAndCharacterOfTheGamesShop) {
+    GameScene game;
+    StoredSettings::SetInt("DailyReward", 1);
+    game.Load();
+    game.Step();
+    game.Manager().DailyRewardCollect(6);
+    game.Manager().DailyRewardCollect(7);
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(StoredSettings::GetInt("Gun" + std::to_string(n), 0), 1) << n;
+        EXPECT_EQ(StoredSettings::GetInt("Player" + std::to_string(n), 0), 1) << n;
+    }
+    EXPECT_FALSE(StoredSettings::HasKey("Gun5"));
+    EXPECT_FALSE(StoredSettings::HasKey("Gun0")) << "the free gun has no key";
+}
