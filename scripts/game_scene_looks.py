@@ -1,6 +1,7 @@
 """The looks of the game scene, for make_game_scene.py in content mode: meshes on the people, the bullets and the
 cars, the rooftop over streets and yards of the first missions, the sky and the light, and the colours, sizes
-and buttons of the menu and the in-mission panels.
+and buttons of the settings corner, the in-mission panels and the result panels (game_scene_menu.py lays out
+the menu itself).
 
 The tests' scene is written without any of it; `dress` changes the finished scene data in place.
 """
@@ -17,7 +18,8 @@ MANAGER = "GameManager#MyGameManager"
 COLOURS = {
     "concrete": "#9a968c", "roof": "#6e6a64", "ground": "#5d6b4a", "street": "#3a3a3c", "yard": "#8a7a5c",
     "wall": "#b0a488", "brick": "#8c4a36", "plaster": "#c8bca0", "olive": "#556b2f", "skin": "#d0a080",
-    "gunmetal": "#2a2a2e", "player": "#2f4f6f", "player_alt": "#6f3f2f", "bullet": "#ffd040",
+    "gunmetal": "#2a2a2e", "player": "#2f4f6f", "player_alt": "#6f3f2f", "player_olive": "#556b2f",
+    "player_grey": "#606870", "player_violet": "#3a2a50", "bullet": "#ffd040",
     "civ_red": "#b03030", "civ_blue": "#3050a0", "civ_yellow": "#c0a030",
     "car_red": "#a02020", "car_white": "#d8d8d8", "car_blue": "#204080", "glass": "#203040",
     "sky": "#8fb8e0",
@@ -75,8 +77,9 @@ def _dress_civilians(mission, index):
 
 
 def _dress_people(scene):
-    for n, character in enumerate(("PlayerRig/Char0", "PlayerRig/Char1")):
-        _add(_find(scene["objects"], character), _person(("player", "player_alt")[n], True))
+    for n in range(5):
+        _add(_find(scene["objects"], f"PlayerRig/Char{n}"),
+             _person(("player", "player_alt", "player_olive", "player_grey", "player_violet")[n], True))
     for n, mission in enumerate(_find(scene["objects"], "Missions")["children"]):
         _dress_civilians(mission, n)
     # Looks sit beside the hit zones, without colliders.
@@ -223,21 +226,6 @@ def _text(o, size, colour, align="middle-center"):
     _component(o, "Text").update({"FontSize": size, "Color": colour, "Alignment": align})
 
 
-def _dress_menu(canvas):
-    menu = _find(canvas, "MM_Panel")
-    _rect(menu, (0, 0), (1, 1))
-    _colour(menu, "#1c2430")
-    _add(menu, _label("Title", "VANTAGE", 160, "#e8d8a0", lo=(0.5, 0.5), hi=(0.5, 0.5), dims=(1400, 240),
-                      position=(0, 220)),
-         _button("PlayBtn", "PLAY", "PlayGame", "#3c8c3c", (0, -120), size=(480, 140)))
-    cash = _find(canvas, "MM_Panel/Cash")
-    _rect(cash, (1, 1), (1, 1), (400, 80), (-40, -40), (1, 1))
-    _text(cash, 44, "#f0d060", "middle-right")
-    setting = _find(canvas, "MM_Panel/SettingsBtn")
-    _colour(setting, "#2a3444")
-    _add(setting, _label("Label", "SETTINGS", 48))
-
-
 def _dress_play_panel(canvas):
     panel = "Gp_Panel/"
     _rect(_find(canvas, panel + "MissionNoTxt"), (0, 1), (0, 1), (600, 80), (40, -30), (0, 1))
@@ -286,9 +274,7 @@ def _dress_results(canvas):
     _rect(complete, (0.5, 0.5), (0.5, 0.5), (1300, 800))
     _colour(complete, "#1e3a24e8")
     _add(complete, _label("Heading", "MISSION COMPLETE", 88, "#a0ff90", lo=(0.5, 1), hi=(0.5, 1), dims=(1200, 130),
-                          position=(0, -90)),
-         _button("NextBtn", "NEXT", "ResetMission", "#3c8c3c", (220, -290)),
-         _button("HomeBtn", "HOME", "Home", "#505860", (-220, -290)))
+                          position=(0, -90)))
     for name, y in (("TotalScoreTxt", 140), ("BaseNameTxt", 60)):
         part = _find(canvas, "Result/completePanel/" + name)
         _rect(part, (0.5, 0.5), (0.5, 0.5), (1100, 80), (0, y))
@@ -340,22 +326,9 @@ def _dress_settings(canvas):
     _text(cash, 40, "#f0d060", "middle-right")
 
 
-def _dress_daily_reward(canvas):
-    panel = _find(canvas, "DailyRewardPanel")
-    _rect(panel, (0.5, 0.5), (0.5, 0.5), (1100, 620))
-    _colour(panel, "#202a38f0")
-    _add(panel, _label("Title", "DAILY REWARD", 90, "#f0d060", lo=(0.5, 1), hi=(0.5, 1), dims=(1000, 160),
-                       position=(0, -110)),
-         _label("Note", "Come back every day: seven days of cash and unlocks.", 44, lo=(0.5, 0.5), hi=(0.5, 0.5),
-                dims=(1000, 120)),
-         _button("CloseBtn", "CLOSE", "OnClickDailyReward", "#8c3c3c", (0, 100), anchor=(0.5, 0), arg=False))
-
-
 def _dress_panels(scene):
     children = _find(scene["objects"], "Canvas")["children"]
-    _dress_menu(children)
     _dress_settings(children)
-    _dress_daily_reward(children)
     _dress_play_panel(children)
     _dress_results(children)
 

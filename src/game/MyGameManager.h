@@ -51,11 +51,37 @@ public:
     Ref<GameObject> SettingsPanel;
     void OnClickSettings(bool Active);
 
-    // Daily rewards.
+    // Daily rewards (src/shop/MyGameManagerDailyReward.cpp).
     void OnClickDailyReward(bool Active);
+    void DailyRewardCollect(int i);
 
-    // Main menu.
+    // Main menu: the choosers, the notices and the result reward (src/menu/MyGameManagerMainMenu.cpp).
     void PlayGame();
+    void MM_Lvl_Selection(bool Active);
+    void OnClickPracticeMode(bool Active);
+    void OnClickZombieMode(bool Active);
+    void PlaySelectiveMission(int LvlNo);
+    void ShowUnlockNot();
+    void OffUnlockNot();
+    void ShowAdNot(std::string Msg, bool Isplayed);
+    void offAdNot();
+    void ShowShopNot(std::string Msg);
+    void offShopNot();
+    void ClaimReward();
+    void WatchVideoAdForCash();
+    void RateUs();
+
+    // Shop: the lockers' action buttons, the shop screen and its preview (src/shop/MyGameManagerShop.cpp).
+    void SelectCurrentGun();
+    void UnlockCurrentGun();
+    void SelectCurrentCharacter();
+    void UnlockCurrentCharacter();
+    void SelectAndUnlockBtnsSet(bool IsCharacter, bool IsLocked);
+    void OnClickShop(bool Active);
+    void SelectCharacter(int No);
+    void SelectGun(int No);
+    void UpdateCharacter(int No);
+    void UpdateGun(int No);
 
     // Mission set-up.
     bool PlayerHasParent();
@@ -287,7 +313,7 @@ private:
     Routine BulletImpactSteps();
     Routine ScoreSteps();
 
-    // Main menu character display.
+    // Main menu character display (src/shop/MyGameManagerMenuCharacter.cpp).
     void ActiveMM_Character(int No);
 
     // Stored mission, gun and character numbers that fit none of the scene's lists are read as the nearest
