@@ -112,7 +112,7 @@ TEST(StartUp, StoredChoicesOutsideTheScenesListsAreReadAsTheNearestValidOnes) {
     };
     const Case cases[] = {
         {"CurrentMission", 999, 49}, {"CurrentMission", -1, 0}, {"CurrentMission", 50, 49},
-        {"CurrentGun", 3, 0},        {"CurrentGun", -2, 0},     {"CurrentCharacter", 2, 0},
+        {"CurrentGun", 5, 0},        {"CurrentGun", -2, 0},     {"CurrentCharacter", 5, 0},
         {"CurrentCharacter", -1, 0},
     };
     for (const Case& c : cases) {
