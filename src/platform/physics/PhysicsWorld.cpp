@@ -391,7 +391,11 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
     const float mass = std::max(body.mass_, Rigidbody::kMinMass);
     btVector3 inertia(0, 0, 0);
     if (body.compound_->getNumChildShapes() > 0) {
-        rigid.setCollisionShape(body.compound_.get());
+        // One collider at the body's origin is the body's shape itself: a compound around it would cost a
+        // level in every test and make Bullet allocate per pair. The inertia stays the compound's either way.
+        const bool alone = body.compound_->getNumChildShapes() == 1 &&
+                           body.compound_->getChildTransform(0) == btTransform::getIdentity();
+        rigid.setCollisionShape(alone ? body.compound_->getChildShape(0) : body.compound_.get());
         body.compound_->calculateLocalInertia(mass, inertia);
     } else {
         // A body of triggers only (or none) still falls and turns, as a small ball would.
@@ -472,6 +476,7 @@ void PhysicsWorld::Place(Collider& collider) {
         return;
     }
     collider.pose_ = pose;
+    collider.seenStamp_ = collider.GetTransform().MoveStamp();
     if (inBody) {
         const Pose inBodyFrame{bodyScale * pose.position, pose.rotation, pose.scale};
         body->compound_->addChildShape(ShapeFrame(inBodyFrame, scale, collider.LocalCenter()),
@@ -497,9 +502,20 @@ void PhysicsWorld::Unplace(Collider& collider) {
         case Collider::Placement::Alone:
             bullet_->world.removeCollisionObject(collider.object_.get());
             break;
-        case Collider::Placement::InBody:
-            collider.body_->compound_->removeChildShape(collider.shape_.get());
+        case Collider::Placement::InBody: {
+            Rigidbody& body = *collider.body_;
+            // A body whose shape this is leaves the world until RefreshBody gives it its new shape, so that
+            // Bullet never holds a pair made for a shape that is gone.
+            if (body.body_->getCollisionShape() == collider.shape_.get()) {
+                if (body.inWorld_) {
+                    bullet_->world.removeRigidBody(body.body_.get());
+                    body.inWorld_ = false;
+                }
+                body.body_->setCollisionShape(&bullet_->empty);
+            }
+            body.compound_->removeChildShape(collider.shape_.get());
             break;
+        }
         case Collider::Placement::Outside:
             break;
     }
@@ -511,6 +527,7 @@ void PhysicsWorld::Teleport(Rigidbody& body, const Pose& pose) {
     body.body_->setWorldTransform(frame);
     body.body_->setInterpolationWorldTransform(frame);
     body.pose_ = pose;
+    body.seenStamp_ = body.GetTransform().MoveStamp();
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -518,7 +535,9 @@ void PhysicsWorld::SyncTransforms() {
     strays_.clear();
     for (Rigidbody* body : bodies_) {
         for (Collider* collider : body->colliders_) {
-            if (!collider->GetTransform().IsChildOf(body->GetTransform())) {
+            // A new parent moves the transform, so an unmoved one is where it was.
+            if (collider->GetTransform().MoveStamp() != collider->seenStamp_ &&
+                !collider->GetTransform().IsChildOf(body->GetTransform())) {
                 strays_.push_back(collider);
             }
         }
@@ -528,16 +547,20 @@ void PhysicsWorld::SyncTransforms() {
     }
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& collider = *colliders_[i];
-        if (collider.placement_ != Collider::Placement::Alone) {
+        if (collider.placement_ != Collider::Placement::Alone ||
+            collider.GetTransform().MoveStamp() == collider.seenStamp_) {
             continue;
         }
         const Pose pose = Pose::Of(collider.GetTransform());
         if (pose.scale != collider.shapeScale_) {
             RebuildCollider(collider);
-        } else if (!pose.SamePlace(collider.pose_)) {
-            collider.object_->setWorldTransform(ShapeFrame(pose, pose.scale, collider.LocalCenter()));
-            bullet_->world.updateSingleAabb(collider.object_.get());
-            collider.pose_ = pose;
+        } else {
+            if (!pose.SamePlace(collider.pose_)) {
+                collider.object_->setWorldTransform(ShapeFrame(pose, pose.scale, collider.LocalCenter()));
+                bullet_->world.updateSingleAabb(collider.object_.get());
+                collider.pose_ = pose;
+            }
+            collider.seenStamp_ = collider.GetTransform().MoveStamp();
         }
     }
     for (Rigidbody* body : bodies_) {
@@ -545,14 +568,21 @@ void PhysicsWorld::SyncTransforms() {
             continue;
         }
         const Transform& transform = body->GetTransform();
+        body->stepVelocity_ = ToGlm(body->body_->getLinearVelocity());
+        if (transform.MoveStamp() == body->seenStamp_) {
+            // Nothing in the body moved: its colliders are below its transform, which would have moved too.
+            continue;
+        }
         const Pose pose = Pose::Of(transform);
         // A transform moved by game code since the last step takes the body along.
         if (!pose.SamePlace(body->pose_)) {
             Teleport(*body, pose);
         }
+        body->seenStamp_ = transform.MoveStamp();
         bool reshaped = false;
         for (Collider* collider : body->colliders_) {
-            if (collider->placement_ != Collider::Placement::InBody) {
+            if (collider->placement_ != Collider::Placement::InBody ||
+                collider->GetTransform().MoveStamp() == collider->seenStamp_) {
                 continue;
             }
             const Pose inBody = Pose::Of(collider->GetTransform(), &transform);
@@ -560,12 +590,13 @@ void PhysicsWorld::SyncTransforms() {
                 Unplace(*collider);
                 Place(*collider);
                 reshaped = true;
+            } else {
+                collider->seenStamp_ = collider->GetTransform().MoveStamp();
             }
         }
         if (reshaped) {
             RefreshBody(*body);
         }
-        body->stepVelocity_ = ToGlm(body->body_->getLinearVelocity());
     }
 }
 
@@ -578,6 +609,7 @@ void PhysicsWorld::WriteBack() {
         Transform& transform = body->GetTransform();
         transform.SetPositionAndRotation(ToGlm(frame.getOrigin()), ToGlm(frame.getRotation()));
         body->pose_ = Pose::Of(transform);
+        body->seenStamp_ = transform.MoveStamp();
     }
 }
 

@@ -40,7 +40,7 @@ glm::vec3 Rgb(const Color& c) {
 SceneView ViewOf(const Camera& camera, const RenderWorld& world, const RenderSettings& settings) {
     SceneView view;
     view.viewProjection = RenderMath::ViewProjection(camera);
-    view.inverseSkyViewProjection = RenderMath::InverseSkyViewProjection(camera);
+    view.skyViewProjection = RenderMath::SkyViewProjection(camera);
     const Transform& eye = camera.GetTransform();
     view.cameraPosition = eye.Position();
     view.cameraRight = eye.Right();
@@ -93,12 +93,15 @@ void GlRenderer::Render() {
 
     if (camera != nullptr) {
         const SceneView view = ViewOf(*camera, world, settings);
+        // The sky after the opaque meshes, where they left the far plane: only the pixels it shows are
+        // shaded.
+        stats_.meshDraws = gpu_->scene.DrawOpaque(view, world, gpu_->meshes, gpu_->textures, content);
         if (sky != nullptr) {
             const std::string& texture = sky->GetTexture();
             gpu_->scene.DrawSky(
                 view, *sky, texture.empty() ? gpu_->textures.White() : gpu_->textures.Find(texture, content));
         }
-        stats_.meshDraws = gpu_->scene.DrawRenderers(view, world, gpu_->meshes, gpu_->textures, content);
+        stats_.meshDraws += gpu_->scene.DrawTranslucent();
         stats_.particles = gpu_->particles.Draw(view, world);
     }
 
