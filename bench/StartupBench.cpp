@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -31,7 +32,10 @@ void BM_BareWindowClear(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         if (glfwInit() == GLFW_FALSE) {
-            state.SkipWithError("no window (run under xvfb-run)");
+            const char* reason = nullptr;
+            glfwGetError(&reason);
+            state.SkipWithError(
+                (std::string("no window (run under xvfb-run): ") + (reason ? reason : "")).c_str());
             return;
         }
         glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
@@ -66,21 +70,38 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
     RegisterPlatformTypes();
     RegisterGameTypes();
     const std::filesystem::path content = VANTAGE_CONTENT_DIR;
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    double window = 0.0;
+    double load = 0.0;
+    double frame = 0.0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         Engine engine;
         std::unique_ptr<DesktopRunner> runner = bench::OpenBenchWindow(engine, state);
         if (!runner) {
             return;
         }
+        const auto opened = Clock::now();
         engine.Get<AssetRegistry>().SetContentFolder(content);
         engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});
         engine.Scenes().LoadSceneNow(0);
+        const auto loaded = Clock::now();
         runner->RunFrames(1);
         glFinish();
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const auto shown = Clock::now();
+        window += since(start, opened);
+        load += since(opened, loaded);
+        frame += since(loaded, shown);
+        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
     }
+    // Where the time goes: the window and context, the scene file, and the first frame (shaders, textures).
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = window / runs;
+    state.counters["load_ms"] = load / runs;
+    state.counters["first_frame_ms"] = frame / runs;
 }
 BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
