@@ -145,6 +145,7 @@ PhysicsWorld::PhysicsWorld(Engine&) : bullet_(std::make_unique<Bullet>()) {
     bullet_->world.setForceUpdateAllAabbs(false);
     bullet_->probe.setCollisionShape(&bullet_->probeShape);
     colliders_.reserve(1024);
+    watched_.reserve(1024);
     bodies_.reserve(64);
     strays_.reserve(16);
 }
@@ -231,6 +232,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     collider.world_ = this;
     collider.slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
+    watched_.push_back({&collider.GetTransform(), 0});
     if (!collider.object_) {
         collider.object_ = std::make_unique<btCollisionObject>();
         collider.object_->setUserPointer(&collider);
@@ -258,8 +260,10 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     }
     Collider* last = colliders_.back();
     colliders_[static_cast<std::size_t>(collider.slot_)] = last;
+    watched_[static_cast<std::size_t>(collider.slot_)] = watched_.back();
     last->slot_ = collider.slot_;
     colliders_.pop_back();
+    watched_.pop_back();
     collider.slot_ = -1;
     collider.world_ = nullptr;
     contacts_.Forget(collider);
@@ -477,6 +481,9 @@ void PhysicsWorld::Place(Collider& collider) {
     }
     collider.pose_ = pose;
     collider.seenStamp_ = collider.GetTransform().MoveStamp();
+    if (collider.slot_ >= 0) {
+        watched_[static_cast<std::size_t>(collider.slot_)].seen = collider.seenStamp_;
+    }
     if (inBody) {
         const Pose inBodyFrame{bodyScale * pose.position, pose.rotation, pose.scale};
         body->compound_->addChildShape(ShapeFrame(inBodyFrame, scale, collider.LocalCenter()),
@@ -546,9 +553,14 @@ void PhysicsWorld::SyncTransforms() {
         Reattach(*collider);
     }
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        const std::uint64_t stamp = watched_[i].transform->MoveStamp();
+        if (stamp == watched_[i].seen) {
+            continue;
+        }
+        watched_[i].seen = stamp;
         Collider& collider = *colliders_[i];
-        if (collider.placement_ != Collider::Placement::Alone ||
-            collider.GetTransform().MoveStamp() == collider.seenStamp_) {
+        // Colliders in a body follow it below; those outside the world have nothing to move.
+        if (collider.placement_ != Collider::Placement::Alone) {
             continue;
         }
         const Pose pose = Pose::Of(collider.GetTransform());
