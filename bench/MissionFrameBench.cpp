@@ -1,7 +1,7 @@
 // Mission 0 of the game scene at 1280x720: one frame's simulation and its drawing measured apart, and the
 // drawing of an empty frame in the same window, the floor the drawing is compared with. Needs an X server;
 // run it under
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/MissionFrameBench
+//   xvfb-run -a -s "-screen 0 1280x720x24 -noreset" build/bench/bench/MissionFrameBench
 // to measure Mesa's software renderer (llvmpipe).
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -3,6 +3,7 @@
 // 500-object file checked from text, and built again from its checked definitions.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,21 +63,25 @@ void ColdLoadGameScene(benchmark::State& state) {
 }
 BENCHMARK(ColdLoadGameScene)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Parsed, built, loaded and released again, with the cost per object.
+// Parsed, built, loaded and released again (the engine's teardown included), with the cost per object.
 void LoadAndRelease(benchmark::State& state) {
     RegisterPlatformTypes();
     const int objects = static_cast<int>(state.range(0));
     const std::string text = ObjectsInGroups(objects / 10);
+    double microseconds = 0.0;
     for (auto _ : state) {
-        Engine engine;
-        auto def = SceneFile::Parse(text, "bench.json", engine.Get<AssetRegistry>());
-        engine.Scenes().SetBuildList({{"bench", [def](Scene& s) { def->Build(s); }}});
-        engine.Scenes().LoadSceneNow(0);
-        benchmark::DoNotOptimize(engine.Scenes().ActiveScene().ObjectCount());
+        const auto start = std::chrono::steady_clock::now();
+        {
+            Engine engine;
+            auto def = SceneFile::Parse(text, "bench.json", engine.Get<AssetRegistry>());
+            engine.Scenes().SetBuildList({{"bench", [def](Scene& s) { def->Build(s); }}});
+            engine.Scenes().LoadSceneNow(0);
+            benchmark::DoNotOptimize(engine.Scenes().ActiveScene().ObjectCount());
+        }
+        microseconds +=
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["us_per_object"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * objects * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_object"] = microseconds / static_cast<double>(state.iterations()) / objects;
 }
 BENCHMARK(LoadAndRelease)->Arg(120)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 

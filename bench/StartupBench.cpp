@@ -2,7 +2,7 @@
 // program that opens the same window and clears it once. Both are measured in one run, each iteration a
 // fresh start (GLFW set up and torn down); the clock stops when the frame is on screen, before teardown.
 // Needs an X server; run it under
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/StartupBench
+//   xvfb-run -a -s "-screen 0 1280x720x24 -noreset" build/bench/bench/StartupBench
 #include <benchmark/benchmark.h>
 
 #include <chrono>
