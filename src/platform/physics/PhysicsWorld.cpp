@@ -290,7 +290,8 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     body.slot_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
     if (!body.body_) {
-        body.compound_ = std::make_unique<btCompoundShape>();
+        // No tree over the children: a body has a few colliders, and the tree allocates for each one.
+        body.compound_ = std::make_unique<btCompoundShape>(false);
         btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &bullet_->empty);
         body.body_ = std::make_unique<btRigidBody>(info);
         body.body_->setUserPointer(&body);
