@@ -70,13 +70,15 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class HookRunner;
+    friend class Scheduler;
 
     GameObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // OnEnable ran and OnDisable has not yet
+    bool live_ = false;       // OnEnable ran and OnDisable has not yet
+    bool scheduled_ = false;  // ever started a routine or had a delayed call
     // Where the engine's list of each frame phase holds it (-1: not there), by `FramePhase`.
     int phaseSlots_[4] = {-1, -1, -1, -1};
 };
