@@ -1,8 +1,10 @@
-// A mission under fire: 40 soldiers in their firing loops around the player and about 100 enemy bullets in
-// flight. Heap allocations are counted apart for the frames that create objects and for the quiet frames
-// that neither create nor end one.
+// A mission under fire: 10, 40 or 160 soldiers in their firing loops around the player, with their bullets
+// in flight (about 100 for 40 soldiers); the cost per soldier shows whether a frame grows linearly with them.
+// Heap allocations (every allocator, Bullet's included) are counted apart for the frames that create objects
+// and for the quiet frames that neither create nor end one.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -27,7 +29,6 @@ namespace {
 using namespace vantage;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kSoldiers = 40;
 // Far enough that a bullet aimed at the chest flies 3 s and one aimed wide its full 5 s.
 constexpr float kRing = 45.0f;
 
@@ -61,7 +62,8 @@ struct RootCensus {
     }
 };
 
-void FortySoldiersFiring(benchmark::State& state) {
+void SoldiersFiring(benchmark::State& state) {
+    const int soldiers = static_cast<int>(state.range(0));
     RegisterPlatformTypes();
     RegisterGameTypes();
     Engine engine;
@@ -77,8 +79,8 @@ void FortySoldiersFiring(benchmark::State& state) {
     MyGameManager& manager = *MyGameManager::Instance;
     const glm::vec3 centre = manager.Player->GetTransform().Position();
     auto soldier = engine.Get<AssetRegistry>().Resolve<Template>("template:Soldier");
-    for (int i = 0; i < kSoldiers; ++i) {
-        const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / kSoldiers;
+    for (int i = 0; i < soldiers; ++i) {
+        const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(soldiers);
         const glm::vec3 at = centre + kRing * glm::vec3(std::sin(angle), 0.0f, std::cos(angle));
         Instantiate(soldier, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
@@ -99,10 +101,17 @@ void FortySoldiersFiring(benchmark::State& state) {
     std::int64_t quietFrames = 0;
     std::int64_t made = 0;
     std::int64_t inFlight = 0;
+    std::uint64_t bulletAllocations = 0;
+    double frameMicroseconds = 0.0;
     for (auto _ : state) {
         const std::uint64_t before = vantage::bench::AllocationCount();
+        const std::uint64_t bulletBefore = vantage::bench::BulletAllocationCount();
+        const auto start = std::chrono::steady_clock::now();
         engine.Frame(kFrame);
+        frameMicroseconds +=
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         const std::uint64_t frameAllocations = vantage::bench::AllocationCount() - before;
+        bulletAllocations += vantage::bench::BulletAllocationCount() - bulletBefore;
         state.PauseTiming();
         census.Take(scene);
         allocations += frameAllocations;
@@ -125,10 +134,13 @@ void FortySoldiersFiring(benchmark::State& state) {
     state.counters["bullets_in_flight"] = static_cast<double>(inFlight) / frames;
     state.counters["objects_created_per_frame"] = static_cast<double>(made) / frames;
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["bullet_allocations_per_frame"] = static_cast<double>(bulletAllocations) / frames;
+    state.counters["frame_us"] = frameMicroseconds / frames;
+    state.counters["us_per_soldier"] = frameMicroseconds / frames / soldiers;
     state.counters["allocations_per_creating_frame"] = per(creatingAllocations, creatingFrames);
     state.counters["allocations_per_quiet_frame"] = per(quietAllocations, quietFrames);
     state.counters["quiet_frames"] = static_cast<double>(quietFrames);
 }
-BENCHMARK(FortySoldiersFiring)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(SoldiersFiring)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

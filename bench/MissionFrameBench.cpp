@@ -1,6 +1,7 @@
 // Mission 0 of the game scene at 1280x720: one frame's simulation and its drawing measured apart, and the
-// time from start to the first menu frame. Needs an X server; run it under
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/MissionFrameBench
+// drawing of an empty frame in the same window, the floor the drawing is compared with. Needs an X server;
+// run it under
+//   xvfb-run -a -s "-screen 0 1280x720x24 -noreset" build/bench/bench/MissionFrameBench
 // to measure Mesa's software renderer (llvmpipe).
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -72,19 +73,25 @@ BENCHMARK(BM_MissionDraw)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// From nothing to the first menu frame drawn: window, GL context, the scene file read, checked and built.
-void BM_StartToFirstMenuFrame(benchmark::State& state) {
+// The floor the drawing is compared with: an empty frame (the clear alone) in the same window.
+void BM_EmptyFrameDraw(benchmark::State& state) {
+    Engine engine;
+    std::unique_ptr<DesktopRunner> runner = bench::OpenBenchWindow(engine, state);
+    if (!runner) {
+        return;
+    }
+    runner->RunFrames(10);
+    GlRenderer& renderer = runner->GetRenderer();
     for (auto _ : state) {
-        Engine engine;
-        std::unique_ptr<DesktopRunner> runner = bench::OpenBenchWindow(engine, state);
-        if (!runner) {
-            return;
-        }
-        LoadGame(engine, -1);
-        runner->RunFrames(1);
+        renderer.Render();
         glFinish();
     }
 }
-BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_EmptyFrameDraw)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

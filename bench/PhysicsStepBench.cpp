@@ -1,17 +1,19 @@
 // One fixed physics step of a busy scene: 2,000 colliders standing still, 40 bodies at rest on the floor,
 // triggers, and colliders moved through their transforms every frame; with the heap allocations per step.
-#include <atomic>
-#include <cstdlib>
+// Beside it, in the same run and on the same world, Bullet's own stepSimulation alone: the floor that our
+// layer (syncing transforms, writing poses back, contact hooks, the frame's phases) is compared with.
+#include <chrono>
 #include <random>
 #include <vector>
 
-#include <LinearMath/btAlignedAllocator.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/AllocationCounter.h"
@@ -19,21 +21,6 @@
 using namespace vantage;
 
 namespace {
-
-// Bullet allocates through its own hook, not operator new; it is counted here, set before any Bullet object.
-std::atomic<std::uint64_t> bulletAllocations{0};
-void* CountBulletAllocation(std::size_t size) {
-    bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-[[maybe_unused]] const bool bulletCounted = [] {
-    btAlignedAllocSetCustom(CountBulletAllocation, std::free);
-    return true;
-}();
-
-std::uint64_t Allocations() {
-    return bench::AllocationCount() + bulletAllocations.load();
-}
 
 class BusyScene {
 public:
@@ -79,21 +66,51 @@ public:
         engine_.Frame(Clock::kFixedStep);
     }
 
+    void RawStep() { engine_.Get<PhysicsWorld>().BulletWorld().stepSimulation(Clock::kFixedStep, 0); }
+
 private:
     Engine engine_;
     std::vector<GameObject*> walkers_;
     int frame_ = 0;
 };
 
-void BM_PhysicsStep(benchmark::State& state) {
+// One scene for both benchmarks: one engine at a time.
+BusyScene& SharedScene() {
     static BusyScene scene;
-    const std::uint64_t before = Allocations();
+    return scene;
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+    BusyScene& scene = SharedScene();
+    const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         scene.Frame();
     }
     state.counters["allocs_per_step"] =
-        static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// Our step and Bullet's alone, taken in turns so that both see the same load on a shared machine.
+void BM_PhysicsStepAgainstRawBullet(benchmark::State& state) {
+    BusyScene& scene = SharedScene();
+    using Clock = std::chrono::steady_clock;
+    double ours = 0.0;
+    double raw = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        scene.Frame();
+        const auto middle = Clock::now();
+        scene.RawStep();
+        const auto end = Clock::now();
+        ours += std::chrono::duration<double, std::micro>(middle - start).count();
+        raw += std::chrono::duration<double, std::micro>(end - middle).count();
+    }
+    const auto steps = static_cast<double>(state.iterations());
+    state.counters["ours_us"] = ours / steps;
+    state.counters["raw_us"] = raw / steps;
+    state.counters["ratio"] = ours / raw;
+}
+BENCHMARK(BM_PhysicsStepAgainstRawBullet)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace

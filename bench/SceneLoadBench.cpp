@@ -1,6 +1,11 @@
-// Loading a 500-object scene file: checking it from text, and building it again from its checked definitions.
+// Loading scenes: the game scene cold (a new engine, the file read, checked and built); scene files of 120 to
+// 8,000 objects loaded and released, whose cost per object shows whether loading grows linearly; and a
+// 500-object file checked from text, and built again from its checked definitions.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "game/GameTypes.h"
@@ -14,9 +19,10 @@ namespace {
 
 using namespace vantage;
 
-std::string FiveHundredObjects() {
+// Groups of ten objects: a parent and nine children with a rect and an image each.
+std::string ObjectsInGroups(int groups) {
     std::string text = R"({"assets":{"sprite":{"dot":{"color":"#ffffff"}}},"objects":[)";
-    for (int group = 0; group < 50; ++group) {
+    for (int group = 0; group < groups; ++group) {
         text += group == 0 ? "" : ",";
         text += R"({"name":"Group)" + std::to_string(group) +
                 R"(","transform":{"position":[1,2,3]},"children":[)";
@@ -32,6 +38,52 @@ std::string FiveHundredObjects() {
     }
     return text + "]}";
 }
+
+std::string FiveHundredObjects() {
+    return ObjectsInGroups(50);
+}
+
+// A fresh engine each time, the game scene's file read from disk; the engine's teardown is not timed.
+void ColdLoadGameScene(benchmark::State& state) {
+    RegisterPlatformTypes();
+    RegisterGameTypes();
+    const std::filesystem::path content = VANTAGE_CONTENT_DIR;
+    int objects = 0;
+    for (auto _ : state) {
+        auto engine = std::make_unique<Engine>();
+        engine->Get<AssetRegistry>().SetContentFolder(content);
+        engine->Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});
+        engine->Scenes().LoadSceneNow(0);
+        objects = engine->Scenes().ActiveScene().ObjectCount();
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = objects;
+}
+BENCHMARK(ColdLoadGameScene)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Parsed, built, loaded and released again (the engine's teardown included), with the cost per object.
+void LoadAndRelease(benchmark::State& state) {
+    RegisterPlatformTypes();
+    const int objects = static_cast<int>(state.range(0));
+    const std::string text = ObjectsInGroups(objects / 10);
+    double microseconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            Engine engine;
+            auto def = SceneFile::Parse(text, "bench.json", engine.Get<AssetRegistry>());
+            engine.Scenes().SetBuildList({{"bench", [def](Scene& s) { def->Build(s); }}});
+            engine.Scenes().LoadSceneNow(0);
+            benchmark::DoNotOptimize(engine.Scenes().ActiveScene().ObjectCount());
+        }
+        microseconds +=
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["us_per_object"] = microseconds / static_cast<double>(state.iterations()) / objects;
+}
+BENCHMARK(LoadAndRelease)->Arg(120)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void ParseAndBuild(benchmark::State& state) {
     RegisterPlatformTypes();

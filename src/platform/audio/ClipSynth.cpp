@@ -88,42 +88,86 @@ private:
     const nlohmann::json& definition_;
 };
 
-// What every recipe shares: the length, volume and rate, and the buffer they give.
-struct Frame {
-    int rate;
-    float volume;
-    std::vector<float> samples;
+// What every recipe shares: the length, volume and rate, and the sound made from them on demand.
+struct Plan {
+    int rate = 44100;
+    float volume = 0.5f;
+    std::size_t count = 1;
+    // The recipe's own values, checked; `render` makes the samples from them.
+    Wave wave = Wave::Sine;
+    float from = 0.0f;
+    float to = 0.0f;
+    float decay = 0.0f;
+    float cutoff = 0.0f;
+    std::uint64_t seed = 1;
+    bool attack = true;
+    void (*render)(const Plan&, std::vector<float>&) = nullptr;
 
-    Frame(const Params& params, float defaultLength)
+    Plan(const Params& params, float defaultLength)
         : rate(params.Integer("rate", 44100, 8000, 48000)),
           volume(params.Number("volume", 0.5f, 0.0f, 1.0f)) {
         const float length = params.Number("length", defaultLength, 0.001f, 300.0f);
-        samples.resize(std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(length * rate))));
+        count = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(length * rate)));
     }
     float Nyquist() const { return static_cast<float>(rate) / 2.0f; }
-    float TimeAt(std::size_t i) const { return static_cast<float>(i) / static_cast<float>(rate); }
-    float Length() const { return TimeAt(samples.size()); }
+};
 
-    // Volume, exponential decay and the fades at the ends; `attack` false for sounds that start sharp.
-    float Envelope(std::size_t i, float decay, bool attack) const {
-        const float t = TimeAt(i);
-        const float edge = std::min(kEdgeSeconds, Length() / 4.0f);
-        float gain = volume * std::exp(-decay * t);
-        if (attack && t < edge) {
-            gain *= t / edge;
+// Volume, exponential decay and the fades at the ends, stepped sample by sample with a multiplication
+// instead of an exponential per sample; `attack` false for sounds that start sharp.
+class Envelope {
+public:
+    Envelope(const Plan& plan, float decay, bool attack)
+        : gain_(plan.volume),
+          fall_(std::exp(-static_cast<double>(decay) / plan.rate)),
+          count_(plan.count),
+          edge_(std::max<std::size_t>(
+              1, static_cast<std::size_t>(std::min(static_cast<double>(kEdgeSeconds) * plan.rate,
+                                                   static_cast<double>(plan.count) / 4.0)))),
+          attack_(attack) {}
+
+    float Next() {
+        float gain = static_cast<float>(gain_);
+        if (attack_ && at_ < edge_) {
+            gain *= static_cast<float>(at_) / static_cast<float>(edge_);
         }
-        const float left = Length() - t;
-        if (left < edge) {
-            gain *= left / edge;
+        const std::size_t left = count_ - at_;
+        if (left < edge_) {
+            gain *= static_cast<float>(left) / static_cast<float>(edge_);
         }
+        gain_ *= fall_;
+        ++at_;
         return gain;
     }
+
+private:
+    double gain_;
+    double fall_;
+    std::size_t count_;
+    std::size_t edge_;
+    bool attack_;
+    std::size_t at_ = 0;
 };
+
+// sin(2 pi phase) for a phase in 0..1 by an odd polynomial on a quarter turn, far below a 16-bit step.
+float SineOfTurn(float phase) {
+    float q = phase - 0.5f;  // sin(2 pi p) = -sin(2 pi q), q in -0.5..0.5
+    if (q > 0.25f) {
+        q = 0.5f - q;
+    } else if (q < -0.25f) {
+        q = -0.5f - q;
+    }
+    const float x = 2.0f * std::numbers::pi_v<float> * q;
+    const float x2 = x * x;
+    const float s =
+        x * (1.0f + x2 * (-1.0f / 6 +
+                          x2 * (1.0f / 120 + x2 * (-1.0f / 5040 + x2 * (1.0f / 362880 - x2 / 39916800.0f)))));
+    return -s;
+}
 
 float Oscillate(Wave wave, float phase) {
     switch (wave) {
         case Wave::Sine:
-            return std::sin(kTwoPi * phase);
+            return SineOfTurn(phase);
         case Wave::Square:
             return phase < 0.5f ? 1.0f : -1.0f;
         case Wave::Triangle:
@@ -134,57 +178,32 @@ float Oscillate(Wave wave, float phase) {
     return 0.0f;
 }
 
-// A tone whose frequency glides from `from` to `to` over the clip, evenly in pitch.
-Frame Glide(Frame frame, Wave wave, float from, float to, float decay, bool attack) {
+// A tone whose frequency glides from `from` to `to` over the clip, evenly in pitch: the frequency is
+// multiplied by the same ratio at every sample.
+void Glide(const Plan& plan, std::vector<float>& samples) {
+    samples.resize(plan.count);
+    Envelope envelope(plan, plan.decay, plan.attack);
+    const double step =
+        std::pow(static_cast<double>(plan.to) / plan.from, 1.0 / static_cast<double>(plan.count));
+    double frequency = plan.from;
     double phase = 0.0;
-    const std::size_t count = frame.samples.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const float along = static_cast<float>(i) / static_cast<float>(count);
-        const float frequency = from * std::pow(to / from, along);
-        frame.samples[i] = Oscillate(wave, static_cast<float>(phase)) * frame.Envelope(i, decay, attack);
-        phase += static_cast<double>(frequency) / frame.rate;
+    for (float& sample : samples) {
+        sample = Oscillate(plan.wave, static_cast<float>(phase)) * envelope.Next();
+        phase += frequency / plan.rate;
         phase -= std::floor(phase);
+        frequency *= step;
     }
-    return frame;
 }
 
-Frame Tone(const nlohmann::json& d) {
-    const Params params(d, "tone", {"frequency", "decay", "wave"});
-    Frame frame(params, 0.5f);
-    const float frequency = params.Number("frequency", 440.0f, 1.0f, frame.Nyquist());
-    return Glide(std::move(frame), params.WaveShape(), frequency, frequency,
-                 params.Number("decay", 0.0f, 0.0f, 1000.0f), true);
-}
-
-Frame Sweep(const nlohmann::json& d) {
-    const Params params(d, "sweep", {"from", "to", "decay", "wave"});
-    Frame frame(params, 0.4f);
-    const float from = params.Number("from", 880.0f, 1.0f, frame.Nyquist());
-    const float to = params.Number("to", 220.0f, 1.0f, frame.Nyquist());
-    return Glide(std::move(frame), params.WaveShape(), from, to, params.Number("decay", 0.0f, 0.0f, 1000.0f),
-                 true);
-}
-
-Frame Click(const nlohmann::json& d) {
-    const Params params(d, "click", {"frequency", "decay"});
-    Frame frame(params, 0.02f);
-    const float frequency = params.Number("frequency", 1500.0f, 1.0f, frame.Nyquist());
-    return Glide(std::move(frame), Wave::Sine, frequency, frequency,
-                 params.Number("decay", 250.0f, 0.0f, 10000.0f), false);
-}
-
-Frame NoiseBurst(const nlohmann::json& d) {
-    const Params params(d, "noise_burst", {"decay", "cutoff", "seed"});
-    Frame frame(params, 0.3f);
-    const float decay = params.Number("decay", 10.0f, 0.0f, 1000.0f);
-    const float cutoff = params.Number("cutoff", 0.0f, 0.0f, frame.Nyquist());
-    std::uint64_t state =
-        static_cast<std::uint64_t>(params.Integer("seed", 1, 0, std::numeric_limits<int>::max()));
+void Noise(const Plan& plan, std::vector<float>& samples) {
+    samples.resize(plan.count);
+    Envelope envelope(plan, plan.decay, false);
+    std::uint64_t state = plan.seed;
     // One-pole low-pass; a cutoff of 0 leaves the noise white.
     const float smoothing =
-        cutoff > 0.0f ? 1.0f - std::exp(-kTwoPi * cutoff / static_cast<float>(frame.rate)) : 1.0f;
+        plan.cutoff > 0.0f ? 1.0f - std::exp(-kTwoPi * plan.cutoff / static_cast<float>(plan.rate)) : 1.0f;
     float filtered = 0.0f;
-    for (std::size_t i = 0; i < frame.samples.size(); ++i) {
+    for (float& sample : samples) {
         // splitmix64: any seed, zero included, gives a full-quality sequence.
         std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
@@ -192,14 +211,54 @@ Frame NoiseBurst(const nlohmann::json& d) {
         z ^= z >> 31;
         const float white = static_cast<float>(z >> 40) / static_cast<float>(1u << 23) - 1.0f;
         filtered += smoothing * (white - filtered);
-        frame.samples[i] = filtered * frame.Envelope(i, decay, false);
+        sample = filtered * envelope.Next();
     }
-    return frame;
+}
+
+Plan Tone(const nlohmann::json& d) {
+    const Params params(d, "tone", {"frequency", "decay", "wave"});
+    Plan plan(params, 0.5f);
+    plan.from = plan.to = params.Number("frequency", 440.0f, 1.0f, plan.Nyquist());
+    plan.wave = params.WaveShape();
+    plan.decay = params.Number("decay", 0.0f, 0.0f, 1000.0f);
+    plan.render = &Glide;
+    return plan;
+}
+
+Plan Sweep(const nlohmann::json& d) {
+    const Params params(d, "sweep", {"from", "to", "decay", "wave"});
+    Plan plan(params, 0.4f);
+    plan.from = params.Number("from", 880.0f, 1.0f, plan.Nyquist());
+    plan.to = params.Number("to", 220.0f, 1.0f, plan.Nyquist());
+    plan.decay = params.Number("decay", 0.0f, 0.0f, 1000.0f);
+    plan.wave = params.WaveShape();
+    plan.render = &Glide;
+    return plan;
+}
+
+Plan Click(const nlohmann::json& d) {
+    const Params params(d, "click", {"frequency", "decay"});
+    Plan plan(params, 0.02f);
+    plan.from = plan.to = params.Number("frequency", 1500.0f, 1.0f, plan.Nyquist());
+    plan.decay = params.Number("decay", 250.0f, 0.0f, 10000.0f);
+    plan.attack = false;
+    plan.render = &Glide;
+    return plan;
+}
+
+Plan NoiseBurst(const nlohmann::json& d) {
+    const Params params(d, "noise_burst", {"decay", "cutoff", "seed"});
+    Plan plan(params, 0.3f);
+    plan.decay = params.Number("decay", 10.0f, 0.0f, 1000.0f);
+    plan.cutoff = params.Number("cutoff", 0.0f, 0.0f, plan.Nyquist());
+    plan.seed = static_cast<std::uint64_t>(params.Integer("seed", 1, 0, std::numeric_limits<int>::max()));
+    plan.render = &Noise;
+    return plan;
 }
 
 struct Recipe {
     const char* name;
-    Frame (*make)(const nlohmann::json&);
+    Plan (*plan)(const nlohmann::json&);
 };
 constexpr Recipe kRecipes[] = {
     {"tone", &Tone}, {"noise_burst", &NoiseBurst}, {"click", &Click}, {"sweep", &Sweep}};
@@ -209,14 +268,17 @@ std::unique_ptr<AudioClip> ClipSynth::Synthesize(const std::string& name, const 
     const nlohmann::json& synth = definition.at("synth");
     for (const Recipe& recipe : kRecipes) {
         if (synth.is_string() && synth.get<std::string>() == recipe.name) {
-            Frame made = recipe.make(definition);
+            const Plan plan = recipe.plan(definition);
             auto clip = std::make_unique<AudioClip>();
             clip->name = name;
-            clip->sampleRate = made.rate;
-            clip->samples = std::move(made.samples);
-            for (float& sample : clip->samples) {
-                sample = std::clamp(sample, -1.0f, 1.0f);
-            }
+            clip->sampleRate = plan.rate;
+            // Checked now, made when first played: a scene names far more sound than one mission plays.
+            clip->MakeOnFirstUse(plan.count, [plan](std::vector<float>& samples) {
+                plan.render(plan, samples);
+                for (float& sample : samples) {
+                    sample = std::clamp(sample, -1.0f, 1.0f);
+                }
+            });
             return clip;
         }
     }

@@ -1,4 +1,4 @@
-// The game's sound synthesizer: makes clips at load time from a recipe and a few parameters.
+// The game's sound synthesizer: checks a recipe and its parameters at load and makes the clip on first use.
 #pragma once
 
 #include <memory>

@@ -55,7 +55,8 @@ void OpenAlBackend::Release(Voice& voice) {
 VoiceId OpenAlBackend::StartVoice(const AudioClip& clip, const VoiceSettings& settings) {
     const VoiceId id = nextId_++;
     // An empty clip has nothing to play, looping or not.
-    if (clip.samples.empty() || clip.sampleRate <= 0) {
+    const std::vector<float>& clipSamples = clip.Samples();
+    if (clipSamples.empty() || clip.sampleRate <= 0) {
         return id;
     }
     alGetError();
@@ -70,8 +71,8 @@ VoiceId OpenAlBackend::StartVoice(const AudioClip& clip, const VoiceSettings& se
         }
         return id;
     }
-    samples_.resize(clip.samples.size());
-    std::transform(clip.samples.begin(), clip.samples.end(), samples_.begin(), [](float s) {
+    samples_.resize(clipSamples.size());
+    std::transform(clipSamples.begin(), clipSamples.end(), samples_.begin(), [](float s) {
         const float clamped = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
         return static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
     });

@@ -19,6 +19,16 @@ Engine& EngineOf(const Component& c) {
 
 Component::~Component() = default;
 
+void Component::Update() {
+    type_->MarkHookUnused(FramePhase::Update);
+}
+void Component::LateUpdate() {
+    type_->MarkHookUnused(FramePhase::LateUpdate);
+}
+void Component::FixedUpdate() {
+    type_->MarkHookUnused(FramePhase::FixedUpdate);
+}
+
 Transform& Component::GetTransform() const {
     return owner_->GetTransform();
 }

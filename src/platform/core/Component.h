@@ -56,9 +56,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base bodies tell the engine that the type has no hook of its own there, so that the frame stops
+    // visiting it for that phase; an override never calls them.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -68,14 +70,17 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class HookRunner;
+    friend class Scheduler;
 
     GameObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // OnEnable ran and OnDisable has not yet
-    int updateSlot_ = -1;
+    bool live_ = false;       // OnEnable ran and OnDisable has not yet
+    bool scheduled_ = false;  // ever started a routine or had a delayed call
+    // Where the engine's list of each frame phase holds it (-1: not there), by `FramePhase`.
+    int phaseSlots_[4] = {-1, -1, -1, -1};
 };
 
 }  // namespace vantage

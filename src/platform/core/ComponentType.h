@@ -35,6 +35,10 @@ struct Operation {
     std::function<void(Component&, const OpArg&)> call;
 };
 
+// The frame's phases that visit components, each with a list of its own in the engine.
+enum class FramePhase { Start, FixedUpdate, Update, LateUpdate };
+inline constexpr int kFramePhaseCount = 4;
+
 class ComponentType {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
@@ -56,6 +60,10 @@ public:
     void AddField(FieldInfo field);
     void AddOperation(Operation op);
 
+    // False once a component of this type ran the base's empty hook of that phase: the class has none.
+    bool UsesHook(FramePhase phase) const { return (unusedHooks_ & (1u << static_cast<int>(phase))) == 0; }
+    void MarkHookUnused(FramePhase phase) const { unusedHooks_ |= 1u << static_cast<int>(phase); }
+
 private:
     std::string name_;
     std::type_index type_;
@@ -64,6 +72,7 @@ private:
     std::vector<Operation> operations_;
     mutable std::unique_ptr<Component> prototype_;
     mutable bool prototypeMade_ = false;
+    mutable unsigned unusedHooks_ = 0;
 };
 
 }  // namespace vantage

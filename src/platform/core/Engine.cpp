@@ -15,7 +15,9 @@ constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
 Engine::Engine() : previous_(current), scheduler_(clock_), scenes_(*this) {
-    components_.reserve(1024);
+    for (auto& list : phases_) {
+        list.reserve(1024);
+    }
     destroys_.reserve(64);
     doomed_.reserve(64);
     current = this;
@@ -75,9 +77,12 @@ void Engine::RunSubsystems(void (Subsystem::*hook)()) {
 }
 
 void Engine::RunStarts() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    // Indexed: a Start may make components, which start in this pass too.
+    auto& list = phases_[static_cast<int>(FramePhase::Start)];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (c != nullptr && c->IsActiveAndEnabled() && !HookRunner::HasStarted(*c)) {
+            Delist(FramePhase::Start, *c);
             HookRunner::Start(*c);
         }
     }
@@ -89,36 +94,50 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ -= Clock::kFixedStep;
         clock_.BeginFixedStep();
         RunSubsystems(&Subsystem::BeforeFixedStep);
-        const std::size_t count = components_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
-            if (c != nullptr && c->IsActiveAndEnabled() && HookRunner::HasStarted(*c)) {
-                HookRunner::FixedUpdate(*c);
-            }
-        }
+        RunPhase<&HookRunner::FixedUpdate>(FramePhase::FixedUpdate);
         RunSubsystems(&Subsystem::AfterFixedStep);
         clock_.EndFixedStep();
     }
 }
 
 void Engine::RunUpdates() {
-    // Components made during this phase start in the next frame.
-    const std::size_t count = components_.size();
+    RunPhase<&HookRunner::Update>(FramePhase::Update);
+}
+
+void Engine::RunLateUpdates() {
+    RunPhase<&HookRunner::LateUpdate>(FramePhase::LateUpdate);
+}
+
+template <void (*kHook)(Component&)>
+void Engine::RunPhase(FramePhase phase) {
+    // Components made during this phase wait for the next frame.
+    auto& list = phases_[static_cast<int>(phase)];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c != nullptr && c->IsActiveAndEnabled() && HookRunner::HasStarted(*c)) {
-            HookRunner::Update(*c);
+            kHook(*c);
+            // The hook may have destroyed the component; its slot is then empty.
+            if (list[i] == c && !c->Type().UsesHook(phase)) {
+                Delist(phase, *c);
+            }
         }
     }
 }
 
-void Engine::RunLateUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->IsActiveAndEnabled() && HookRunner::HasStarted(*c)) {
-            HookRunner::LateUpdate(*c);
-        }
+void Engine::Enlist(FramePhase phase, Component& component) {
+    auto& list = phases_[static_cast<int>(phase)];
+    HookRunner::SetPhaseSlot(component, static_cast<int>(phase), static_cast<int>(list.size()));
+    list.push_back(&component);
+}
+
+void Engine::Delist(FramePhase phase, Component& component) {
+    const int index = static_cast<int>(phase);
+    const int slot = HookRunner::PhaseSlot(component, index);
+    if (slot >= 0) {
+        phases_[static_cast<std::size_t>(index)][static_cast<std::size_t>(slot)] = nullptr;
+        HookRunner::SetPhaseSlot(component, index, -1);
+        phaseHoles_[static_cast<std::size_t>(index)] = true;
     }
 }
 
@@ -126,29 +145,38 @@ void Engine::AddComponent(Component& component) {
     if (dynamic_cast<Transform*>(&component) != nullptr) {
         return;
     }
-    HookRunner::SetUpdateSlot(component, static_cast<int>(components_.size()));
-    components_.push_back(&component);
+    Enlist(FramePhase::Start, component);
+    for (FramePhase phase : {FramePhase::FixedUpdate, FramePhase::Update, FramePhase::LateUpdate}) {
+        if (component.Type().UsesHook(phase)) {
+            Enlist(phase, component);
+        }
+    }
 }
 
 void Engine::RemoveComponent(Component& component) {
-    const int slot = HookRunner::UpdateSlot(component);
-    if (slot >= 0) {
-        components_[static_cast<std::size_t>(slot)] = nullptr;
-        HookRunner::SetUpdateSlot(component, -1);
+    for (int phase = 0; phase < kFramePhaseCount; ++phase) {
+        Delist(static_cast<FramePhase>(phase), component);
     }
     scheduler_.StopAllOf(component);
     scheduler_.CancelAll(component);
 }
 
 void Engine::CompactComponents() {
-    std::size_t kept = 0;
-    for (Component* c : components_) {
-        if (c != nullptr) {
-            HookRunner::SetUpdateSlot(*c, static_cast<int>(kept));
-            components_[kept++] = c;
+    for (int phase = 0; phase < kFramePhaseCount; ++phase) {
+        if (!phaseHoles_[static_cast<std::size_t>(phase)]) {
+            continue;
         }
+        phaseHoles_[static_cast<std::size_t>(phase)] = false;
+        auto& list = phases_[static_cast<std::size_t>(phase)];
+        std::size_t kept = 0;
+        for (Component* c : list) {
+            if (c != nullptr) {
+                HookRunner::SetPhaseSlot(*c, phase, static_cast<int>(kept));
+                list[kept++] = c;
+            }
+        }
+        list.resize(kept);
     }
-    components_.resize(kept);
 }
 
 void Engine::ResumeActivation(const std::vector<GameObject*>& roots) {

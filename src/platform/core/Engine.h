@@ -1,10 +1,12 @@
 // The engine: the frame loop, the scenes, the clock, routines, random numbers and the subsystems.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/ComponentType.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Subsystem.h"
 #include "platform/time/Random.h"
@@ -86,6 +88,11 @@ private:
     void RunFixedSteps();
     void RunUpdates();
     void RunLateUpdates();
+    // One hook phase over its list: live, started components, in the order they were made.
+    template <void (*kHook)(Component&)>
+    void RunPhase(FramePhase phase);
+    void Enlist(FramePhase phase, Component& component);
+    void Delist(FramePhase phase, Component& component);
     void ProcessDestroys();
     void DestroyComponentNow(Component& component);
     void CompactComponents();
@@ -102,7 +109,10 @@ private:
     RandomSource random_;
     std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
     SceneManager scenes_;
-    std::vector<Component*> components_;
+    // Per phase, the components it visits, in the order they were made: Start the ones not yet started, the
+    // hook phases the ones whose type may have that hook. Leaving one leaves a null, gone at frame end.
+    std::array<std::vector<Component*>, kFramePhaseCount> phases_;
+    std::array<bool, kFramePhaseCount> phaseHoles_{};
     std::vector<PendingDestroy> destroys_;
     std::vector<GameObject*> doomed_;  // the subtrees being destroyed, reused
     double fixedAccumulator_ = 0.0;

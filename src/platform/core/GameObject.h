@@ -88,6 +88,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
+    std::size_t sceneSlot_ = 0;  // where the scene keeps it
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
 };

@@ -21,8 +21,8 @@ public:
     static bool IsAwake(const Component& c) { return c.awoken_; }
     static bool HasStarted(const Component& c) { return c.started_; }
     static void MarkStarted(Component& c) { c.started_ = true; }
-    static int UpdateSlot(const Component& c) { return c.updateSlot_; }
-    static void SetUpdateSlot(Component& c, int slot) { c.updateSlot_ = slot; }
+    static int PhaseSlot(const Component& c, int phase) { return c.phaseSlots_[phase]; }
+    static void SetPhaseSlot(Component& c, int phase, int slot) { c.phaseSlots_[phase] = slot; }
 };
 
 }  // namespace vantage

@@ -23,6 +23,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     Scene& home = parent != nullptr ? parent->GetGameObject().GetScene() : *this;
     std::unique_ptr<GameObject> made(new GameObject(home, std::move(name)));
     GameObject& object = *made;
+    object.sceneSlot_ = home.objects_.size();
     home.objects_.push_back(std::move(made));
     if (parent != nullptr) {
         object.transform_->parent_ = parent;
@@ -52,10 +53,13 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
-    auto it =
-        std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
-    std::unique_ptr<GameObject> released = std::move(*it);
-    *it = std::move(objects_.back());
+    // Each object knows its slot, so that releasing many objects costs no search per object.
+    const std::size_t slot = object.sceneSlot_;
+    std::unique_ptr<GameObject> released = std::move(objects_[slot]);
+    if (slot + 1 != objects_.size()) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->sceneSlot_ = slot;
+    }
     objects_.pop_back();
     if (object.GetTransform().Parent() == nullptr) {
         RemoveRoot(object);
@@ -67,6 +71,7 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
     if (object->GetTransform().Parent() == nullptr) {
         roots_.push_back(object.get());
     }
+    object->sceneSlot_ = objects_.size();
     objects_.push_back(std::move(object));
 }
 
@@ -75,7 +80,11 @@ void Scene::AddRoot(GameObject& object) {
 }
 
 void Scene::RemoveRoot(GameObject& object) {
-    std::erase(roots_, &object);
+    // From the back: a scene is taken down from its last root, and recent objects go first.
+    const auto it = std::find(roots_.rbegin(), roots_.rend(), &object);
+    if (it != roots_.rend()) {
+        roots_.erase(std::next(it).base());
+    }
 }
 
 }  // namespace vantage

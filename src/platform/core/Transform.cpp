@@ -11,30 +11,54 @@
 
 namespace vantage {
 
-glm::vec3 Transform::Position() const {
-    return parent_ == nullptr ? localPosition_ : parent_->TransformPoint(localPosition_);
+namespace {
+// Shared by every transform, so that a stamp is never reused.
+std::uint64_t moveClock = 1;
+}  // namespace
+
+void Transform::Moved() {
+    const std::uint64_t stamp = ++moveClock;
+    // Iterative: hierarchies can be deep, and this runs on every change.
+    thread_local std::vector<Transform*> pending;
+    const std::size_t base = pending.size();
+    pending.push_back(this);
+    while (pending.size() > base) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        t->stale_ = true;
+        t->moveStamp_ = stamp;
+        pending.insert(pending.end(), t->children_.begin(), t->children_.end());
+    }
+}
+
+void Transform::Recompute() const {
+    // The same arithmetic as walking up the parents each time, so cached and fresh values are equal bits.
+    if (parent_ == nullptr) {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    } else {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldRotation_ = glm::normalize(parent_->Rotation() * localRotation_);
+        worldScale_ = parent_->LossyScale() * localScale_;
+    }
+    stale_ = false;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
     localPosition_ = parent_ == nullptr ? position : parent_->InverseTransformPoint(position);
-}
-
-glm::quat Transform::Rotation() const {
-    return parent_ == nullptr ? localRotation_ : glm::normalize(parent_->Rotation() * localRotation_);
+    Moved();
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     localRotation_ =
         glm::normalize(parent_ == nullptr ? rotation : glm::inverse(parent_->Rotation()) * rotation);
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
     SetPosition(position);
     SetRotation(rotation);
-}
-
-glm::vec3 Transform::LossyScale() const {
-    return parent_ == nullptr ? localScale_ : parent_->LossyScale() * localScale_;
 }
 
 glm::vec3 Transform::EulerAngles() const {
@@ -48,6 +72,7 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     localRotation_ = Mathf::Euler(degrees);
+    Moved();
 }
 
 glm::vec3 Transform::Forward() const {
@@ -79,6 +104,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         self.GetScene().RemoveRoot(self);
     }
     parent_ = parent;
+    Moved();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
         self.MoveToScene(parent_->GetGameObject().GetScene());
@@ -91,6 +117,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent_ == nullptr ? glm::vec3(1.0f) : parent_->LossyScale();
         localScale_ = worldScale / parentScale;
+        Moved();
     }
     self.RefreshActivation(parent_ == nullptr || parent_->GetGameObject().ActiveInHierarchy());
 }
@@ -141,6 +168,7 @@ void Transform::Rotate(const glm::vec3& axis, float degrees, Space space) {
     const glm::quat turn = Mathf::AngleAxis(degrees, axis);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * turn);
+        Moved();
     } else {
         SetRotation(turn * Rotation());
     }
@@ -150,6 +178,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
     const glm::quat turn = Mathf::Euler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * turn);
+        Moved();
     } else {
         SetRotation(turn * Rotation());
     }

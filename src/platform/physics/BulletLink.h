@@ -14,7 +14,7 @@ class Collider;
 
 // The user index of a Bullet object says what its user pointer is.
 constexpr int kColliderTag = 1;  // a Collider standing alone in the world
-constexpr int kBodyTag = 2;      // a Rigidbody whose compound shape holds its colliders' shapes
+constexpr int kBodyTag = 2;  // a Rigidbody: its one collider's shape, or a compound of its colliders' shapes
 
 // Broadphase groups: colliders that stand still or move by their transforms never pair with each other;
 // triggers and dynamic bodies pair with everything; queries see everything but triggers.
@@ -54,11 +54,16 @@ inline Collider* ColliderOf(const btCollisionObject& object, int childIndex) {
         return static_cast<Collider*>(object.getUserPointer());
     }
     const btCollisionShape* shape = object.getCollisionShape();
-    if (object.getUserIndex() == kBodyTag && shape != nullptr && shape->isCompound()) {
-        const auto* compound = static_cast<const btCompoundShape*>(shape);
-        if (childIndex >= 0 && childIndex < compound->getNumChildShapes()) {
-            return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
-        }
+    if (object.getUserIndex() != kBodyTag || shape == nullptr) {
+        return nullptr;
+    }
+    if (!shape->isCompound()) {
+        // A body of one collider has that collider's shape (the empty shape of a body without one has none).
+        return static_cast<Collider*>(shape->getUserPointer());
+    }
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    if (childIndex >= 0 && childIndex < compound->getNumChildShapes()) {
+        return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 // Base of the shapes the physics world sees: ray casts and overlaps hit them, triggers and bodies meet them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <glm/vec3.hpp>
@@ -58,6 +59,8 @@ private:
     glm::vec3 shapeScale_{0.0f};
     // Alone: the object's world placement when last synced. In a body: its placement in the body's object.
     Pose pose_;
+    // The transform's move stamp when pose_ was taken: an unchanged stamp needs no look.
+    std::uint64_t seenStamp_ = 0;
     std::unique_ptr<btCollisionObject> object_;
 };
 

@@ -145,6 +145,7 @@ PhysicsWorld::PhysicsWorld(Engine&) : bullet_(std::make_unique<Bullet>()) {
     bullet_->world.setForceUpdateAllAabbs(false);
     bullet_->probe.setCollisionShape(&bullet_->probeShape);
     colliders_.reserve(1024);
+    watched_.reserve(1024);
     bodies_.reserve(64);
     strays_.reserve(16);
 }
@@ -231,6 +232,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     collider.world_ = this;
     collider.slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
+    watched_.push_back({&collider.GetTransform(), 0});
     if (!collider.object_) {
         collider.object_ = std::make_unique<btCollisionObject>();
         collider.object_->setUserPointer(&collider);
@@ -258,8 +260,10 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     }
     Collider* last = colliders_.back();
     colliders_[static_cast<std::size_t>(collider.slot_)] = last;
+    watched_[static_cast<std::size_t>(collider.slot_)] = watched_.back();
     last->slot_ = collider.slot_;
     colliders_.pop_back();
+    watched_.pop_back();
     collider.slot_ = -1;
     collider.world_ = nullptr;
     contacts_.Forget(collider);
@@ -286,7 +290,8 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     body.slot_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
     if (!body.body_) {
-        body.compound_ = std::make_unique<btCompoundShape>();
+        // No tree over the children: a body has a few colliders, and the tree allocates for each one.
+        body.compound_ = std::make_unique<btCompoundShape>(false);
         btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &bullet_->empty);
         body.body_ = std::make_unique<btRigidBody>(info);
         body.body_->setUserPointer(&body);
@@ -391,7 +396,11 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
     const float mass = std::max(body.mass_, Rigidbody::kMinMass);
     btVector3 inertia(0, 0, 0);
     if (body.compound_->getNumChildShapes() > 0) {
-        rigid.setCollisionShape(body.compound_.get());
+        // One collider at the body's origin is the body's shape itself: a compound around it would cost a
+        // level in every test and make Bullet allocate per pair. The inertia stays the compound's either way.
+        const bool alone = body.compound_->getNumChildShapes() == 1 &&
+                           body.compound_->getChildTransform(0) == btTransform::getIdentity();
+        rigid.setCollisionShape(alone ? body.compound_->getChildShape(0) : body.compound_.get());
         body.compound_->calculateLocalInertia(mass, inertia);
     } else {
         // A body of triggers only (or none) still falls and turns, as a small ball would.
@@ -472,6 +481,10 @@ void PhysicsWorld::Place(Collider& collider) {
         return;
     }
     collider.pose_ = pose;
+    collider.seenStamp_ = collider.GetTransform().MoveStamp();
+    if (collider.slot_ >= 0) {
+        watched_[static_cast<std::size_t>(collider.slot_)].seen = collider.seenStamp_;
+    }
     if (inBody) {
         const Pose inBodyFrame{bodyScale * pose.position, pose.rotation, pose.scale};
         body->compound_->addChildShape(ShapeFrame(inBodyFrame, scale, collider.LocalCenter()),
@@ -497,9 +510,20 @@ void PhysicsWorld::Unplace(Collider& collider) {
         case Collider::Placement::Alone:
             bullet_->world.removeCollisionObject(collider.object_.get());
             break;
-        case Collider::Placement::InBody:
-            collider.body_->compound_->removeChildShape(collider.shape_.get());
+        case Collider::Placement::InBody: {
+            Rigidbody& body = *collider.body_;
+            // A body whose shape this is leaves the world until RefreshBody gives it its new shape, so that
+            // Bullet never holds a pair made for a shape that is gone.
+            if (body.body_->getCollisionShape() == collider.shape_.get()) {
+                if (body.inWorld_) {
+                    bullet_->world.removeRigidBody(body.body_.get());
+                    body.inWorld_ = false;
+                }
+                body.body_->setCollisionShape(&bullet_->empty);
+            }
+            body.compound_->removeChildShape(collider.shape_.get());
             break;
+        }
         case Collider::Placement::Outside:
             break;
     }
@@ -511,6 +535,7 @@ void PhysicsWorld::Teleport(Rigidbody& body, const Pose& pose) {
     body.body_->setWorldTransform(frame);
     body.body_->setInterpolationWorldTransform(frame);
     body.pose_ = pose;
+    body.seenStamp_ = body.GetTransform().MoveStamp();
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -518,7 +543,9 @@ void PhysicsWorld::SyncTransforms() {
     strays_.clear();
     for (Rigidbody* body : bodies_) {
         for (Collider* collider : body->colliders_) {
-            if (!collider->GetTransform().IsChildOf(body->GetTransform())) {
+            // A new parent moves the transform, so an unmoved one is where it was.
+            if (collider->GetTransform().MoveStamp() != collider->seenStamp_ &&
+                !collider->GetTransform().IsChildOf(body->GetTransform())) {
                 strays_.push_back(collider);
             }
         }
@@ -527,17 +554,26 @@ void PhysicsWorld::SyncTransforms() {
         Reattach(*collider);
     }
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        const std::uint64_t stamp = watched_[i].transform->MoveStamp();
+        if (stamp == watched_[i].seen) {
+            continue;
+        }
+        watched_[i].seen = stamp;
         Collider& collider = *colliders_[i];
+        // Colliders in a body follow it below; those outside the world have nothing to move.
         if (collider.placement_ != Collider::Placement::Alone) {
             continue;
         }
         const Pose pose = Pose::Of(collider.GetTransform());
         if (pose.scale != collider.shapeScale_) {
             RebuildCollider(collider);
-        } else if (!pose.SamePlace(collider.pose_)) {
-            collider.object_->setWorldTransform(ShapeFrame(pose, pose.scale, collider.LocalCenter()));
-            bullet_->world.updateSingleAabb(collider.object_.get());
-            collider.pose_ = pose;
+        } else {
+            if (!pose.SamePlace(collider.pose_)) {
+                collider.object_->setWorldTransform(ShapeFrame(pose, pose.scale, collider.LocalCenter()));
+                bullet_->world.updateSingleAabb(collider.object_.get());
+                collider.pose_ = pose;
+            }
+            collider.seenStamp_ = collider.GetTransform().MoveStamp();
         }
     }
     for (Rigidbody* body : bodies_) {
@@ -545,14 +581,21 @@ void PhysicsWorld::SyncTransforms() {
             continue;
         }
         const Transform& transform = body->GetTransform();
+        body->stepVelocity_ = ToGlm(body->body_->getLinearVelocity());
+        if (transform.MoveStamp() == body->seenStamp_) {
+            // Nothing in the body moved: its colliders are below its transform, which would have moved too.
+            continue;
+        }
         const Pose pose = Pose::Of(transform);
         // A transform moved by game code since the last step takes the body along.
         if (!pose.SamePlace(body->pose_)) {
             Teleport(*body, pose);
         }
+        body->seenStamp_ = transform.MoveStamp();
         bool reshaped = false;
         for (Collider* collider : body->colliders_) {
-            if (collider->placement_ != Collider::Placement::InBody) {
+            if (collider->placement_ != Collider::Placement::InBody ||
+                collider->GetTransform().MoveStamp() == collider->seenStamp_) {
                 continue;
             }
             const Pose inBody = Pose::Of(collider->GetTransform(), &transform);
@@ -560,12 +603,13 @@ void PhysicsWorld::SyncTransforms() {
                 Unplace(*collider);
                 Place(*collider);
                 reshaped = true;
+            } else {
+                collider->seenStamp_ = collider->GetTransform().MoveStamp();
             }
         }
         if (reshaped) {
             RefreshBody(*body);
         }
-        body->stepVelocity_ = ToGlm(body->body_->getLinearVelocity());
     }
 }
 
@@ -578,6 +622,7 @@ void PhysicsWorld::WriteBack() {
         Transform& transform = body->GetTransform();
         transform.SetPositionAndRotation(ToGlm(frame.getOrigin()), ToGlm(frame.getRotation()));
         body->pose_ = Pose::Of(transform);
+        body->seenStamp_ = transform.MoveStamp();
     }
 }
 

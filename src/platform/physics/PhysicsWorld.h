@@ -1,6 +1,7 @@
 // The physics subsystem: Bullet's world kept in step with the scene's colliders and rigid bodies.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace vantage {
 class Collider;
 class Engine;
 class Rigidbody;
+class Transform;
 struct Pose;
 
 // Each fixed step, after the FixedUpdate hooks: colliders and bodies moved through their transforms are
@@ -72,6 +74,13 @@ private:
     struct Bullet;
     std::unique_ptr<Bullet> bullet_;
     std::vector<Collider*> colliders_;
+    // Beside each of colliders_: its transform and the transform's move stamp when the collider was last
+    // placed, so that the step passes over the unmoved ones without touching the colliders themselves.
+    struct Watched {
+        const Transform* transform;
+        std::uint64_t seen;
+    };
+    std::vector<Watched> watched_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> strays_;
     ContactTracker contacts_;

@@ -8,6 +8,10 @@ Pose Pose::Of(const Transform& transform, const Transform* ancestor) {
     if (&transform == ancestor) {
         return {};
     }
+    if (ancestor == nullptr) {
+        // The transform keeps its world placement until it moves.
+        return {transform.Position(), transform.Rotation(), transform.LossyScale()};
+    }
     Pose pose{transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
     const Transform* parent = transform.Parent();
     if (parent == nullptr || parent == ancestor) {

@@ -2,6 +2,7 @@
 // body is not simulated: its colliders follow their transforms.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -95,8 +96,9 @@ private:
     int slot_ = -1;
     bool inWorld_ = false;
     std::vector<Collider*> colliders_;
-    // The object's world placement when last synced or written back.
+    // The object's world placement when last synced or written back, and the transform's move stamp then.
     Pose pose_;
+    std::uint64_t seenStamp_ = 0;
     // Velocity before the current step, for the contacts it makes.
     glm::vec3 stepVelocity_{0.0f};
     // Declared before the body, which points at it.

@@ -46,6 +46,7 @@ RoutineId Scheduler::Start(Component& owner, Routine routine) {
     handle.promise().scheduler = this;
     const RoutineId id = nextId_++;
     running_.push_back({handle, owner.Id(), id, false, false});
+    owner.scheduled_ = true;
     // The first step runs at once.
     const std::size_t index = running_.size() - 1;
     if (!Step(index)) {
@@ -99,6 +100,10 @@ void Scheduler::Stop(RoutineId id) {
 }
 
 void Scheduler::StopAllOf(const Component& owner) {
+    // Most components never start a routine; their removal costs no scan.
+    if (!owner.scheduled_) {
+        return;
+    }
     for (Running& r : running_) {
         if (r.owner == owner.Id() && !r.stopped) {
             StopEntry(r);
@@ -130,6 +135,7 @@ void Scheduler::Schedule(Component& target, const Operation& op, double delay, d
                          bool repeating) {
     delayed_.push_back({target.Id(), &op, clock_.GameTime() + std::max(0.0, delay), interval,
                         clock_.FrameCount() + 1, repeating, false});
+    target.scheduled_ = true;
 }
 
 void Scheduler::Cancel(const Component& target, std::string_view operation) {
@@ -141,6 +147,9 @@ void Scheduler::Cancel(const Component& target, std::string_view operation) {
 }
 
 void Scheduler::CancelAll(const Component& target) {
+    if (!target.scheduled_) {
+        return;
+    }
     for (Delayed& d : delayed_) {
         if (d.target == target.Id()) {
             d.cancelled = true;

@@ -21,7 +21,9 @@ using nlohmann::json;
 namespace {
 
 std::unique_ptr<AudioClip> Synth(const json& definition) {
-    return AudioClip::Define("x", definition, {});
+    auto clip = AudioClip::Define("x", definition, {});
+    clip->Samples();
+    return clip;
 }
 
 std::string DefineError(const json& definition, const std::filesystem::path& folder = {}) {
@@ -192,6 +194,24 @@ TEST(ClipSynth, NoiseFollowsItsSeedAndDecays) {
     };
     // e^(-8 t): the last quarter is far quieter than the first.
     EXPECT_LT(energy(3 * quarter), energy(0) * 0.05);
+}
+
+TEST(ClipSynth, MakesItsSamplesWhenFirstAskedAndKeepsThem) {
+    const auto clip = AudioClip::Define("x", {{"synth", "tone"}, {"length", 0.5}, {"rate", 8000}}, {});
+    EXPECT_TRUE(clip->samples.empty());
+    EXPECT_FLOAT_EQ(clip->Length(), 0.5f);
+    const std::vector<float>& first = clip->Samples();
+    EXPECT_EQ(first.size(), 4000u);
+    EXPECT_EQ(&clip->Samples(), &first);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.5f);
+    // The sine made by recurrence matches the library's within a 16-bit step.
+    const float attack = 0.005f * 8000;
+    for (std::size_t i : {50, 1000, 2345}) {
+        const float t = static_cast<float>(i) / 8000.0f;
+        const float expected =
+            0.5f * std::sin(2.0f * 3.14159265f * 440.0f * t) * (i < attack ? i / attack : 1.0f);
+        EXPECT_NEAR(first[i], expected, 1.0f / 32768.0f) << i;
+    }
 }
 
 TEST(ClipSynth, RefusesBadDefinitionsNamingTheClipAndTheProblem) {

@@ -96,3 +96,45 @@ TEST(Lifecycle, ComponentsFoundOnObjectParentAndChildren) {
     EXPECT_EQ(leaf.Path(), "Root/Mid/Leaf");
     EXPECT_THROW(root.GetTransform().GetChild(1), SceneFault);
 }
+
+namespace {
+// Has a Start and no frame hook of its own.
+class StartOnly : public Component {
+public:
+    int starts = 0;
+
+protected:
+    void Start() override { ++starts; }
+};
+}  // namespace
+
+TEST(Lifecycle, PhasesVisitOnlyTypesWithTheirHookInTheOrderComponentsWereMade) {
+    std::vector<std::string> journal;
+    SceneHarness h;
+    GameObject& object = h.ActiveScene().CreateObject("A");
+    Recorder& first = AddRecorder(object, journal, "a");
+    StartOnly& quiet = object.AddComponent<StartOnly>();
+    AddRecorder(object, journal, "b");
+    h.Step();
+    h.Step();
+    const ComponentType& quietType = TypeRegistry::Of<StartOnly>();
+    const ComponentType& recorderType = TypeRegistry::Of<Recorder>();
+    EXPECT_EQ(quiet.starts, 1);
+    EXPECT_FALSE(quietType.UsesHook(FramePhase::Update));
+    EXPECT_FALSE(quietType.UsesHook(FramePhase::LateUpdate));
+    EXPECT_TRUE(recorderType.UsesHook(FramePhase::Update));
+    EXPECT_TRUE(recorderType.UsesHook(FramePhase::LateUpdate));
+
+    // A component switched off and on again keeps its place; a late one starts in its first frame.
+    journal.clear();
+    first.SetEnabled(false);
+    h.Step();
+    first.SetEnabled(true);
+    StartOnly& late = h.ActiveScene().CreateObject("B").AddComponent<StartOnly>();
+    AddRecorder(late.GetGameObject(), journal, "c");
+    h.Step();
+    EXPECT_EQ(late.starts, 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "b.Update", "b.LateUpdate", "a.OnEnable",
+                                                 "c.Start", "a.Update", "b.Update", "c.Update",
+                                                 "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include <glm/geometric.hpp>
 
 #include "platform/core/GameObject.h"
@@ -65,4 +68,68 @@ TEST(Transform, LookAtRotateAroundAndMoveToward) {
     ExpectNear(Mathf::MoveTowards(glm::vec3(0), glm::vec3(3, 4, 0), 5.0f), {3, 4, 0});
     ExpectNear(Mathf::MoveTowards(glm::vec3(0), glm::vec3(3, 4, 0), 50.0f), {3, 4, 0});  // never overshoots
     EXPECT_FLOAT_EQ(Mathf::Lerp(0.0f, 10.0f, 2.0f), 10.0f) << "the fraction is clamped";
+}
+
+TEST(Transform, KeptWorldPlacementFollowsEveryChangeAboveAndStampsTheMovedSubtree) {
+    SceneHarness h;
+    Scene& scene = h.ActiveScene();
+    Transform& base = scene.CreateObject("Base").GetTransform();
+    Transform& arm = scene.CreateObject("Arm", &base).GetTransform();
+    Transform& hand = scene.CreateObject("Hand", &arm).GetTransform();
+    Transform& other = scene.CreateObject("Other").GetTransform();
+    arm.SetLocalPosition({0, 0, 2});
+    hand.SetLocalPosition({1, 0, 0});
+    other.SetPosition({0, 5, 0});
+
+    // Each change is made after the hand's world placement was read (and kept).
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        glm::vec3 hand;
+        bool baseMoves;
+    };
+    const Case cases[] = {
+        {"base moved",
+         [&] {
+             base.SetLocalPosition({10, 0, 0});
+         },
+         {11, 0, 2},
+         true},
+        {"base turned",
+         [&] {
+             base.SetLocalEulerAngles({0, 90, 0});
+         },
+         {12, 0, -1},
+         true},
+        {"base scaled",
+         [&] {
+             base.SetLocalScale({2, 2, 2});
+         },
+         {14, 0, -2},
+         true},
+        {"arm turned in place",
+         [&] {
+             arm.Rotate({0, 1, 0}, 180.0f);
+         },
+         {14, 0, 2},
+         false},
+        {"arm under another parent", [&] { arm.SetParent(&other, false); }, {-1, 5, 2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const glm::vec3 before = hand.Position();
+        const std::uint64_t handStamp = hand.MoveStamp();
+        const std::uint64_t baseStamp = base.MoveStamp();
+        c.change();
+        ExpectNear(hand.Position(), c.hand);
+        EXPECT_NE(hand.MoveStamp(), handStamp);
+        EXPECT_NE(hand.Position(), before);
+        // What is not below the change has not moved.
+        EXPECT_EQ(base.MoveStamp() != baseStamp, c.baseMoves);
+    }
+    // The former parent no longer moves the hand; reading a placement moves nothing.
+    const std::uint64_t still = hand.MoveStamp();
+    base.SetLocalPosition({-3, 0, 0});
+    ExpectNear(hand.Position(), {-1, 5, 2});
+    EXPECT_EQ(hand.MoveStamp(), still);
 }

@@ -186,3 +186,33 @@ TEST_F(RigidbodyTest, ColliderTakenFromUnderItsBodyStandsAlone) {
 }
 
 }  // namespace
+
+TEST_F(RigidbodyTest, BodyOfOneOrMoreCollidersIsHitOnTheColliderInFront) {
+    GameObject& root = Box("Crate", {0, 0, 10});
+    AddBody(root, false, false);
+    GameObject& nose = Box("Nose", {0, 0, 8}, glm::vec3(1.0f), &root.GetTransform());
+    auto& own = *root.GetComponent<BoxCollider>();
+    auto& front = *nose.GetComponent<BoxCollider>();
+    struct Case {
+        bool own;
+        bool front;
+        const GameObject* hit;
+        float distance;
+    };
+    // One collider at the body's origin, two, one away from it, and back to the first.
+    const Case cases[] = {{true, false, &root, 9.5f},
+                          {true, true, &nose, 7.5f},
+                          {false, true, &nose, 7.5f},
+                          {true, false, &root, 9.5f}};
+    for (const Case& c : cases) {
+        own.SetEnabled(c.own);
+        front.SetEnabled(c.front);
+        StepFixed();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_EQ(&hit.collider->GetGameObject(), c.hit);
+        EXPECT_EQ(hit.gameObject.Get(), &root);
+        EXPECT_NEAR(hit.distance, c.distance, 0.01f);
+        EXPECT_NEAR(root.GetTransform().Position().z, 10.0f, 1e-4f);
+    }
+}

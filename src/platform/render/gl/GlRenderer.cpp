@@ -40,7 +40,7 @@ glm::vec3 Rgb(const Color& c) {
 SceneView ViewOf(const Camera& camera, const RenderWorld& world, const RenderSettings& settings) {
     SceneView view;
     view.viewProjection = RenderMath::ViewProjection(camera);
-    view.inverseSkyViewProjection = RenderMath::InverseSkyViewProjection(camera);
+    view.skyViewProjection = RenderMath::SkyViewProjection(camera);
     const Transform& eye = camera.GetTransform();
     view.cameraPosition = eye.Position();
     view.cameraRight = eye.Right();
@@ -87,18 +87,23 @@ void GlRenderer::Render() {
     if (camera != nullptr && settings.Skybox()) {
         sky = &engine_.Get<MaterialLibrary>().Read(settings.Skybox());
     }
-    const Color clear = camera == nullptr ? Color{0.0f, 0.0f, 0.0f, 1.0f} : settings.FogColor();
+    // A sky without a texture is one colour everywhere it shows: clearing to it draws it for nothing.
+    const bool flatSky = sky != nullptr && sky->GetTexture().empty();
+    const Color clear = camera == nullptr ? Color{0.0f, 0.0f, 0.0f, 1.0f}
+                        : flatSky         ? sky->GetColor()
+                                          : settings.FogColor();
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (camera != nullptr) {
         const SceneView view = ViewOf(*camera, world, settings);
-        if (sky != nullptr) {
-            const std::string& texture = sky->GetTexture();
-            gpu_->scene.DrawSky(
-                view, *sky, texture.empty() ? gpu_->textures.White() : gpu_->textures.Find(texture, content));
+        // The sky after the opaque meshes, where they left the far plane: only the pixels it shows are
+        // shaded.
+        stats_.meshDraws = gpu_->scene.DrawOpaque(view, world, gpu_->meshes, gpu_->textures, content);
+        if (sky != nullptr && !flatSky) {
+            gpu_->scene.DrawSky(view, *sky, gpu_->textures.Find(sky->GetTexture(), content));
         }
-        stats_.meshDraws = gpu_->scene.DrawRenderers(view, world, gpu_->meshes, gpu_->textures, content);
+        stats_.meshDraws += gpu_->scene.DrawTranslucent();
         stats_.particles = gpu_->particles.Draw(view, world);
     }
 

@@ -32,6 +32,32 @@ std::uint32_t ImagePixels::At(int x, int y) const {
            (static_cast<std::uint32_t>(rgba.at(i + 2)) << 8) | rgba.at(i + 3);
 }
 
+ImagePixels ImagePixels::Halved() const {
+    ImagePixels half{std::max(1, width / 2), std::max(1, height / 2), {}};
+    half.rgba.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height) * 4);
+    const auto texel = [this](int x, int y) {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+               4;
+    };
+    // A side of 1 stays 1: the same texel is taken twice.
+    const int dx = width > 1 ? 1 : 0;
+    const int dy = height > 1 ? 1 : 0;
+    std::uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::size_t a = texel(2 * x, 2 * y);
+            const std::size_t b = texel(2 * x + dx, 2 * y);
+            const std::size_t c = texel(2 * x, 2 * y + dy);
+            const std::size_t d = texel(2 * x + dx, 2 * y + dy);
+            for (std::size_t k = 0; k < 4; ++k) {
+                const unsigned sum = rgba[a + k] + rgba[b + k] + rgba[c + k] + rgba[d + k];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 std::optional<ImagePixels> ImageFile::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         error = "empty or too large";

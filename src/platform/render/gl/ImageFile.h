@@ -17,6 +17,9 @@ struct ImagePixels {
     std::vector<std::uint8_t> rgba;  // bottom row first, as GL reads and samples them
 
     std::uint32_t At(int x, int y) const;
+    // The next smaller mipmap level: each side halved, rounded down, at least 1; every texel the mean of the
+    // 2x2 texels it covers (2x1 where a side is 1). An odd last row or column is left out, as in GL's levels.
+    ImagePixels Halved() const;
 };
 
 class ImageFile {

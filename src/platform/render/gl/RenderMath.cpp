@@ -22,10 +22,10 @@ glm::mat4 RenderMath::ViewProjection(const Camera& camera) {
     return camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
 }
 
-glm::mat4 RenderMath::InverseSkyViewProjection(const Camera& camera) {
+glm::mat4 RenderMath::SkyViewProjection(const Camera& camera) {
     glm::mat4 view = camera.WorldToCameraMatrix();
     view[3] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-    return glm::inverse(camera.ProjectionMatrix() * view);
+    return camera.ProjectionMatrix() * view;
 }
 
 glm::vec2 RenderMath::ClipToScreen(const glm::vec4& clip, glm::vec2 screenSize) {

@@ -23,8 +23,8 @@ public:
     static glm::mat4 ModelMatrix(const Transform& transform);
     // World to clip space for the camera at the screen's aspect.
     static glm::mat4 ViewProjection(const Camera& camera);
-    // Clip space back to world directions from the camera, its position left out: the sky's rays.
-    static glm::mat4 InverseSkyViewProjection(const Camera& camera);
+    // World directions from the camera to clip space, its position left out: where the sky dome is drawn.
+    static glm::mat4 SkyViewProjection(const Camera& camera);
     // What GL's viewport step does with a clip-space point: pixels from the lower-left corner.
     static glm::vec2 ClipToScreen(const glm::vec4& clip, glm::vec2 screenSize);
 };

@@ -10,7 +10,7 @@ namespace vantage {
 
 struct SceneView {
     glm::mat4 viewProjection{1.0f};
-    glm::mat4 inverseSkyViewProjection{1.0f};
+    glm::mat4 skyViewProjection{1.0f};
     glm::vec3 cameraPosition{0.0f};
     glm::vec3 cameraRight{1.0f, 0.0f, 0.0f};
     glm::vec3 cameraUp{0.0f, 1.0f, 0.0f};

@@ -49,9 +49,10 @@ TEST(RenderMath, DrawsPointsWhereTheCameraProjectsThem) {
     EXPECT_GT(camera.WorldToScreenPoint(eye + forward * 5.0f + right).x, 640.0f);
     EXPECT_GT(camera.WorldToScreenPoint(eye + forward * 5.0f + up).y, 360.0f);
 
-    // The sky's rays: the screen's centre looks along the camera's forward axis wherever the camera is.
-    const glm::vec4 far = RenderMath::InverseSkyViewProjection(camera) * glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
-    ExpectNear(glm::normalize(glm::vec3(far) / far.w), forward, 1e-4f, "sky ray");
+    // The sky's directions: the camera's forward axis is the screen's centre wherever the camera is.
+    const glm::vec4 ahead = RenderMath::SkyViewProjection(camera) * glm::vec4(forward, 1.0f);
+    ExpectNear(glm::vec3(glm::vec2(ahead) / ahead.w, 0.0f), glm::vec3(0.0f), 1e-4f, "sky centre");
+    EXPECT_GT(ahead.w, 0.0f);
 }
 
 TEST(RenderMath, ModelMatrixPlacesVerticesAsTheTransformDoes) {
