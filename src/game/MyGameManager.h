@@ -66,6 +66,9 @@ public:
     void ResetMission();
     void Home();
 
+    // Walking missions (src/game/MyGameManagerWalking.cpp): the walk to the next post.
+    void MovePlayerToNextPosition(Transform& Dest);
+
     // Aim and fire input.
     void leftSideOfScreenTouched(bool Check);
     void RightSideOfScreenTouched(bool Check);
@@ -276,6 +279,9 @@ private:
     Routine PlayText(std::string Msg);
 
     void PlayHitEffect(int HitNo, glm::vec3 Pos);
+
+    // Walking missions (src/game/MyGameManagerWalking.cpp).
+    Routine MovingPlayerSteps(Ref<Transform> Dest);
 
     Routine MissionEndSteps(bool Status, int delay);
     Routine ResetmissionSteps(int Delay);
