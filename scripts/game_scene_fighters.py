@@ -1,18 +1,15 @@
 """The fighting parts of the game scene, for make_game_scene.py: the player characters and the rifle rig with
-their weapons and state machines, the enemy soldiers and civilians of the missions, the enemy bullets, and
+their weapons and state machines, the soldiers and civilians that the missions place, the enemy bullets, and
 the damage read-outs of the in-mission panel.
 
 Every function returns plain scene-file data; make_game_scene.py places it.
 """
-import math
 from scene_objects import obj as _obj
 
 # Weapon list of a character: the shop's first two guns, the bow, the crossbow, the shop's third gun.
 WEAPONS = [("Gun0", 20), ("Gun1", 15), ("Bow", 30), ("CrossBow", 25), ("Gun2", 10)]
 RIFLES = ["Rifle0", "Rifle1", "Rifle2"]
 BULLETS = [("EnemyBullet0", 15), ("EnemyBullet1", 18), ("EnemyBolt", 20)]
-# Soldiers stand this far in front of the spawn point, facing it.
-SOLDIER_RANGE = 25.0
 # The player's colliders and the enemy bullets ignore the player's own shot ray.
 IGNORE_RAYCAST = 2
 
@@ -109,13 +106,14 @@ def materials():
 
 
 def templates():
-    """The enemy bullets, their muzzle flash and their impact; a soldier."""
+    """The enemy bullets, their muzzle flash and their impact; a soldier and a civilian."""
     made = {
         "MuzzleFlash": _obj("MuzzleFlash", [_particles(0.1, burst=5, lifetime=0.1)]),
         "BulletImpact": _obj("BulletImpact", [_particles(0.5, burst=8, lifetime=0.4)]),
     }
-    # A soldier to place from code, as the enemy-fire benchmark does.
-    made["Soldier"] = _figure("Soldier", "Soldier")
+    # The figures that the missions place, and that code places too, as the enemy-fire benchmark does.
+    made["Soldier"] = _figure("Soldier", shooter=True)
+    made["Civilian"] = _figure("Civilian", shooter=False)
     for name, speed in BULLETS:
         made[name] = _obj(name, [
             {"type": "Rigidbody", "Mass": 0.05, "UseGravity": False},
@@ -192,59 +190,18 @@ def manager_fields():
     }
 
 
-def _ahead(spawn, spawn_yaw, distance, side):
-    yaw = math.radians(spawn_yaw)
-    forward = (math.sin(yaw), 0.0, math.cos(yaw))
-    right = (math.cos(yaw), 0.0, -math.sin(yaw))
-    return [round(spawn[i] + forward[i] * distance + right[i] * side, 3) for i in range(3)]
-
-
-def _figure(name, path, shooter=True, crossbow=False, patrol_points=(), transform=None):
-    """A soldier (or a civilian) with head and body zones; `path` is where it stands in its scene or
-    template, `patrol_points` the paths of its patrol loop."""
-    ai = {"type": "AiController", "Anim": f"{path}#Animator", "BullletSpawnPoint": f"{path}/Gun/BulletSpawn"}
-    ai["IsThisShooter" if shooter else "IsThisCiv"] = True
-    if crossbow:
-        ai["HasCrossBow"] = True
-    if patrol_points:
-        ai["OnPetrol"] = True
-        ai["Path"] = list(patrol_points)
+def _figure(name, shooter):
+    """A soldier (or a civilian) with head and body zones, facing along +z; the missions place copies."""
+    ai = {"type": "AiController", "Anim": f"{name}#Animator", "BullletSpawnPoint": f"{name}/Gun/BulletSpawn",
+          "IsThisShooter" if shooter else "IsThisCiv": True}
     children = [
         _obj("Head", [{"type": "SphereCollider", "Radius": 0.25},
-                      {"type": "HitPart", "AC": f"{path}#AiController", "IsHead": True}],
+                      {"type": "HitPart", "AC": f"{name}#AiController", "IsHead": True}],
              tag="Enemy", transform={"position": [0, 1.7, 0]}),
         _obj("Body", [{"type": "CapsuleCollider", "Center": [0, 0, 0], "Radius": 0.35, "Height": 1.4},
-                      {"type": "HitPart", "AC": f"{path}#AiController", "IsHead": False}],
+                      {"type": "HitPart", "AC": f"{name}#AiController", "IsHead": False}],
              tag="Enemy", transform={"position": [0, 0.8, 0]}),
         _obj("Gun", [], [_obj("BulletSpawn", transform={"position": [0, 1.5, 0.8]})]),
     ]
     controller = "controller:soldier" if shooter else "controller:civilian"
-    extra = {"transform": transform} if transform else {}
-    return _obj(name, [{"type": "Animator", "Controller": controller}, ai], children, **extra)
-
-
-def figure(mission, name, spawn, spawn_yaw, side, shooter=True, crossbow=False, patrol=""):
-    """A figure in front of the mission's spawn point, facing it; `patrol` names the mission's child that holds
-    its patrol points."""
-    points = [f"Missions/M{mission}/{patrol}/P{i}" for i in range(2)] if patrol else ()
-    return _figure(name, f"Missions/M{mission}/{name}", shooter, crossbow, points,
-                   {"position": _ahead(spawn, spawn_yaw, SOLDIER_RANGE, side),
-                    "rotation": [0, (spawn_yaw + 180) % 360, 0]})
-
-
-def figures(mission, spawn, spawn_yaw, soldiers, crossbow=False, civilian=False, patrols=False):
-    """The mission's soldiers side by side (with `patrols`, each walking a short beat of his own), and a
-    civilian walking back and forth beside them when asked."""
-    made = []
-    for i in range(soldiers):
-        side = (i - (soldiers - 1) / 2) * 4
-        beat = f"Soldier{i}Beat" if patrols else ""
-        made.append(figure(mission, f"Soldier{i}", spawn, spawn_yaw, side, crossbow=crossbow, patrol=beat))
-        if patrols:
-            ends = [_ahead(spawn, spawn_yaw, SOLDIER_RANGE + d, side) for d in (0, 5)]
-            made.append(_obj(beat, [], [_obj(f"P{k}", transform={"position": p}) for k, p in enumerate(ends)]))
-    if civilian:
-        made.append(figure(mission, "Civilian", spawn, spawn_yaw, 10, shooter=False, patrol="CivilianPath"))
-        ends = [_ahead(spawn, spawn_yaw, SOLDIER_RANGE + d, 10) for d in (0, 6)]
-        made.append(_obj("CivilianPath", [], [_obj(f"P{i}", transform={"position": p}) for i, p in enumerate(ends)]))
-    return made
+    return _obj(name, [{"type": "Animator", "Controller": controller}, ai], children)

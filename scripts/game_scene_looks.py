@@ -5,12 +5,11 @@ and buttons of the menu and the in-mission panels.
 The tests' scene is written without any of it; `dress` changes the finished scene data in place.
 """
 import math
+
+from game_missions import ROOF
 from scene_objects import obj as _obj
 
-# The vantage roofs are this high; the soldiers stand on the ground at height 0.
-ROOF = 12.0
 MANAGER = "GameManager#MyGameManager"
-TOWN_MISSIONS = (0, 1, 2)
 
 COLOURS = {
     "concrete": "#9a968c", "roof": "#6e6a64", "ground": "#5d6b4a", "street": "#3a3a3c", "yard": "#8a7a5c",
@@ -65,12 +64,10 @@ def _person(body, with_gun):
     return _obj("Look", [], looks)
 
 
-def _dress_figures(o, index=0):
-    """Soldiers get olive, civilians a colour of their own; looks sit beside the hit zones, without colliders."""
-    for child in o.get("children", []):
-        if child["name"].startswith("Soldier"):
-            _add(child, _person("olive", True))
-        elif child["name"] == "Civilian":
+def _dress_civilians(mission, index):
+    """Each mission's civilians wear a colour of their own; the soldiers' olive comes with their template."""
+    for child in mission.get("children", []):
+        if child.get("template") == "Civilian":
             _add(child, _person(("civ_red", "civ_blue", "civ_yellow")[index % 3], False))
 
 
@@ -78,7 +75,8 @@ def _dress_people(scene):
     for n, character in enumerate(("PlayerRig/Char0", "PlayerRig/Char1")):
         _add(_find(scene["objects"], character), _person(("player", "player_alt")[n], True))
     for n, mission in enumerate(_find(scene["objects"], "Missions")["children"]):
-        _dress_figures(mission, n)
+        _dress_civilians(mission, n)
+    # Looks sit beside the hit zones, without colliders.
     _add(scene["templates"]["Soldier"], _person("olive", True))
     for name, template in scene["templates"].items():
         if name.startswith("Enemy"):
@@ -92,7 +90,8 @@ class _Frame:
     """Positions ahead of (f) and beside (s) a mission's spawn, on the ground."""
 
     def __init__(self, spawn, yaw):
-        self.spawn, self.yaw = spawn, yaw
+        """`spawn` is the (x, z) of the mission's spawn, `yaw` the way the player faces there."""
+        self.spawn, self.yaw = (spawn[0], 0.0, spawn[1]), yaw
         rad = math.radians(yaw)
         self.forward = (math.sin(rad), math.cos(rad))
         self.right = (math.cos(rad), -math.sin(rad))
@@ -136,18 +135,24 @@ def _town(frame):
     return parts
 
 
-def _dress_places(scene, spawns):
+def _dress_places(scene, rows):
+    """Every mission stands on the rooftop over open ground; the town missions have the town in front of it.
+    Both are templates laid out with the spawn at their origin, the line of sight along +z."""
+    origin = _Frame((0, 0), 0)
+    scene["templates"]["Rooftop"] = _obj("Rooftop", [], [
+        origin.box("Ground", "ground", 20, 0, 160, 0.02, 160, y=-0.02), *_vantage(origin)])
+    scene["templates"]["Town"] = _obj("Town", [], _town(origin))
     missions = _find(scene["objects"], "Missions")["children"]
-    for n, mission in enumerate(missions):
-        spawn, yaw = spawns[n]
-        frame = _Frame(spawn, yaw)
-        looks = [frame.box("Ground", "ground", 20, 0, 160, 0.02, 160, y=-0.02), *_vantage(frame)]
-        if n in TOWN_MISSIONS:
-            looks += _town(frame)
+    for mission, row in zip(missions, rows):
+        at = {"position": [row.spawn[0], 0, row.spawn[1]], "rotation": [0, row.yaw, 0]}
+        looks = [{"name": "Rooftop", "template": "Rooftop", "transform": at}]
+        if row.place.streets:
+            looks.append({"name": "Town", "template": "Town", "transform": at})
         _add(mission, _obj("Looks", [], looks))
-    # The cars stand in the street of the first missions, which lie almost on top of each other.
-    spawn, yaw = spawns[TOWN_MISSIONS[1]]
-    frame = _Frame(spawn, yaw)
+    # The cars stand in the street of the town missions, which lie almost on top of each other; they
+    # follow the second one's.
+    towns = [row for row in rows if row.place.streets]
+    frame = _Frame(towns[1].spawn, towns[1].yaw)
     cars = _find(scene["objects"], "IA_Cars")
     for i, (s, lane, colour) in enumerate([(-18, 13.5, "car_red"), (-4, 16.5, "car_white"), (11, 13.5, "car_blue"),
                                            (24, 16.5, "car_white")]):
@@ -327,10 +332,10 @@ def _dress_panels(scene):
     _dress_results(children)
 
 
-def dress(scene, spawns):
-    """Gives the scene its looks; `spawns` holds each mission's spawn position and yaw."""
+def dress(scene, rows):
+    """Gives the scene its looks; `rows` are the rows of the mission table, in the scene's order."""
     scene["assets"]["material"].update(materials())
     _dress_people(scene)
-    _dress_places(scene, spawns)
+    _dress_places(scene, rows)
     _dress_world(scene)
     _dress_panels(scene)

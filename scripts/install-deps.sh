@@ -4,9 +4,10 @@
 #   scripts/install-deps.sh play   what building and starting the game needs
 set -euo pipefail
 
-# The window, GL (with Mesa's drivers, the software one included) and OpenAL for the desktop game.
+# The window, GL (with Mesa's drivers, the software one included) and OpenAL for the desktop game; Python
+# for the scene generator.
 common=(g++ clang cmake ninja-build pkg-config libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
-        libglfw3-dev libgl-dev libopengl-dev libgl1-mesa-dri libx11-dev libopenal-dev)
+        libglfw3-dev libgl-dev libopengl-dev libgl1-mesa-dri libx11-dev libopenal-dev python3)
 case "${1:-test}" in
   # The window tests start their own Xvfb; clang's runtime holds libFuzzer.
   test) wanted=("${common[@]}" libgtest-dev libbenchmark-dev xvfb libclang-rt-14-dev) ;;

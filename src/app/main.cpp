@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameContent.h"
 #include "app/HeadlessReport.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
-#include "platform/data/AssetRegistry.h"
-#include "platform/data/SceneFile.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/FileAnalyticsSink.h"
 #include "platform/services/SpawnUrlLauncher.h"
@@ -33,9 +32,7 @@ void Prepare(Engine& engine, const CommandLine& line) {
         engine.Install(std::make_unique<SettingsStore>(folder / SettingsFile::kFileName));
         engine.Get<Analytics>().InstallSink(std::make_unique<FileAnalyticsSink>(folder));
     }
-    const std::filesystem::path content = VANTAGE_CONTENT_DIR;
-    engine.Get<AssetRegistry>().SetContentFolder(content);
-    engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});
+    UseGameContent(engine, VANTAGE_CONTENT_DIR);
     if (line.mission >= 0) {
         StoredSettings::SetInt("CurrentMission", line.mission);
         StoredSettings::SetInt("PlayingMission", 1);

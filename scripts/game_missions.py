@@ -1,0 +1,159 @@
+"""The mission table: one row per mission of the game, and the few ways the tests' scene differs from it.
+
+A row says where the mission is (its place, the spawn on the vantage roof and the way the player faces), the
+weapon it is played with, how many kills end it and who and what stands in front of the player. Positions
+in front of the player are (ahead, side) in metres: `ahead` along the line of sight from the spawn, `side`
+to its right, on the place's ground; figures face the player unless turned.
+
+game_scene_missions.py turns a row into the mission's scene objects; make_game_scene.py places them.
+"""
+from dataclasses import dataclass, field, replace
+
+# Weapon kinds: each but the sniper rifle sets a flag of the mission's LevelData.
+SNIPER, RIFLE, BOW, CROSSBOW = "sniper", "rifle", "bow", "crossbow"
+
+
+@dataclass(frozen=True)
+class Place:
+    name: str
+    roof: float  # height the player stands at
+    ground: float  # height the figures stand at
+    streets: bool = False  # a street, a walled yard and houses in front of the roof
+
+
+# The vantage roofs are this high.
+ROOF = 12.0
+TOWN = Place("town", ROOF, 0.0, streets=True)
+FIELD = Place("field", ROOF, 0.0)
+# The tests' missions are flat: the player stands level with the figures.
+TEST_GROUND = Place("test ground", 5.0, 5.0)
+
+
+@dataclass(frozen=True)
+class Post:
+    """Where a soldier or a civilian stands; with `walk`, it walks that far away from the player and back."""
+    ahead: float
+    side: float
+    walk: float = 0.0
+    turn: float = 0.0  # degrees away from facing the player
+
+
+@dataclass(frozen=True)
+class Placed:
+    """A copy of a scene template in front of the player: a vehicle, a prop, a static target or a boss.
+    `set` gives fields of the copy's components: {"Component": {"Field": value}}."""
+    template: str
+    name: str
+    ahead: float
+    side: float
+    turn: float = 0.0
+    set: dict = field(default_factory=dict)
+
+
+def line(count, ahead=25.0, spacing=4.0, walk=0.0):
+    """`count` soldiers side by side across the line of sight, centred on it."""
+    return tuple(Post(ahead, (i - (count - 1) / 2) * spacing, walk) for i in range(count))
+
+
+# Points the walking missions' player moves through, in the mission's own space.
+WALK_POSTS = ((0, 0, 0), (5, 0, 0), (10, 0, 0))
+CLEAR = "Task {no}: clear the compound.//nEvery shot gives you away."
+# A civilian walking the edge of the yard.
+STROLLER = Post(25, 10, walk=6)
+
+
+@dataclass(frozen=True)
+class Mission:
+    no: int
+    place: Place
+    spawn: tuple  # (x, z) of the player's spawn; its height is the place's roof
+    yaw: float  # the way the player faces at the spawn, in degrees
+    weapon: str
+    kills: int  # NoOfEnemy: the kills that end the mission
+    soldiers: tuple = ()
+    civilians: tuple = ()
+    carrier: bool = False  # the player rides a moving carrier
+    vehicles: tuple = ()
+    props: tuple = ()
+    targets: tuple = ()  # static targets
+    bosses: tuple = ()
+    walk_posts: tuple = WALK_POSTS
+    groups: tuple = ((), (), (), ())  # soldiers of a walking mission's four stages, as posts
+    brief: str = CLEAR  # the briefing; {no} is the mission's number as the player reads it
+    rules: dict = field(default_factory=dict)  # further LevelData fields of the mission, by name
+
+
+M = Mission
+MISSIONS = (
+    # no place spawn     yaw weapon kills, then who and what stands in front of the player
+    M(0, TOWN, (10, 20), 30, SNIPER, 2, soldiers=line(2, walk=5), civilians=(STROLLER,)),
+    M(1, TOWN, (11, 20), 31, SNIPER, 3, soldiers=line(3, walk=5), civilians=(STROLLER,)),
+    M(2, TOWN, (12, 20), 32, SNIPER, 4, soldiers=line(4, walk=5), civilians=(STROLLER,)),
+    M(3, FIELD, (13, 20), 33, SNIPER, 5, soldiers=line(5), civilians=(STROLLER,)),
+    M(4, FIELD, (14, 20), 34, SNIPER, 2, soldiers=line(2)),
+    M(5, FIELD, (15, 20), 35, SNIPER, 3, soldiers=line(3)),
+    M(6, FIELD, (16, 20), 36, SNIPER, 4, soldiers=line(4), civilians=(STROLLER,)),
+    M(7, FIELD, (17, 20), 37, SNIPER, 5, soldiers=line(5)),
+    M(8, FIELD, (18, 20), 38, SNIPER, 2, soldiers=line(2)),
+    M(9, FIELD, (19, 20), 39, SNIPER, 3, soldiers=line(3)),
+    M(10, FIELD, (20, 20), 40, SNIPER, 4, soldiers=line(4)),
+    M(11, FIELD, (21, 20), 41, BOW, 5, soldiers=line(5)),
+    M(12, FIELD, (22, 20), 42, SNIPER, 2, soldiers=line(2)),
+    M(13, FIELD, (23, 20), 43, SNIPER, 3, soldiers=line(3)),
+    M(14, FIELD, (24, 20), 44, SNIPER, 4, soldiers=line(4)),
+    M(15, FIELD, (25, 20), 45, SNIPER, 5, soldiers=line(5)),
+    M(16, FIELD, (26, 20), 46, SNIPER, 2, soldiers=line(2)),
+    M(17, FIELD, (27, 20), 47, SNIPER, 3, soldiers=line(3)),
+    M(18, FIELD, (28, 20), 48, SNIPER, 4, soldiers=line(4)),
+    M(19, FIELD, (29, 20), 49, SNIPER, 5, soldiers=line(5)),
+    M(20, FIELD, (30, 20), 50, SNIPER, 2, soldiers=line(2)),
+    M(21, FIELD, (31, 20), 51, SNIPER, 3, soldiers=line(3)),
+    M(22, FIELD, (32, 20), 52, SNIPER, 4, soldiers=line(4)),
+    M(23, FIELD, (33, 20), 53, SNIPER, 5, soldiers=line(5)),
+    M(24, FIELD, (34, 20), 54, SNIPER, 2, soldiers=line(2)),
+    M(25, FIELD, (35, 20), 55, SNIPER, 3, soldiers=line(3)),
+    M(26, FIELD, (36, 20), 56, SNIPER, 4, soldiers=line(4)),
+    M(27, FIELD, (37, 20), 57, SNIPER, 5, soldiers=line(5)),
+    M(28, FIELD, (38, 20), 58, SNIPER, 2, soldiers=line(2)),
+    M(29, FIELD, (39, 20), 59, SNIPER, 3, soldiers=line(3)),
+    M(30, FIELD, (40, 20), 60, SNIPER, 4, soldiers=line(4)),
+    M(31, FIELD, (41, 20), 61, SNIPER, 5, soldiers=line(5), civilians=(STROLLER,)),
+    M(32, FIELD, (42, 20), 62, SNIPER, 2, soldiers=line(2)),
+    M(33, FIELD, (43, 20), 63, BOW, 3, soldiers=line(3)),
+    M(34, FIELD, (44, 20), 64, SNIPER, 4, soldiers=line(4)),
+    M(35, FIELD, (45, 20), 65, CROSSBOW, 5, soldiers=line(5)),
+    M(36, FIELD, (46, 20), 66, SNIPER, 2, soldiers=line(2)),
+    M(37, FIELD, (47, 20), 67, SNIPER, 3, soldiers=line(3)),
+    M(38, FIELD, (48, 20), 68, SNIPER, 4, soldiers=line(4)),
+    M(39, FIELD, (49, 20), 69, SNIPER, 5, soldiers=line(5)),
+    M(40, FIELD, (50, 20), 70, SNIPER, 2, soldiers=line(2)),
+    M(41, FIELD, (51, 20), 71, SNIPER, 3, soldiers=line(3), civilians=(STROLLER,)),
+    M(42, FIELD, (52, 20), 72, SNIPER, 4, soldiers=line(4)),
+    M(43, FIELD, (53, 20), 73, SNIPER, 5, soldiers=line(5)),
+    M(44, FIELD, (54, 20), 74, SNIPER, 2, soldiers=line(2)),
+    M(45, FIELD, (55, 20), 75, SNIPER, 3, soldiers=line(3)),
+    M(46, FIELD, (56, 20), 76, SNIPER, 4, soldiers=line(4)),
+    M(47, FIELD, (57, 20), 77, SNIPER, 5, soldiers=line(5)),
+    M(48, FIELD, (58, 20), 78, SNIPER, 2, soldiers=line(2)),
+    M(49, FIELD, (59, 20), 79, SNIPER, 3, soldiers=line(3)),
+)
+
+# The tests' scene: every mission flat, empty and sniper-played with three kills to make, except the few
+# missions that the tests play. Mission 0 is the whole-mission test's: two soldiers and a civilian.
+FIXTURE_EVERY_MISSION = dict(place=TEST_GROUND, weapon=SNIPER, kills=3, soldiers=(), civilians=(),
+                             brief="Task {no}//nTake the shot")
+FIXTURE_MISSIONS = {
+    0: dict(kills=2, soldiers=line(2), civilians=(STROLLER,)),
+    1: dict(soldiers=line(3), civilians=(STROLLER,)),
+    5: dict(weapon=RIFLE, soldiers=line(3)),
+    7: dict(carrier=True),
+    11: dict(weapon=BOW, soldiers=line(3)),
+    13: dict(weapon=CROSSBOW, soldiers=line(3)),
+}
+
+
+def missions(fixture=False):
+    """The rows of the game, or of the tests' scene."""
+    if not fixture:
+        return MISSIONS
+    return tuple(replace(m, **{**FIXTURE_EVERY_MISSION, **FIXTURE_MISSIONS.get(m.no, {})}) for m in MISSIONS)

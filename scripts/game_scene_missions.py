@@ -1,0 +1,102 @@
+"""The missions of the game scene, for make_game_scene.py: each row of game_missions.py as a mission object with
+its LevelData, spawn, walking posts and stage groups, and its figures and placed things as template copies.
+
+Every function returns plain scene-file data; make_game_scene.py places it.
+"""
+import math
+
+from game_missions import BOW, CROSSBOW, RIFLE
+from scene_objects import obj
+
+WEAPON_FLAGS = {RIFLE: "IsRiffle", BOW: "IsBowArrow", CROSSBOW: "IsCrossBow"}
+FAIL_VIEW = [0, 30, 0]
+
+
+def spawn_position(m):
+    return [m.spawn[0], m.place.roof, m.spawn[1]]
+
+
+class _Frame:
+    """Ground positions in front of a mission's spawn: `ahead` along the line of sight, `side` to its right."""
+
+    def __init__(self, m):
+        yaw = math.radians(m.yaw)
+        self.origin = [m.spawn[0], m.place.ground, m.spawn[1]]
+        self.forward = (math.sin(yaw), 0.0, math.cos(yaw))
+        self.right = (math.cos(yaw), 0.0, -math.sin(yaw))
+        self.facing_player = (m.yaw + 180) % 360
+
+    def at(self, ahead, side):
+        return [round(self.origin[i] + self.forward[i] * ahead + self.right[i] * side, 3) for i in range(3)]
+
+    def transform(self, ahead, side, turn):
+        return {"position": self.at(ahead, side), "rotation": [0, (self.facing_player + turn) % 360, 0]}
+
+
+def _walk(frame, name, post):
+    ends = [frame.at(post.ahead + d, post.side) for d in (0, post.walk)]
+    return obj(name, [], [obj(f"P{i}", transform={"position": p}) for i, p in enumerate(ends)])
+
+
+def _figure(frame, parent, template, name, walk_name, post, fields):
+    """A copy of the Soldier or Civilian template at `post`, with the walk it patrols beside it."""
+    fields = dict(fields)
+    if post.walk:
+        fields["OnPetrol"] = True
+        fields["Path"] = [f"{parent}/{walk_name}/P{i}" for i in range(2)]
+    copy = {"name": name, "template": template, "transform": frame.transform(post.ahead, post.side, post.turn)}
+    if fields:
+        copy["set"] = {"AiController": fields}
+    return [copy, _walk(frame, walk_name, post)] if post.walk else [copy]
+
+
+def _figures(m, frame, parent, soldiers, civilians):
+    armed = {"HasCrossBow": True} if m.weapon == CROSSBOW else {}
+    made = []
+    for i, post in enumerate(soldiers):
+        made += _figure(frame, parent, "Soldier", f"Soldier{i}", f"Soldier{i}Beat", post, armed)
+    for i, post in enumerate(civilians):
+        name = "Civilian" if i == 0 else f"Civilian{i}"
+        made += _figure(frame, parent, "Civilian", name, f"{name}Path", post, {})
+    return made
+
+
+def _placed(frame, p):
+    copy = {"name": p.name, "template": p.template, "transform": frame.transform(p.ahead, p.side, p.turn)}
+    if p.set:
+        copy["set"] = p.set
+    return copy
+
+
+def _level_data(m):
+    base = f"Missions/M{m.no}"
+    record = {"type": "LevelData", "MissionNo": m.no, "NoOfEnemy": m.kills,
+              "PlayerSpawnPoint": f"{base}/Spawn", "CamTargetPos": f"{base}/FailView",
+              "PWMD": {"BossSprite": "sprite:boss",
+                       "NxtStepPos": [f"{base}/Post{i}" for i in range(len(m.walk_posts))],
+                       "Enemies": [f"{base}/Group{i}" for i in range(len(m.groups))],
+                       "Extra": f"{base}/Extra"}}
+    if m.weapon in WEAPON_FLAGS:
+        record[WEAPON_FLAGS[m.weapon]] = True
+    if m.carrier:
+        record["HasParent"] = True
+    record.update(m.rules)
+    return record
+
+
+def mission(m):
+    """The mission object of row `m`, inactive until the game sets the mission up."""
+    base = f"Missions/M{m.no}"
+    frame = _Frame(m)
+    spawn = obj("Spawn", transform={"position": spawn_position(m), "rotation": [0, m.yaw, 0]})
+    children = [spawn, obj("FailView", transform={"position": FAIL_VIEW}), obj("Extra", active=False)]
+    children += [obj(f"Post{i}", transform={"position": list(p)}) for i, p in enumerate(m.walk_posts)]
+    children += [obj(f"Group{i}", [], _figures(m, frame, f"{base}/Group{i}", group, ()), active=False)
+                 for i, group in enumerate(m.groups)]
+    children += _figures(m, frame, base, m.soldiers, m.civilians)
+    children += [_placed(frame, p) for p in (*m.vehicles, *m.props, *m.targets, *m.bosses)]
+    return obj(f"M{m.no}", [_level_data(m)], children, active=False)
+
+
+def briefings(rows):
+    return [m.brief.format(no=m.no + 1) for m in rows]

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/GameContent.h"
+#include "game/MyGameManager.h"
+#include "platform/core/Transform.h"
+#include "platform/storage/StoredSettings.h"
+#include "support/GameScene.h"
+
+using namespace vantage;
+using namespace vantage::test;
+
+namespace {
+
+// A start of the shipped scene: the stored settings a retry leaves for the next load, and the object
+// that stands shown once the set-up is done.
+struct Start {
+    std::string name;
+    std::vector<std::pair<std::string, int>> settings;
+    std::string shown;
+};
+
+std::vector<Start> Starts(int missions) {
+    std::vector<Start> rows;
+    for (int m = 0; m < missions; ++m) {
+        rows.push_back({"mission " + std::to_string(m),
+                        {{"PlayingMission", 1}, {"CurrentMission", m}},
+                        "Missions/M" + std::to_string(m)});
+    }
+    return rows;
+}
+
+void ExpectCleanLog(const GameScene& game) {
+    for (const std::string& line : game.LogLines()) {
+        EXPECT_EQ(line.find("fault"), std::string::npos) << line;
+        EXPECT_EQ(line.find("not loaded"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
+
+TEST(ShippedScene, EveryMissionSetsUpWithoutAFault) {
+    GameScene game;
+    UseGameContent(game.GetEngine(), VANTAGE_CONTENT_DIR);
+    game.Load();
+    game.Step();
+    ASSERT_TRUE(MyGameManager::Instance) << "the game scene did not load";
+    ExpectCleanLog(game);
+    const std::vector<Start> rows = Starts(game.Find("Missions").GetTransform().ChildCount());
+    ASSERT_FALSE(rows.empty());
+    for (const Start& row : rows) {
+        SCOPED_TRACE(row.name);
+        game.ClearLog();
+        for (const auto& [key, value] : row.settings) {
+            StoredSettings::SetInt(key, value);
+        }
+        game.Reload();
+        game.StepSeconds(2.0f);
+        EXPECT_TRUE(game.IsShown(row.shown));
+        ExpectCleanLog(game);
+    }
+}
