@@ -1,6 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "camera/ChangeCamState.h"
+#include "camera/CursorLockHide.h"
+#include "camera/MM_Camera.h"
+#include "camera/MouseLook.h"
 #include "camera/ThirdPersonOrbitCamBasic.h"
+#include "camera/Water.h"
 #include "enemies/AiController.h"
 #include "enemies/ProjectileMover.h"
 #include "game/LevelData.h"
@@ -27,6 +32,11 @@ void RegisterGameTypes() {
     TypeRegistry::Of<ThirdPersonOrbitCamBasic>();
     TypeRegistry::Of<HitPart>();
     TypeRegistry::Of<ActionCamera>();
+    TypeRegistry::Of<ChangeCamState>();
+    TypeRegistry::Of<MM_Camera>();
+    TypeRegistry::Of<Water>();
+    TypeRegistry::Of<CursorLockHide>();
+    TypeRegistry::Of<MouseLook>();
 }
 
 }  // namespace vantage
