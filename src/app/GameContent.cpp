@@ -11,4 +11,10 @@ void UseGameContent(Engine& engine, const std::filesystem::path& content) {
     engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});
 }
 
+void UseStartUpScenes(Engine& engine, const std::filesystem::path& content) {
+    engine.Get<AssetRegistry>().SetContentFolder(content);
+    engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "splash.json"),
+                                  SceneFile::Builder(content / "scenes" / "game.json")});
+}
+
 }  // namespace vantage

@@ -9,5 +9,7 @@ class Engine;
 
 // Reads assets from `content` and makes its scenes/game.json the scene of build index 0.
 void UseGameContent(Engine& engine, const std::filesystem::path& content);
+// As the application opens: the splash scene (build index 0), which loads the game scene (1) behind it.
+void UseStartUpScenes(Engine& engine, const std::filesystem::path& content);
 
 }  // namespace vantage

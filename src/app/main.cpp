@@ -25,14 +25,15 @@ namespace {
 
 using namespace vantage;
 
-// The player's data, the content and the game scene; with --mission the scene starts in that mission.
+// The player's data, the content, and the splash that loads the game scene; with --mission the game scene
+// starts in that mission.
 void Prepare(Engine& engine, const CommandLine& line) {
     const std::filesystem::path folder = DataFolder::Prepare(line.dataDir);
     if (!folder.empty()) {
         engine.Install(std::make_unique<SettingsStore>(folder / SettingsFile::kFileName));
         engine.Get<Analytics>().InstallSink(std::make_unique<FileAnalyticsSink>(folder));
     }
-    UseGameContent(engine, VANTAGE_CONTENT_DIR);
+    UseStartUpScenes(engine, VANTAGE_CONTENT_DIR);
     if (line.mission >= 0) {
         StoredSettings::SetInt("CurrentMission", line.mission);
         StoredSettings::SetInt("PlayingMission", 1);
@@ -44,7 +45,8 @@ int RunHeadless(const CommandLine& line) {
     Prepare(engine, line);
     engine.Scenes().LoadSceneNow(0);
     constexpr float kFrame = 1.0f / 60.0f;
-    const int frames = line.frames > 0 ? line.frames : 180;
+    // Enough for the 3-second splash and the game scene's load behind it.
+    const int frames = line.frames > 0 ? line.frames : 300;
     for (int i = 0; i < frames; ++i) {
         engine.Frame(kFrame);
     }

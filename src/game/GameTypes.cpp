@@ -10,6 +10,7 @@
 #include "enemies/ProjectileMover.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
+#include "game/SplashHandler.h"
 #include "menu/BackKey.h"
 #include "menu/SfxHandler.h"
 #include "platform/core/TypeRegistry.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     TypeRegistry::Of<ThirdPersonOrbitCamBasic>();
     TypeRegistry::Of<HitPart>();
     TypeRegistry::Of<ActionCamera>();
+    TypeRegistry::Of<SplashHandler>();
     TypeRegistry::Of<ChangeCamState>();
     TypeRegistry::Of<MM_Camera>();
     TypeRegistry::Of<Water>();
