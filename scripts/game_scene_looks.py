@@ -149,6 +149,9 @@ def _dress_places(scene, rows):
         if row.place.streets:
             looks.append({"name": "Town", "template": "Town", "transform": at})
         _add(mission, _obj("Looks", [], looks))
+        if any(row.groups):
+            crate = _mesh("CrateLook", "box", "wall", [0, 0.5, 0], [1.2, 1.0, 1.2])
+            _add(_find(mission["children"], "Extra"), crate)
     # The cars stand in the street of the town missions, which lie almost on top of each other; they
     # follow the second one's.
     towns = [row for row in rows if row.place.streets]

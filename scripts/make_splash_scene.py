@@ -18,9 +18,11 @@ from scene_objects import obj
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
 arguments.add_argument("--fixture", action="store_true", help="write the tests' splash scene")
+arguments.add_argument("--game", type=pathlib.Path, help="the generated game scene to take the sounds from")
+arguments.add_argument("--output", type=pathlib.Path, help="the file to write instead of the usual one")
 options = arguments.parse_args()
-GAME = ROOT / ("tests/fixtures/game/game.json" if options.fixture else "content/scenes/game.json")
-OUT = ROOT / ("tests/fixtures/splash/splash.json" if options.fixture else "content/scenes/splash.json")
+GAME = options.game or ROOT / ("tests/fixtures/game/game.json" if options.fixture else "content/scenes/game.json")
+OUT = options.output or ROOT / ("tests/fixtures/splash/splash.json" if options.fixture else "content/scenes/splash.json")
 FRAME_RATE = 12
 
 
