@@ -22,7 +22,10 @@ COLOURS = {
 
 
 def materials():
-    return {name: {"color": colour} for name, colour in COLOURS.items()}
+    made = {name: {"color": colour} for name, colour in COLOURS.items()}
+    # The sky is a panorama with clouds (make_sky_texture.py), which the menu turns slowly.
+    made["sky"] = {"color": "#ffffff", "texture": "sky/clouds.png"}
+    return made
 
 
 def _mesh(name, mesh, material, position, scale, yaw=0.0, components=(), **extra):
@@ -165,6 +168,17 @@ def _dress_places(scene, rows):
         _add(cars, _obj(f"Car{i}", [], [body, cabin]))
 
 
+def _dress_menu_view(scene):
+    """The menu's own camera, drawn over the main one while the menu shows: it looks up at the sky from
+    above the ground, sways with horizontal drags, and the clouds drift."""
+    menu = _find(scene["objects"], "MM_data")
+    _add(menu, _obj("MenuCamera", [
+        {"type": "Camera", "FieldOfView": 60, "Depth": 1},
+        {"type": "MM_Camera", "X_Min": -40, "X_Max": 40, "Rot": 0, "Tilt": -12},
+        {"type": "Water", "WaterMat": "material:sky", "Multiplier": 0.004},
+    ], transform={"position": [0, 2, 0]}))
+
+
 def _dress_world(scene):
     scene["objects"].append(_obj("Environment", [
         {"type": "SceneEnvironment", "Skybox": "material:sky", "Fog": True, "FogColor": "#b8c8d8",
@@ -215,7 +229,8 @@ def _text(o, size, colour, align="middle-center"):
 def _dress_menu(canvas):
     menu = _find(canvas, "MM_Panel")
     _rect(menu, (0, 0), (1, 1))
-    _colour(menu, "#1c2430")
+    # The sky shows through the menu's backdrop.
+    _colour(menu, "#1c243070")
     _add(menu, _label("Title", "VANTAGE", 160, "#e8d8a0", lo=(0.5, 0.5), hi=(0.5, 0.5), dims=(1400, 240),
                       position=(0, 220)),
          _button("PlayBtn", "PLAY", "PlayGame", "#3c8c3c", (0, -120), size=(480, 140)))
@@ -341,4 +356,5 @@ def dress(scene, rows):
     _dress_people(scene)
     _dress_places(scene, rows)
     _dress_world(scene)
+    _dress_menu_view(scene)
     _dress_panels(scene)
