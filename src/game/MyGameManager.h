@@ -69,6 +69,10 @@ public:
     // Walking missions (src/game/MyGameManagerWalking.cpp): the walk to the next post.
     void MovePlayerToNextPosition(Transform& Dest);
 
+private:
+    Routine MovingPlayerSteps(Ref<Transform> Dest);
+
+public:
     // Aim and fire input.
     void leftSideOfScreenTouched(bool Check);
     void RightSideOfScreenTouched(bool Check);
@@ -279,9 +283,6 @@ private:
     Routine PlayText(std::string Msg);
 
     void PlayHitEffect(int HitNo, glm::vec3 Pos);
-
-    // Walking missions (src/game/MyGameManagerWalking.cpp).
-    Routine MovingPlayerSteps(Ref<Transform> Dest);
 
     Routine MissionEndSteps(bool Status, int delay);
     Routine ResetmissionSteps(int Delay);
