@@ -63,13 +63,49 @@ class Driven:
     turn: float = None  # facing like a placed thing instead of toward the route's second point
 
 
+@dataclass(frozen=True)
+class Stop:
+    """A post of a walking mission on the vantage roof, (ahead, side) from the spawn; on arrival the player
+    faces `turn` degrees from the spawn's facing, where the camera's limits then centre."""
+    ahead: float
+    side: float
+    turn: float = 0.0
+
+
+@dataclass(frozen=True)
+class Boss:
+    """A mission's boss: a soldier who counts as the boss. With a route of four (ahead, side) points he does not
+    shoot back: the first shot sends him running along it, and he gets away at its end unless killed."""
+    ahead: float
+    side: float
+    route: tuple = ()
+
+
+@dataclass(frozen=True)
+class CamTrigger:
+    """A volume on a walker's path, (ahead, side) from the spawn on the roof: walking through it sweeps the
+    camera's limits to `turn` degrees from the spawn's facing."""
+    ahead: float
+    side: float
+    turn: float
+
+
 def line(count, ahead=25.0, spacing=4.0, walk=0.0):
     """`count` soldiers side by side across the line of sight, centred on it."""
     return tuple(Post(ahead, (i - (count - 1) / 2) * spacing, walk) for i in range(count))
 
 
-# Points the walking missions' player moves through, in the mission's own space.
-WALK_POSTS = ((0, 0, 0), (5, 0, 0), (10, 0, 0))
+# Where the walking missions' player goes after kills 1, 2 and 3: the roof's front left corner, its front
+# right corner, its back right corner, each looking out over its own stretch of ground.
+WALK_POSTS = (Stop(1.5, -4.5, -35), Stop(1.5, 4.5, 35), Stop(-4, 4.5, 75))
+# Who stands where in a walking mission: one soldier ahead at the start, one in front of each post, and the
+# boss beside the last post's soldier. NoOfEnemy is all five.
+WALK_START = (Post(25, 0),)
+WALK_GROUPS = ((Post(22, -18.8),), (Post(22, 18.8),), (Post(2.5, 28.6),), (Boss(6, 31),))
+# Halfway along the front of the roof the camera starts turning to the second post's ground.
+WALK_SWEEP = (CamTrigger(1.5, 2.5, 35),)
+# An escaping boss's run: off to the right and away, past the reach of the first post's view.
+RUN_AWAY = ((32, 14), (36, 20), (42, 22), (48, 26))
 CLEAR = "Task {no}: clear the compound.//nEvery shot gives you away."
 # A civilian walking the edge of the yard.
 STROLLER = Post(25, 10, walk=6)
@@ -89,9 +125,10 @@ class Mission:
     vehicles: tuple = ()  # Driven (or Placed) vehicles
     props: tuple = ()
     targets: tuple = ()  # static targets
-    bosses: tuple = ()
+    bosses: tuple = ()  # Boss entries beside the soldiers
     walk_posts: tuple = WALK_POSTS
-    groups: tuple = ((), (), (), ())  # soldiers of a walking mission's four stages, as posts
+    cam_triggers: tuple = ()
+    groups: tuple = ((), (), (), ())  # soldiers (posts) and bosses of a walking mission's four stages
     brief: str = CLEAR  # the briefing; {no} is the mission's number as the player reads it
     rules: dict = field(default_factory=dict)  # further LevelData fields of the mission, by name
 
@@ -130,13 +167,21 @@ HELI = "Task {no}: a helicopter watches the camp.//nBring it down with the guard
 # 18 and 25; a prisoner's cage in 21; a field that burns in 23. The town's traffic (missions 0 to 2) is laid
 # out with the town's looks. None of these missions has a rule of its own by number.
 M = Mission
+
+
+def walking(no, spawn, yaw, sweep=True):
+    """A walking boss mission: five kills from post to post along the roof."""
+    return M(no, FIELD, spawn, yaw, SNIPER, 5, soldiers=WALK_START, groups=WALK_GROUPS,
+             cam_triggers=WALK_SWEEP if sweep else ())
+
+
 MISSIONS = (
     # no place spawn     yaw weapon kills, then who and what stands in front of the player
     M(0, TOWN, (10, 20), 30, SNIPER, 2, soldiers=line(2, walk=5), civilians=(STROLLER,)),
     M(1, TOWN, (11, 20), 31, SNIPER, 3, soldiers=line(3, walk=5), civilians=(STROLLER,)),
     M(2, TOWN, (12, 20), 32, SNIPER, 4, soldiers=line(4, walk=5), civilians=(STROLLER,), props=(barrel("Barrel0", 25, 0),)),
     M(3, FIELD, (13, 20), 33, SNIPER, 5, soldiers=line(5), civilians=(STROLLER,)),
-    M(4, FIELD, (14, 20), 34, SNIPER, 2, soldiers=line(2)),
+    walking(4, (14, 20), 34),
     M(5, FIELD, (15, 20), 35, SNIPER, 3, soldiers=line(3), props=(barrel("Barrel0", 25.5, -2),)),
     M(6, FIELD, (16, 20), 36, SNIPER, 4, soldiers=line(4), civilians=(STROLLER,)),
     M(7, FIELD, (17, 20), 37, SNIPER, 4, carrier=True, brief=CARRIERS,
@@ -145,13 +190,13 @@ MISSIONS = (
       vehicles=(Driven("CarBlue", "Supply", ((22, -45), (22, 40)),
                        set={"ObjectMoverAI": {"Speed": 2, "Switchable": True, "NotLooped": True}}),),
       props=(Placed("FinishLine", "Gate", 22, 30, turn=90),)),
-    M(9, FIELD, (19, 20), 39, SNIPER, 3, soldiers=line(3)),
+    walking(9, (19, 20), 39),
     M(10, FIELD, (20, 20), 40, SNIPER, 4, brief=HELI, soldiers=line(3),
        vehicles=(Driven("Helicopter", "Heli0", circle(45, 0, 15, 14)),)),
     M(11, FIELD, (21, 20), 41, BOW, 5, soldiers=line(5)),
     M(12, FIELD, (22, 20), 42, SNIPER, 2, soldiers=line(2)),
     M(13, FIELD, (23, 20), 43, SNIPER, 3, soldiers=line(3)),
-    M(14, FIELD, (24, 20), 44, SNIPER, 4, soldiers=line(4)),
+    M(14, FIELD, (24, 20), 44, SNIPER, 4, soldiers=line(3), bosses=(Boss(30, 8, RUN_AWAY),)),
     M(15, FIELD, (25, 20), 45, SNIPER, 6, brief=CONVOY,
        vehicles=tuple(jeep(f"Jeep{i}", ((38, -45 - 9 * i),) + CONVOY_ROAD) for i in range(3))),
     M(16, FIELD, (26, 20), 46, SNIPER, 4, brief=MASTS, soldiers=line(2),
@@ -163,7 +208,7 @@ MISSIONS = (
                  jeep("Jeep1", ((42, 25), (42, -25))))),
     M(18, FIELD, (28, 20), 48, SNIPER, 5, brief=TANKS, soldiers=line(2),
        targets=tuple(Placed("FuelTank", f"Tank{i}", 36, -10 + 10 * i) for i in range(3))),
-    M(19, FIELD, (29, 20), 49, SNIPER, 5, soldiers=line(5)),
+    walking(19, (29, 20), 49),
     M(20, FIELD, (30, 20), 50, SNIPER, 4, soldiers=line(2) + line(2, ahead=40),
        props=(barrel("Barrel0", 25, 0), barrel("Barrel1", 40, 0))),
     M(21, FIELD, (31, 20), 51, SNIPER, 4, soldiers=line(3, ahead=30), brief=RESCUE,
@@ -176,39 +221,40 @@ MISSIONS = (
     M(23, FIELD, (33, 20), 53, SNIPER, 4, brief=HARVEST, soldiers=line(3),
        targets=(Placed("FuelDrum", "Drum", 26, -9, set={"StaticEnemy": {"Task": "Missions/M23/Field#TaskMini"}}),),
        props=(Placed("Field", "Field", 30, -20, turn=90),)),
-    M(24, FIELD, (34, 20), 54, SNIPER, 2, soldiers=line(2)),
+    walking(24, (34, 20), 54, sweep=False),
     M(25, FIELD, (35, 20), 55, SNIPER, 4, soldiers=line(3), props=(barrel("Barrel0", 25.5, 2),),
        targets=(Placed("FuelTank", "Tank0", 34, -12),)),
-    M(26, FIELD, (36, 20), 56, SNIPER, 4, soldiers=line(4)),
+    M(26, FIELD, (36, 20), 56, SNIPER, 4, soldiers=line(3), bosses=(Boss(32, 0),)),
     M(27, FIELD, (37, 20), 57, SNIPER, 5, soldiers=line(5)),
     M(28, FIELD, (38, 20), 58, SNIPER, 2, soldiers=line(2)),
-    M(29, FIELD, (39, 20), 59, SNIPER, 3, soldiers=line(3)),
+    M(29, FIELD, (39, 20), 59, SNIPER, 3, soldiers=line(2), bosses=(Boss(30, -8, RUN_AWAY),)),
     M(30, FIELD, (40, 20), 60, SNIPER, 4, soldiers=line(4)),
     M(31, FIELD, (41, 20), 61, SNIPER, 5, soldiers=line(5), civilians=(STROLLER,)),
     M(32, FIELD, (42, 20), 62, SNIPER, 2, soldiers=line(2)),
     M(33, FIELD, (43, 20), 63, BOW, 3, soldiers=line(3)),
-    M(34, FIELD, (44, 20), 64, SNIPER, 4, soldiers=line(4)),
+    walking(34, (44, 20), 64, sweep=False),
     M(35, FIELD, (45, 20), 65, CROSSBOW, 5, soldiers=line(5)),
     M(36, FIELD, (46, 20), 66, SNIPER, 2, soldiers=line(2)),
     M(37, FIELD, (47, 20), 67, SNIPER, 3, soldiers=line(3)),
     M(38, FIELD, (48, 20), 68, SNIPER, 4, soldiers=line(4)),
-    M(39, FIELD, (49, 20), 69, SNIPER, 5, soldiers=line(5)),
+    M(39, FIELD, (49, 20), 69, SNIPER, 5, soldiers=line(4), bosses=(Boss(32, 0),)),
     M(40, FIELD, (50, 20), 70, SNIPER, 2, soldiers=line(2)),
     M(41, FIELD, (51, 20), 71, SNIPER, 3, soldiers=line(3), civilians=(STROLLER,)),
     M(42, FIELD, (52, 20), 72, SNIPER, 4, soldiers=line(4)),
     M(43, FIELD, (53, 20), 73, SNIPER, 5, soldiers=line(5)),
-    M(44, FIELD, (54, 20), 74, SNIPER, 2, soldiers=line(2)),
+    M(44, FIELD, (54, 20), 74, SNIPER, 3, soldiers=line(2), bosses=(Boss(30, 8, RUN_AWAY),)),
     M(45, FIELD, (55, 20), 75, SNIPER, 3, soldiers=line(3)),
     M(46, FIELD, (56, 20), 76, SNIPER, 4, soldiers=line(4)),
     M(47, FIELD, (57, 20), 77, SNIPER, 5, soldiers=line(5)),
     M(48, FIELD, (58, 20), 78, SNIPER, 2, soldiers=line(2)),
-    M(49, FIELD, (59, 20), 79, SNIPER, 3, soldiers=line(3)),
+    M(49, FIELD, (59, 20), 79, SNIPER, 4, soldiers=line(3), bosses=(Boss(32, 0),)),
 )
 
 # The tests' scene: every mission flat, empty and sniper-played with three kills to make, except the few
 # missions that the tests play. Mission 0 is the whole-mission test's: two soldiers and a civilian.
 FIXTURE_EVERY_MISSION = dict(place=TEST_GROUND, weapon=SNIPER, kills=3, soldiers=(), civilians=(),
-                             carrier=False, vehicles=(), props=(), targets=(), brief="Task {no}//nTake the shot")
+                             carrier=False, vehicles=(), props=(), targets=(), groups=((), (), (), ()), bosses=(),
+                             cam_triggers=(), brief="Task {no}//nTake the shot")
 FIXTURE_MISSIONS = {
     0: dict(kills=2, soldiers=line(2), civilians=(STROLLER,)),
     1: dict(soldiers=line(3), civilians=(STROLLER,)),
@@ -218,6 +264,9 @@ FIXTURE_MISSIONS = {
     8: dict(kills=2, soldiers=line(2), props=(barrel("Barrel", 25, 0),)),
     11: dict(weapon=BOW, soldiers=line(3)),
     13: dict(weapon=CROSSBOW, soldiers=line(3)),
+    # The walking boss mission as the game has it, and a boss who runs when the first shot is fired.
+    4: dict(kills=5, soldiers=WALK_START, groups=WALK_GROUPS, cam_triggers=WALK_SWEEP),
+    14: dict(kills=2, soldiers=line(1, ahead=20), bosses=(Boss(25, 6, RUN_AWAY),)),
 }
 
 

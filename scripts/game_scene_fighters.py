@@ -96,7 +96,9 @@ def controllers():
     # A civilian's "Shoot" is a reaction pose: the same machine without the shot.
     civilian = dict(soldier, states=[_state("Shoot", 1.2, True) if st["name"] == "Shoot" else st
                                      for st in soldier["states"]])
-    return {"sniper": sniper, "bow": bow, "rifle": rifle, "soldier": soldier, "civilian": civilian}
+    # An escaping boss's "Shoot" is his run, with no shot in it either.
+    return {"sniper": sniper, "bow": bow, "rifle": rifle, "soldier": soldier, "civilian": civilian,
+            "runner": civilian}
 
 
 def clips(clip):

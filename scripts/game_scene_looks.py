@@ -27,7 +27,10 @@ COLOURS = {
 
 
 def materials():
-    return {name: {"color": colour} for name, colour in COLOURS.items()}
+    made = {name: {"color": colour} for name, colour in COLOURS.items()}
+    # The sky is a panorama with clouds (make_sky_texture.py), which the menu turns slowly.
+    made["sky"] = {"color": "#ffffff", "texture": "sky/clouds.png"}
+    return made
 
 
 def _mesh(name, mesh, material, position, scale, yaw=0.0, components=(), **extra):
@@ -161,6 +164,9 @@ def _dress_places(scene, rows):
         if row.place.streets:
             looks.append({"name": "Town", "template": "Town", "transform": at})
         _add(mission, _obj("Looks", [], looks))
+        if any(row.groups):
+            crate = _mesh("CrateLook", "box", "wall", [0, 0.5, 0], [1.2, 1.0, 1.2])
+            _add(_find(mission["children"], "Extra"), crate)
     # The cars stand in the street of the town missions, which lie almost on top of each other; they
     # follow the second one's.
     towns = [row for row in rows if row.place.streets]
@@ -177,6 +183,15 @@ def _dress_places(scene, rows):
                     "set": {"ObjectMoverAI": {"Path": [f"IA_Cars/{route}/W{k}" for k in range(2)], "Speed": 5}}},
              _obj(route, [], [_obj(f"W{k}", transform={"position": [round(v, 3) for v in end]})
                               for k, end in enumerate(ends)]))
+
+
+def _dress_menu_view(scene):
+    """The menu stage's camera sways a little with horizontal drags, keeping the character in view, and the
+    clouds of the menu's sky drift; the shop gives that sky back when it closes."""
+    camera = _find(scene["objects"], "MM_data/MM_Camera")
+    camera["components"] += [{"type": "MM_Camera", "X_Min": -12, "X_Max": 12, "Rot": 0, "Tilt": 3},
+                             {"type": "Water", "WaterMat": "material:sky", "Multiplier": 0.004}]
+    _component(_find(scene["objects"], "GameManager"), "MyGameManager")["SkyBoxes"][0] = "material:sky"
 
 
 def _dress_world(scene):
@@ -339,4 +354,5 @@ def dress(scene, rows):
     _dress_people(scene)
     _dress_places(scene, rows)
     _dress_world(scene)
+    _dress_menu_view(scene)
     _dress_panels(scene)

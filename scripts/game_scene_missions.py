@@ -5,7 +5,7 @@ Every function returns plain scene-file data; make_game_scene.py places it.
 """
 import math
 
-from game_missions import BOW, CROSSBOW, RIFLE, Driven
+from game_missions import BOW, CROSSBOW, RIFLE, Boss, Driven
 from scene_objects import obj
 
 WEAPON_FLAGS = {RIFLE: "IsRiffle", BOW: "IsBowArrow", CROSSBOW: "IsCrossBow"}
@@ -32,6 +32,12 @@ class _Frame:
     def transform(self, ahead, side, turn):
         return {"position": self.at(ahead, side), "rotation": [0, (self.facing_player + turn) % 360, 0]}
 
+    def on_roof(self, ahead, side, turn, height):
+        """Where the player stands on the roof, facing `turn` degrees from the spawn's facing."""
+        position = self.at(ahead, side)
+        position[1] = height
+        return {"position": position, "rotation": [0, (self.facing_player + 180 + turn) % 360, 0]}
+
 
 def _walk(frame, name, post):
     ends = [frame.at(post.ahead + d, post.side) for d in (0, post.walk)]
@@ -50,10 +56,28 @@ def _figure(frame, parent, template, name, walk_name, post, fields):
     return [copy, _walk(frame, walk_name, post)] if post.walk else [copy]
 
 
+def _boss(frame, parent, boss, armed):
+    """The boss: a soldier copy marked as the boss; one with a route runs it instead of firing, so his
+    animator's "Shoot" is a run without shots."""
+    fields = {**armed, "IsBoss": True}
+    made = []
+    copy = {"name": "Boss", "template": "Soldier", "transform": frame.transform(boss.ahead, boss.side, 0)}
+    if boss.route:
+        fields.update({"IsBossStopper": True, "Path": [f"{parent}/BossRoute/P{i}" for i in range(len(boss.route))]})
+        copy["set"] = {"Animator": {"Controller": "controller:runner"}}
+        made.append(obj("BossRoute", [], [obj(f"P{i}", transform={"position": frame.at(a, s)})
+                                          for i, (a, s) in enumerate(boss.route)]))
+    copy.setdefault("set", {})["AiController"] = fields
+    return [copy, *made]
+
+
 def _figures(m, frame, parent, soldiers, civilians):
     armed = {"HasCrossBow": True} if m.weapon == CROSSBOW else {}
     made = []
     for i, post in enumerate(soldiers):
+        if isinstance(post, Boss):
+            made += _boss(frame, parent, post, armed)
+            continue
         made += _figure(frame, parent, "Soldier", f"Soldier{i}", f"Soldier{i}Beat", post, armed)
     for i, post in enumerate(civilians):
         name = "Civilian" if i == 0 else f"Civilian{i}"
@@ -93,13 +117,18 @@ def _placed(frame, p):
     return copy
 
 
+def boss_portrait(no):
+    """The portrait of the boss of mission `no`'s block of five, as the result panel shows it too."""
+    return f"sprite:boss{min(no // 5, 9)}"
+
+
 def _level_data(m):
     base = f"Missions/M{m.no}"
     # On a carrier the player stands on its deck, and rides it.
     spawn = f"{base}/Carrier/Spawn" if m.carrier else f"{base}/Spawn"
     record = {"type": "LevelData", "MissionNo": m.no, "NoOfEnemy": m.kills,
               "PlayerSpawnPoint": spawn, "CamTargetPos": f"{base}/FailView",
-              "PWMD": {"BossSprite": "sprite:boss",
+              "PWMD": {"BossSprite": boss_portrait(m.no),
                        "NxtStepPos": [f"{base}/Post{i}" for i in range(len(m.walk_posts))],
                        "Enemies": [f"{base}/Group{i}" for i in range(len(m.groups))],
                        "Extra": f"{base}/Extra"}}
@@ -116,15 +145,32 @@ def mission(m):
     base = f"Missions/M{m.no}"
     frame = _Frame(m)
     spawn = obj("Spawn", transform={"position": spawn_position(m), "rotation": [0, m.yaw, 0]})
-    children = [spawn, obj("FailView", transform={"position": FAIL_VIEW}), obj("Extra", active=False)]
-    children += [obj(f"Post{i}", transform={"position": list(p)}) for i, p in enumerate(m.walk_posts)]
+    children = [spawn, obj("FailView", transform={"position": FAIL_VIEW}), _extra(m, frame)]
+    children += [obj(f"Post{i}", transform=frame.on_roof(p.ahead, p.side, p.turn, m.place.roof))
+                 for i, p in enumerate(m.walk_posts)]
+    children += [_cam_trigger(frame, f"CamTrigger{i}", t, m.place.roof) for i, t in enumerate(m.cam_triggers)]
     children += [obj(f"Group{i}", [], _figures(m, frame, f"{base}/Group{i}", group, ()), active=False)
                  for i, group in enumerate(m.groups)]
-    children += _figures(m, frame, base, m.soldiers, m.civilians)
+    children += _figures(m, frame, base, (*m.soldiers, *m.bosses), m.civilians)
     for v in m.vehicles:
         children += _driven(frame, base, v) if isinstance(v, Driven) else [_placed(frame, v)]
-    children += [_placed(frame, p) for p in (*m.props, *m.targets, *m.bosses)]
+    children += [_placed(frame, p) for p in (*m.props, *m.targets)]
     return obj(f"M{m.no}", [_level_data(m)], children, active=False)
+
+
+def _extra(m, frame):
+    """A walking mission's supply crate on the third post, gone as the player sets off for it; elsewhere an
+    empty, hidden object."""
+    if not any(m.groups):
+        return obj("Extra", active=False)
+    last = m.walk_posts[-1]
+    return obj("Extra", transform=frame.on_roof(last.ahead, last.side, last.turn, m.place.roof))
+
+
+def _cam_trigger(frame, name, trigger, roof):
+    """A volume the walking player passes through, chest high on the roof; its facing is the sweep's goal."""
+    return obj(name, [{"type": "BoxCollider", "Size": [1.5, 2, 3], "IsTrigger": True}, {"type": "ChangeCamState"}],
+               transform=frame.on_roof(trigger.ahead, trigger.side, trigger.turn, roof + 1))
 
 
 def briefings(rows):

@@ -9,7 +9,7 @@ const char* CommandLine::Usage() {
            "               [--scene FILE]\n"
            "  --headless        run without a window and print what a player would see\n"
            "  --mission N       start straight into mission N (0 to 49; stored as the current mission)\n"
-           "  --frames N        play N frames, then stop (1 to 1000000; headless default 180 = 3 s)\n"
+           "  --frames N        play N frames, then stop (1 to 1000000; headless default 300 = 5 s)\n"
            "  --screenshot FILE after the frames, write the window's picture to FILE as a PNG and exit\n"
            "  --data-dir DIR    where progress is kept (default: $VANTAGE_DATA_DIR, $XDG_DATA_HOME/vantage,\n"
            "                    ~/.local/share/vantage)\n"

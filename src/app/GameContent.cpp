@@ -13,4 +13,12 @@ void UseGameContent(Engine& engine, const std::filesystem::path& content) {
     engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});
 }
 
+void UseStartUpScenes(Engine& engine, const std::filesystem::path& content,
+                      const std::filesystem::path& gameScene) {
+    UseGameContent(engine, content);
+    engine.Scenes().SetBuildList(
+        {SceneFile::Builder(content / "scenes" / "splash.json"),
+         SceneFile::Builder(gameScene.empty() ? content / "scenes" / "game.json" : gameScene)});
+}
+
 }  // namespace vantage

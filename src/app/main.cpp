@@ -27,45 +27,60 @@ namespace {
 
 using namespace vantage;
 
-// The player's data, the content and the game scene; with --mission the scene starts in that mission.
+// The player's data, the content, and the splash that loads the game scene (or the --scene file) behind it;
+// with --mission the game scene starts in that mission.
 void Prepare(Engine& engine, const CommandLine& line) {
     const std::filesystem::path folder = DataFolder::Prepare(line.dataDir);
     if (!folder.empty()) {
         engine.Install(std::make_unique<SettingsStore>(folder / SettingsFile::kFileName));
         engine.Get<Analytics>().InstallSink(std::make_unique<FileAnalyticsSink>(folder));
     }
-    UseGameContent(engine, VANTAGE_CONTENT_DIR);
-    if (!line.scene.empty()) {
-        // Made absolute so that a load error names the file wherever the program was started.
-        engine.Scenes().SetBuildList({SceneFile::Builder(std::filesystem::absolute(line.scene))});
-    }
+    // Made absolute so that a load error names the file wherever the program was started.
+    UseStartUpScenes(engine, VANTAGE_CONTENT_DIR,
+                     line.scene.empty() ? std::filesystem::path{} : std::filesystem::absolute(line.scene));
     if (line.mission >= 0) {
         StoredSettings::SetInt("CurrentMission", line.mission);
         StoredSettings::SetInt("PlayingMission", 1);
     }
 }
 
-// The game scene, or false with the loader's message on the error output.
-bool LoadGameScene(Engine& engine, std::string& failure) {
+// The splash, or false with the loader's message on the error output.
+bool LoadSplash(Engine& engine, std::string& failure) {
     failure = engine.Scenes().LoadSceneNow(0);
     if (failure.empty()) {
         return true;
     }
-    std::fprintf(stderr, "vantage: the game scene could not be loaded: %s\n", failure.c_str());
+    std::fprintf(stderr, "vantage: the splash scene could not be loaded: %s\n", failure.c_str());
     return false;
+}
+
+// The game scene fails, if at all, in the background load behind the splash.
+void ReportGameSceneFailure(const std::string& failure) {
+    std::fprintf(stderr, "vantage: the game scene could not be loaded: %s\n", failure.c_str());
+}
+
+void ShowLoadFailure(Engine& engine, const std::string& failure) {
+    engine.Scenes().SetBuildList({LoadFailureScreen(failure)});
 }
 
 int RunHeadless(const CommandLine& line) {
     Engine engine;
     Prepare(engine, line);
     std::string failure;
-    if (!LoadGameScene(engine, failure)) {
+    if (!LoadSplash(engine, failure)) {
         return 1;
     }
+    engine.Scenes().OnBackgroundLoadFailed([&failure](const std::string& why) { failure = why; });
     constexpr float kFrame = 1.0f / 60.0f;
-    const int frames = line.frames > 0 ? line.frames : 180;
-    for (int i = 0; i < frames; ++i) {
+    // Enough for the 3-second splash and the game scene's load behind it.
+    const int frames = line.frames > 0 ? line.frames : 300;
+    for (int i = 0; i < frames && failure.empty(); ++i) {
         engine.Frame(kFrame);
+    }
+    if (!failure.empty()) {
+        ReportGameSceneFailure(failure);
+        engine.Pause();
+        return 1;
     }
     std::fputs(
         DescribeWhatAPlayerSees(engine.Scenes().ActiveScene(), static_cast<float>(frames) * kFrame).c_str(),
@@ -86,14 +101,20 @@ int RunWindow(const CommandLine& line) {
     engine.Get<UrlOpener>().InstallLauncher(std::make_unique<SpawnUrlLauncher>());
     Prepare(engine, line);
     std::string failure;
-    const bool loaded = LoadGameScene(engine, failure);
-    if (!loaded) {
-        engine.Scenes().SetBuildList({LoadFailureScreen(failure)});
+    if (LoadSplash(engine, failure)) {
+        engine.Scenes().OnBackgroundLoadFailed([&engine, &failure](const std::string& why) {
+            failure = why;
+            ReportGameSceneFailure(failure);
+            ShowLoadFailure(engine, failure);
+            engine.Scenes().LoadScene(0);
+        });
+    } else {
+        ShowLoadFailure(engine, failure);
         engine.Scenes().LoadSceneNow(0);
     }
     if (line.frames == 0) {
         runner->Run();
-        return loaded ? 0 : 1;
+        return failure.empty() ? 0 : 1;
     }
     runner->RunFrames(line.frames);
     int status = 0;
@@ -102,7 +123,7 @@ int RunWindow(const CommandLine& line) {
         status = 1;
     }
     engine.Pause();
-    return loaded ? status : 1;
+    return failure.empty() ? status : 1;
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void AiController::Describe(ComponentType& type) {
         .Field("CurrentHealth", &A::CurrentHealth)
         .Field("Path", &A::Path)
         .Op("PlayGunShot", &A::PlayGunShot)
+        .Op("BossEscape", &A::BossEscape)
         .Op("ResetTrigger", &A::ResetTrigger);
 }
 
@@ -90,7 +91,7 @@ void AiController::Attack() {
             return;
         }
         once = true;
-        // The boss escape's step routine starts here on this component when the boss escape lands.
+        StartRoutine(BossEscapeSteps());
         return;
     }
     StopMoving();

@@ -6,6 +6,7 @@
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
+#include "platform/time/Routine.h"
 
 namespace vantage {
 
@@ -69,6 +70,10 @@ private:
     void Attack();
     Transform& ChooseRandomTarget();
     void StopMoving();
+
+    // The boss escape along the first four points of Path (src/enemies/AiControllerBossEscape.cpp).
+    void BossEscape();
+    Routine BossEscapeSteps();
 };
 
 }  // namespace vantage

@@ -1,10 +1,16 @@
 #include "game/GameTypes.h"
 
+#include "camera/ChangeCamState.h"
+#include "camera/CursorLockHide.h"
+#include "camera/MM_Camera.h"
+#include "camera/MouseLook.h"
 #include "camera/ThirdPersonOrbitCamBasic.h"
+#include "camera/Water.h"
 #include "enemies/AiController.h"
 #include "enemies/ProjectileMover.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
+#include "game/SplashHandler.h"
 #include "menu/BackKey.h"
 #include "menu/InHouseAds.h"
 #include "menu/MissionPages.h"
@@ -49,6 +55,12 @@ void RegisterGameTypes() {
     TypeRegistry::Of<InHouseAds>();
     TypeRegistry::Of<ShowinHouseAd>();
     TypeRegistry::Of<MissionPages>();
+    TypeRegistry::Of<SplashHandler>();
+    TypeRegistry::Of<ChangeCamState>();
+    TypeRegistry::Of<MM_Camera>();
+    TypeRegistry::Of<Water>();
+    TypeRegistry::Of<CursorLockHide>();
+    TypeRegistry::Of<MouseLook>();
 }
 
 }  // namespace vantage

@@ -97,6 +97,13 @@ public:
     void ResetMission();
     void Home();
 
+    // Walking missions (src/game/MyGameManagerWalking.cpp): the walk to the next post.
+    void MovePlayerToNextPosition(Transform& Dest);
+
+private:
+    Routine MovingPlayerSteps(Ref<Transform> Dest);
+
+public:
     // Aim and fire input.
     void leftSideOfScreenTouched(bool Check);
     void RightSideOfScreenTouched(bool Check);

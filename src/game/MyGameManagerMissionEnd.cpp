@@ -41,15 +41,17 @@ void MyGameManager::KillStatusPlayerMover() {
     ++TotalEnemyKillCounter;
     ShowKills(*KillCountTxt, EnemyKillCounter, LD->NoOfEnemy);
     PlayerWalkerMissionData& walk = LD->PWMD;
-    // Kills 1 to 3 also start the walk to walk.NxtStepPos[kill - 1]; that walk comes with walking missions.
     switch (EnemyKillCounter) {
         case 1:
+            StartRoutine(MovingPlayerSteps(walk.NxtStepPos[0]));
             walk.Enemies[0]->SetActive(true);
             break;
         case 2:
+            StartRoutine(MovingPlayerSteps(walk.NxtStepPos[1]));
             walk.Enemies[1]->SetActive(true);
             break;
         case 3:
+            StartRoutine(MovingPlayerSteps(walk.NxtStepPos[2]));
             walk.Enemies[2]->SetActive(true);
             walk.Enemies[3]->SetActive(true);
             walk.Extra->SetActive(false);

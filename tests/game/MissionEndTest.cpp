@@ -166,7 +166,7 @@ TEST(MissionEnd, AStaticEnemysKillCountsTowardSuccessButNotOnTheLabel) {
     EXPECT_TRUE(game.IsShown("Canvas/Result/completePanel"));
 }
 
-TEST(MissionEnd, WalkingMissionsAdvanceGroupsAndEndFromTheFourthKill) {
+TEST(MissionEnd, AWalkingMissionOfFiveAdvancesGroupsAndEndsOnlyAtTheFifthKill) {
     GameScene game;
     Play(game, 4);
     MyGameManager& m = game.Manager();
@@ -179,9 +179,11 @@ TEST(MissionEnd, WalkingMissionsAdvanceGroupsAndEndFromTheFourthKill) {
     EXPECT_TRUE(game.IsShown("Missions/M4/Group3"));
     EXPECT_FALSE(game.Find("Missions/M4/Extra").ActiveSelf());
     game.StepSeconds(3.0f);
-    EXPECT_FALSE(game.IsShown("Canvas/Result/completePanel")) << "three kills of three: no success test yet";
     m.KillStatusPlayerMover();
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "4 / 3");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "4 / 5");
+    game.StepSeconds(3.0f);
+    EXPECT_FALSE(game.IsShown("Canvas/Result/completePanel")) << "the fourth kill only updates the label";
+    m.KillStatusPlayerMover();
     game.StepSeconds(3.0f);
     EXPECT_TRUE(game.IsShown("Canvas/Result/completePanel"));
 }

@@ -76,7 +76,8 @@ TEST_P(MissionCases, MissionNumbersSetUpTheirOwnCases) {
     EXPECT_EQ(game.Find("IA_Cars").ActiveSelf(), c.traffic);
     EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/KillCountBossObj"), c.bossCounter);
     if (c.bossCounter) {
-        EXPECT_EQ(SpriteOf(game, "Canvas/Gp_Panel/KillCountBossObj"), "boss");
+        EXPECT_EQ(SpriteOf(game, "Canvas/Gp_Panel/KillCountBossObj"), "boss" + std::to_string(c.mission / 5))
+            << "the portrait of the block's boss";
     }
     EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/ArrowIcons"), c.arrowIcons);
     EXPECT_EQ(game.Manager().PlayerMoverMission, c.walking);
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionCases,
                                            MissionCase{4, false, true, false, true, ""},
                                            MissionCase{11, false, false, true, false, ""},
                                            MissionCase{14, false, true, false, false, ""},
-                                           MissionCase{27, false, false, false, false, "boss"},
+                                           MissionCase{27, false, false, false, false, "boss5"},
                                            MissionCase{35, false, false, false, false, ""}),
                          [](const auto& info) {
                              return std::string("m") + std::to_string(info.param.mission);

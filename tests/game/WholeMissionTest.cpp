@@ -244,3 +244,74 @@ TEST(WholeMission, OnACarrierThePlayerRidesTheTruckAndTheRidersBlowUpTheirJeep) 
     ASSERT_TRUE(StepUntilShown(game, "completePanel", 20.0f));
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "2 / 2");
 }
+
+TEST(WholeMission, AWalkingBossMissionFromPostToPostToTheBoss) {
+    constexpr int kWalking = 4;
+    MissionScene game;
+    game.Play(kWalking);
+    MissionPlayer player(game);
+    MyGameManager& manager = game.Manager();
+    auto at = [&](const char* post) {
+        return glm::distance(manager.Player->GetTransform().Position(),
+                             game.Find(std::string("Missions/M4/") + post).GetTransform().Position());
+    };
+    // Shoots a figure in the head, then waits until the walk it started is over and the prompt is back.
+    auto kill = [&](const std::string& figure) {
+        player.Shoot(Zone(game, figure, "Head"));
+        for (int frame = 0;
+             frame < 60 * 8 && !(manager.TapObj->ActiveSelf() && game.Figure(figure).CurrentHealth <= 0);
+             ++frame) {
+            game.Step();
+        }
+        game.StepSeconds(3.5f);
+        EXPECT_LE(game.Figure(figure).CurrentHealth, 0) << figure;
+    };
+    EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/KillCountBossObj")) << "the boss's portrait on the counter";
+
+    kill("Soldier0");
+    EXPECT_LT(at("Post0"), 1.0f) << "the first kill walks the player to the first post";
+    EXPECT_TRUE(game.IsShown("Missions/M4/Group0"));
+    kill("Group0/Soldier0");
+    EXPECT_LT(at("Post1"), 1.0f);
+    EXPECT_TRUE(game.IsShown("Missions/M4/Group1"));
+    EXPECT_TRUE(player.Orbit().PlayerAtStaticPoint) << "the walk passed through the camera trigger";
+    EXPECT_TRUE(game.IsShown("Missions/M4/Extra"));
+    kill("Group1/Soldier0");
+    EXPECT_LT(at("Post2"), 1.0f);
+    EXPECT_TRUE(game.IsShown("Missions/M4/Group2"));
+    EXPECT_TRUE(game.IsShown("Missions/M4/Group3"));
+    EXPECT_FALSE(game.IsShown("Missions/M4/Extra")) << "the crate at the third post is gone";
+    kill("Group2/Soldier0");
+    EXPECT_FALSE(ShowsResult(game, "completePanel")) << "the boss still stands";
+
+    Transform& boss = Zone(game, "Group3/Boss", "Head");
+    player.TurnToward(boss);
+    player.PressAim();
+    player.DragOnto(boss);
+    player.Lift();
+    ASSERT_TRUE(StepUntilShown(game, "completePanel", 20.0f)) << "the boss's death is the fifth kill";
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBossObj/KillCountBossTxt"), "1 / 1");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "5 / 5");
+    EXPECT_FALSE(ShowsResult(game, "failPanel"));
+    EXPECT_EQ(game.CountLog("fault"), 0);
+}
+
+TEST(WholeMission, ABossWhoGetsAwayFailsTheMissionOnce) {
+    constexpr int kRunningBoss = 14;
+    MissionScene game;
+    game.Play(kRunningBoss);
+    MissionPlayer player(game);
+    AiController& boss = game.Figure("Boss");
+    const glm::vec3 start = boss.GetTransform().Position();
+    player.Shoot(Zone(game, "Soldier0", "Head"));
+    EXPECT_LE(game.Figure("Soldier0").CurrentHealth, 0);
+    game.StepSeconds(2.0f);
+    EXPECT_GT(glm::distance(boss.GetTransform().Position(), start), 2.0f) << "the shot sent the boss running";
+    ASSERT_TRUE(StepUntilShown(game, "failPanel", 40.0f)) << "he got to the end of his route";
+    EXPECT_GT(boss.CurrentHealth, 0);
+    game.StepSeconds(5.0f);
+    EXPECT_EQ(Reports(game), (std::vector<std::pair<AnalyticsEvent, int>>{
+                                 {AnalyticsEvent::LevelStarted, 15}, {AnalyticsEvent::LevelFailed, 15}}));
+    EXPECT_FALSE(ShowsResult(game, "completePanel"));
+    EXPECT_EQ(game.HapticsPlayed().Played().back(), HapticPreset::Warning);
+}

@@ -1,5 +1,7 @@
 #include "platform/core/SceneManager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -29,13 +31,23 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 std::shared_ptr<const AsyncLoad> SceneManager::LoadSceneAsync(int buildIndex) {
+    if (asyncLoad_) {
+        Log::Error("background load of build index " + std::to_string(buildIndex) +
+                   " refused: the load of build index " + std::to_string(asyncLoad_->buildIndex_) +
+                   " is still running");
+        return asyncLoad_;
+    }
     auto load = std::make_shared<AsyncLoad>();
+    load->buildIndex_ = buildIndex;
     if (buildIndex < 0 || buildIndex >= SceneCount()) {
-        Log::Error("scene load refused: no scene with build index " + std::to_string(buildIndex));
+        load->error_ = "no scene with build index " + std::to_string(buildIndex);
+        Log::Error("scene load refused: " + load->error_);
+        load->failed_ = true;
+        if (backgroundFailed_) {
+            backgroundFailed_(load->error_);
+        }
         return load;
     }
-    load->buildIndex_ = buildIndex;
-    load->framesLeft_ = kAsyncLoadFrames;
     asyncLoad_ = load;
     return load;
 }
@@ -60,21 +72,77 @@ void SceneManager::ProcessLoads() {
         Replace(index);
     }
     if (asyncLoad_) {
-        AsyncLoad& load = *asyncLoad_;
-        if (--load.framesLeft_ > 0) {
-            load.progress_ =
-                0.9f * static_cast<float>(kAsyncLoadFrames - load.framesLeft_) / kAsyncLoadFrames;
-            return;
-        }
-        asyncLoad_.reset();
-        Replace(load.buildIndex_);
-        load.progress_ = 1.0f;
+        ContinueBackgroundLoad();
+    }
+}
+
+void SceneManager::ContinueBackgroundLoad() {
+    AsyncLoad& load = *asyncLoad_;
+    if (load.progress_ >= 1.0f) {
+        // Built in an earlier frame, in which the progress was seen full: the new scene takes over.
+        buildSteps_.reset();
+        engine_.SuspendActivation();
+        Swap(std::move(building_));
         load.done_ = true;
+        asyncLoad_.reset();
+        return;
+    }
+    const SceneBuild& build = builds_[static_cast<std::size_t>(load.buildIndex_)];
+    const auto start = std::chrono::steady_clock::now();
+    const auto budget = std::chrono::duration<double>(sliceBudget_);
+    // The pieces are built with activation suspended, and nothing of the new scene wakes between them:
+    // its objects stay outside every engine list until the swap.
+    engine_.SuspendActivation();
+    try {
+        if (!building_) {
+            building_ = std::make_unique<Scene>(engine_, build.name, load.buildIndex_);
+            if (build.steps) {
+                buildSteps_ = build.steps();
+            }
+        }
+        if (!buildSteps_) {
+            build.build(*building_);
+            load.progress_ = 1.0f;
+        } else {
+            bool more = true;
+            while (more) {
+                more = buildSteps_->Next(*building_);
+                load.progress_ = more ? std::min(buildSteps_->Done(), 0.999f) : 1.0f;
+                if (std::chrono::steady_clock::now() - start >= budget) {
+                    break;
+                }
+            }
+        }
+    } catch (const std::exception& error) {
+        engine_.ResumeActivation({});
+        AbandonBackgroundLoad(error.what());
+        return;
+    }
+    engine_.ResumeActivation({});
+}
+
+void SceneManager::AbandonBackgroundLoad(const std::string& why) {
+    Log::Error("scene " + building_->Name() + " not loaded: " + why);
+    buildSteps_.reset();
+    while (!building_->Roots().empty()) {
+        engine_.DestroyNow(*building_->Roots().back());
+    }
+    building_.reset();
+    asyncLoad_->failed_ = true;
+    asyncLoad_->error_ = why;
+    asyncLoad_.reset();
+    if (backgroundFailed_) {
+        backgroundFailed_(why);
     }
 }
 
 void SceneManager::Clear() {
-    for (Scene* scene : {active_.get(), persistent_.get()}) {
+    buildSteps_.reset();
+    asyncLoad_.reset();
+    for (Scene* scene : {active_.get(), persistent_.get(), building_.get()}) {
+        if (scene == nullptr) {
+            continue;
+        }
         while (!scene->Roots().empty()) {
             engine_.DestroyNow(*scene->Roots().back());
         }
@@ -97,12 +165,16 @@ std::string SceneManager::Replace(int buildIndex) {
         }
         return error.what();
     }
+    Swap(std::move(next));
+    return {};
+}
+
+void SceneManager::Swap(std::unique_ptr<Scene> next) {
     while (!active_->Roots().empty()) {
         engine_.DestroyNow(*active_->Roots().back());
     }
     active_ = std::move(next);
     engine_.ResumeActivation(active_->Roots());
-    return {};
 }
 
 }  // namespace vantage

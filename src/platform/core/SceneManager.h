@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/SceneBuildSteps.h"
+
 namespace vantage {
 
 class Engine;
@@ -16,26 +18,36 @@ class Scene;
 struct SceneBuild {
     std::string name;
     std::function<void(Scene&)> build;
+    // The same build in bounded pieces, for background loads; without it a background load builds the
+    // scene in one piece.
+    std::function<std::unique_ptr<SceneBuildSteps>()> steps = {};
 };
 
 class AsyncLoad {
 public:
-    // 0 to 1; 1 once the new scene has replaced the old one.
+    // The fraction of the new scene built, 0 to 1. It reaches 1 in the frame the build completes; the new
+    // scene replaces the old one at the end of the next frame, so that a progress bar is seen full.
     float Progress() const { return progress_; }
     bool IsDone() const { return done_; }
+    // The scene could not be built; the old one stays, and the reason is in the log and in Error().
+    bool Failed() const { return failed_; }
+    // Why the scene could not be built, or an empty string.
+    const std::string& Error() const { return error_; }
 
 private:
     friend class SceneManager;
     int buildIndex_ = 0;
-    int framesLeft_ = 0;
     float progress_ = 0.0f;
     bool done_ = false;
+    bool failed_ = false;
+    std::string error_;
 };
 
 class SceneManager {
 public:
-    // A background load spreads over this many frames before the new scene takes over.
-    static constexpr int kAsyncLoadFrames = 4;
+    // Wall-clock seconds a background load may work in one frame; its pieces are small, so a frame's
+    // slice ends within about one piece of this.
+    static constexpr double kDefaultSliceBudget = 0.004;
 
     explicit SceneManager(Engine& engine);
     ~SceneManager();
@@ -49,7 +61,16 @@ public:
 
     // The load takes effect at the end of the current frame.
     void LoadScene(int buildIndex);
+    // Builds the scene in slices at the end of the coming frames, within the slice budget, with no
+    // threads; the running scene goes on meanwhile and is replaced only once the build is complete.
+    // One background load at a time: a second request gets the running load back, with a log line.
     std::shared_ptr<const AsyncLoad> LoadSceneAsync(int buildIndex);
+    void SetSliceBudget(double seconds) { sliceBudget_ = seconds; }
+    // Called with the reason, after the log line, whenever a background load fails or is refused: for the
+    // application, which does not hold the loads its scenes start.
+    void OnBackgroundLoadFailed(std::function<void(const std::string&)> listener) {
+        backgroundFailed_ = std::move(listener);
+    }
     // Builds the scene at once; for start-up and tests, outside a frame. Returns why the scene could not be
     // built (the active scene is then as it was), or an empty string.
     std::string LoadSceneNow(int buildIndex);
@@ -64,6 +85,10 @@ public:
 
 private:
     std::string Replace(int buildIndex);
+    // Puts the built scene in the old one's place and wakes it; activation is suspended by the caller.
+    void Swap(std::unique_ptr<Scene> next);
+    void ContinueBackgroundLoad();
+    void AbandonBackgroundLoad(const std::string& why);
 
     Engine& engine_;
     std::vector<SceneBuild> builds_;
@@ -71,6 +96,11 @@ private:
     std::unique_ptr<Scene> persistent_;
     int pendingLoad_ = -1;
     std::shared_ptr<AsyncLoad> asyncLoad_;
+    // The background load's scene under construction and the rest of its build.
+    std::unique_ptr<Scene> building_;
+    std::unique_ptr<SceneBuildSteps> buildSteps_;
+    double sliceBudget_ = kDefaultSliceBudget;
+    std::function<void(const std::string&)> backgroundFailed_;
 };
 
 }  // namespace vantage

@@ -22,7 +22,16 @@ void AssetRegistry::Define(std::string_view prefix, const std::string& name,
     if (kind == kinds_.end()) {
         throw LoadError("unknown asset kind \"" + std::string(prefix) + "\"");
     }
-    Store(Key(prefix, name), Entry{kind->second.type, kind->second.define(name, definition)});
+    std::string key = Key(prefix, name);
+    auto found = assets_.find(key);
+    if (found != assets_.end() && found->second.type == kind->second.type && found->second.definition &&
+        *found->second.definition == definition) {
+        // The next scene defines what the last one did (the splash's sounds in the game scene): nothing
+        // is made again.
+        return;
+    }
+    Store(std::move(key), Entry{kind->second.type, kind->second.define(name, definition),
+                                std::make_shared<const nlohmann::json>(definition)});
 }
 
 const void* AssetRegistry::ResolveRaw(std::string_view reference, const std::type_info& type) const {

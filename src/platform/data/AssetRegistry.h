@@ -76,6 +76,8 @@ private:
     struct Entry {
         std::type_index type;
         std::shared_ptr<void> asset;
+        // What it was made from; an identical definition of the same name keeps the asset.
+        std::shared_ptr<const nlohmann::json> definition = nullptr;
     };
 
     static std::string Key(std::string_view prefix, std::string_view name);

@@ -1,5 +1,7 @@
 #include "platform/data/ObjectDef.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/data/FieldParser.h"
@@ -28,6 +30,21 @@ const ObjectDef* ObjectDef::FindChild(std::string_view path) const {
 }
 
 GameObject& ObjectBuild::Add(const ObjectDef& def, Transform* parent) {
+    GameObject& object = Create(def, parent);
+    for (const ObjectDef& child : def.children) {
+        Add(child, &object.GetTransform());
+    }
+    object.SetActive(def.active);
+    return object;
+}
+
+GameObject& ObjectBuild::AddAlone(const ObjectDef& def, Transform* parent) {
+    GameObject& object = Create(def, parent);
+    object.SetActive(def.active);
+    return object;
+}
+
+GameObject& ObjectBuild::Create(const ObjectDef& def, Transform* parent) {
     GameObject& object = scene_.CreateObject(def.name, parent);
     object.SetTag(def.tag);
     object.SetLayer(def.layer);
@@ -40,10 +57,6 @@ GameObject& ObjectBuild::Add(const ObjectDef& def, Transform* parent) {
         component.SetEnabled(c.enabled);
         pending_.push_back({&component, &c});
     }
-    for (const ObjectDef& child : def.children) {
-        Add(child, &transform);
-    }
-    object.SetActive(def.active);
     return object;
 }
 
@@ -75,20 +88,37 @@ private:
 }  // namespace
 
 void ObjectBuild::WriteFields() {
-    for (const Pending& p : pending_) {
-        for (const ComponentDef::Write& w : p.def->writes) {
-            GameObject* scopeRoot = nullptr;
-            if (w.scopeUp >= 0) {
-                Transform* t = &p.component->GetTransform();
-                for (int up = 0; up < w.scopeUp; ++up) {
-                    t = t->Parent();
-                }
-                scopeRoot = &t->GetGameObject();
-            }
-            w.write(p.component, BuildReader(scene_, scopeRoot));
-        }
+    for (; written_ < pending_.size(); ++written_) {
+        Write(pending_[written_]);
     }
     pending_.clear();
+    written_ = 0;
+}
+
+bool ObjectBuild::WriteSomeFields(std::size_t count) {
+    for (const std::size_t end = std::min(pending_.size(), written_ + count); written_ < end; ++written_) {
+        Write(pending_[written_]);
+    }
+    if (written_ < pending_.size()) {
+        return true;
+    }
+    pending_.clear();
+    written_ = 0;
+    return false;
+}
+
+void ObjectBuild::Write(const Pending& p) {
+    for (const ComponentDef::Write& w : p.def->writes) {
+        GameObject* scopeRoot = nullptr;
+        if (w.scopeUp >= 0) {
+            Transform* t = &p.component->GetTransform();
+            for (int up = 0; up < w.scopeUp; ++up) {
+                t = t->Parent();
+            }
+            scopeRoot = &t->GetGameObject();
+        }
+        w.write(p.component, BuildReader(scene_, scopeRoot));
+    }
 }
 
 }  // namespace vantage

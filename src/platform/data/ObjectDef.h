@@ -50,13 +50,26 @@ public:
     GameObject& Add(const ObjectDef& def, Transform* parent);
     void WriteFields();
 
+    // For builds in pieces, with activation suspended throughout: one object without its children, which
+    // follow with it as their parent; and the fields of the next `count` components, true while more wait.
+    GameObject& AddAlone(const ObjectDef& def, Transform* parent);
+    bool WriteSomeFields(std::size_t count);
+    // The share of the pending components whose fields are written, 0 to 1.
+    float WrittenShare() const {
+        return pending_.empty() ? 1.0f : static_cast<float>(written_) / static_cast<float>(pending_.size());
+    }
+
 private:
     struct Pending {
         Component* component;
         const ComponentDef* def;
     };
+    GameObject& Create(const ObjectDef& def, Transform* parent);
+    void Write(const Pending& p);
+
     Scene& scene_;
     std::vector<Pending> pending_;
+    std::size_t written_ = 0;
 };
 
 }  // namespace vantage

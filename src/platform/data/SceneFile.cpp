@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/data/AssetRegistry.h"
 #include "platform/data/FieldCodec.h"
+#include "platform/data/JsonPieces.h"
 #include "platform/data/LoadError.h"
 #include "platform/data/SceneLibrary.h"
 #include "platform/data/Template.h"
@@ -76,6 +78,19 @@ std::string ParseReason(const json::exception& error) {
         }
     }
     return reason;
+}
+
+// The whole text as JSON, or a load error naming the file and where the text stops being JSON.
+json ParseJson(std::string_view text, const std::string& fileName) {
+    try {
+        return json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& error) {
+        throw LoadError(fileName + ": not valid JSON " + WhereInText(text, error.byte) + ": " +
+                        ParseReason(error));
+    } catch (const json::exception& error) {
+        // A number too large for any type: the reader names the number, not where it stands.
+        throw LoadError(fileName + ": not valid JSON: " + ParseReason(error));
+    }
 }
 
 const json* Member(const json& object, const char* key) {
@@ -160,44 +175,44 @@ class Parser {
 public:
     Parser(std::string fileName, AssetRegistry& assets) : fileName_(std::move(fileName)), assets_(assets) {}
 
-    std::shared_ptr<const SceneDef> Run(const json& file) {
+    // The whole check as pieces in order, each a bounded part of the work: a background load spreads
+    // them over frames, Parse runs them in turn. Large roots are split into their children.
+    std::vector<std::function<void()>> Plan(const json& file, SceneDef& scene) {
+        std::vector<std::function<void()>> pieces;
+        pieces.push_back([this, &file, &scene] {
+            if (!file.is_object()) {
+                Fail("", "the file must hold a JSON object");
+            }
+            for (const auto& [key, value] : file.items()) {
+                if (key != "name" && key != "assets" && key != "templates" && key != "objects") {
+                    Fail("", "unknown section \"" + key + "\"");
+                }
+            }
+            if (const json* name = Member(file, "name")) {
+                if (!name->is_string()) {
+                    Fail("", "name must be a string");
+                }
+                scene.name = name->get<std::string>();
+            }
+        });
         if (!file.is_object()) {
-            Fail("", "the file must hold a JSON object");
-        }
-        for (const auto& [key, value] : file.items()) {
-            if (key != "name" && key != "assets" && key != "templates" && key != "objects") {
-                Fail("", "unknown section \"" + key + "\"");
-            }
-        }
-        auto scene = std::make_shared<SceneDef>();
-        if (const json* name = Member(file, "name")) {
-            if (!name->is_string()) {
-                Fail("", "name must be a string");
-            }
-            scene->name = name->get<std::string>();
+            return pieces;
         }
         if (const json* assets = Member(file, "assets")) {
-            DefineAssets(*assets);
+            PlanAssets(*assets, pieces);
         }
         if (const json* templates = Member(file, "templates")) {
-            DeclareTemplates(*templates);
-        }
-        for (auto& [name, entry] : templates_) {
-            ParseTemplate(name);
+            pieces.push_back([this, templates] { DeclareTemplates(*templates); });
+            if (templates->is_object()) {
+                for (const auto& item : templates->items()) {
+                    pieces.push_back([this, name = item.key()] { ParseTemplate(name); });
+                }
+            }
         }
         if (const json* objects = Member(file, "objects")) {
-            if (!objects->is_array()) {
-                Fail("", "objects must be a list");
-            }
-            for (const json& object : *objects) {
-                scene->objects.push_back(Structure(object, ""));
-            }
-            Scope scope{&scene->objects, nullptr};
-            for (std::size_t i = 0; i < objects->size(); ++i) {
-                Fields((*objects)[i], scene->objects[i], "", scope, -1);
-            }
+            PlanObjects(*objects, scene, pieces);
         }
-        return scene;
+        return pieces;
     }
 
 private:
@@ -212,25 +227,88 @@ private:
         throw LoadError(fileName_ + (where.empty() ? "" : ": " + context_ + where) + ": " + problem);
     }
 
-    void DefineAssets(const json& assets) {
-        if (!assets.is_object()) {
-            Fail("assets", "must map asset kinds to definitions");
-        }
-        for (const auto& [kind, entries] : assets.items()) {
-            if (!assets_.HasKind(kind)) {
-                Fail("assets", "unknown asset kind \"" + kind + "\"");
+    // One piece per asset: a synthesized clip is the longest single piece of a load.
+    void PlanAssets(const json& assets, std::vector<std::function<void()>>& pieces) {
+        pieces.push_back([this, &assets] {
+            if (!assets.is_object()) {
+                Fail("assets", "must map asset kinds to definitions");
             }
-            if (!entries.is_object()) {
-                Fail("assets." + kind, "must map names to definitions");
-            }
-            for (const auto& [name, definition] : entries.items()) {
-                try {
-                    assets_.Define(kind, name, definition);
-                } catch (const LoadError& e) {
-                    Fail("asset " + kind + ":" + name, e.what());
+            for (const auto& [kind, entries] : assets.items()) {
+                if (!assets_.HasKind(kind)) {
+                    Fail("assets", "unknown asset kind \"" + kind + "\"");
+                }
+                if (!entries.is_object()) {
+                    Fail("assets." + kind, "must map names to definitions");
                 }
             }
+        });
+        if (!assets.is_object()) {
+            return;
         }
+        for (const auto& [kind, entries] : assets.items()) {
+            if (!entries.is_object()) {
+                continue;
+            }
+            for (const auto& item : entries.items()) {
+                pieces.push_back([this, kind = kind, name = item.key(), &definition = item.value()] {
+                    try {
+                        assets_.Define(kind, name, definition);
+                    } catch (const LoadError& e) {
+                        Fail("asset " + kind + ":" + name, e.what());
+                    }
+                });
+            }
+        }
+    }
+
+    // Every root's structure stands before any field is checked, as fields may name any object. A root
+    // comes alone, then its children one piece each.
+    void PlanObjects(const json& objects, SceneDef& scene, std::vector<std::function<void()>>& pieces) {
+        pieces.push_back([this, &objects, &scene] {
+            if (!objects.is_array()) {
+                Fail("", "objects must be a list");
+            }
+            scene.objects.reserve(objects.size());
+            sceneScope_ = Scope{&scene.objects, nullptr};
+        });
+        if (!objects.is_array()) {
+            return;
+        }
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const json& root = objects[i];
+            pieces.push_back([this, &root, &scene] { scene.objects.push_back(Structure(root, "", false)); });
+            for (const json* child : Children(root)) {
+                pieces.push_back([this, child, i, &scene] {
+                    ObjectDef& def = scene.objects[i];
+                    def.children.push_back(Structure(*child, def.name + "/"));
+                });
+            }
+        }
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const json& root = objects[i];
+            pieces.push_back(
+                [this, &root, i, &scene] { Fields(root, scene.objects[i], "", sceneScope_, -1, false); });
+            const std::vector<const json*> children = Children(root);
+            for (std::size_t k = 0; k < children.size(); ++k) {
+                pieces.push_back([this, child = children[k], count = children.size(), k, i, &scene] {
+                    ObjectDef& def = scene.objects[i];
+                    Fields(*child, def.children[def.children.size() - count + k], def.name + "/", sceneScope_,
+                           -1);
+                });
+            }
+        }
+    }
+
+    // The children that Structure would read; none when they are malformed, which Structure reports.
+    static std::vector<const json*> Children(const json& object) {
+        std::vector<const json*> children;
+        const json* list = object.is_object() ? Member(object, "children") : nullptr;
+        if (list != nullptr && list->is_array()) {
+            for (const json& child : *list) {
+                children.push_back(&child);
+            }
+        }
+        return children;
     }
 
     void DeclareTemplates(const json& templates) {
@@ -267,7 +345,7 @@ private:
     }
 
     // First pass: names, flags, placement, component types and children; template copies expanded.
-    ObjectDef Structure(const json& object, const std::string& parentPath) {
+    ObjectDef Structure(const json& object, const std::string& parentPath, bool withChildren = true) {
         if (!object.is_object()) {
             Fail(parentPath.empty() ? "objects" : parentPath, "an object definition must be a JSON object");
         }
@@ -363,8 +441,10 @@ private:
             if (!children->is_array()) {
                 Fail("object " + path, "children must be a list");
             }
-            for (const json& child : *children) {
-                def.children.push_back(Structure(child, path + "/"));
+            if (withChildren) {
+                for (const json& child : *children) {
+                    def.children.push_back(Structure(child, path + "/"));
+                }
             }
         }
         return def;
@@ -405,7 +485,7 @@ private:
 
     // Second pass: every field value, checked against the finished object tree of its scope.
     void Fields(const json& object, ObjectDef& def, const std::string& parentPath, const Scope& scope,
-                int templateDepth) {
+                int templateDepth, bool withChildren = true) {
         const std::string path = parentPath + def.name;
         Checker checker(scope, assets_);
         const json* templateName = Member(object, "template");
@@ -431,7 +511,8 @@ private:
                             false);
             }
         }
-        if (const json* children = Member(object, "children")) {
+        const json* children = withChildren ? Member(object, "children") : nullptr;
+        if (children != nullptr) {
             const std::size_t firstChild = def.children.size() - children->size();
             for (std::size_t i = 0; i < children->size(); ++i) {
                 Fields((*children)[i], def.children[firstChild + i], path + "/", scope,
@@ -466,6 +547,7 @@ private:
     AssetRegistry& assets_;
     std::map<std::string, TemplateEntry> templates_;
     std::string context_;  // "template Bullet, " while a template is read
+    Scope sceneScope_;
 };
 
 }  // namespace
@@ -473,23 +555,10 @@ private:
 std::shared_ptr<const SceneDef> SceneFile::Parse(std::string_view text, const std::string& fileName,
                                                  AssetRegistry& assets) {
     CheckNesting(text, fileName);
-    json file;
-    try {
-        file = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& error) {
-        throw LoadError(fileName + ": not valid JSON " + WhereInText(text, error.byte) + ": " +
-                        ParseReason(error));
-    } catch (const json::exception& error) {
-        // A number too large for any type: the reader names the number, not where it stands.
-        throw LoadError(fileName + ": not valid JSON: " + ParseReason(error));
+    SceneFileCheck check(ParseJson(text, fileName), fileName, assets);
+    while (check.Next()) {
     }
-    const AssetRegistry::Checkpoint before = assets.Save();
-    try {
-        return Parser(fileName, assets).Run(file);
-    } catch (...) {
-        assets.Restore(before);
-        throw;
-    }
+    return check.Result();
 }
 
 std::shared_ptr<const SceneDef> SceneFile::Read(const std::filesystem::path& file, AssetRegistry& assets) {
@@ -502,11 +571,195 @@ std::shared_ptr<const SceneDef> SceneFile::Read(const std::filesystem::path& fil
     return Parse(text.str(), file.string(), assets);
 }
 
+void SceneFile::CheckText(std::string_view text, const std::string& fileName) {
+    CheckNesting(text, fileName);
+}
+
+struct SceneFileCheck::State {
+    State(json document, const std::string& fileName, AssetRegistry& registry)
+        : file(std::move(document)), parser(fileName, registry), assets(registry), before(registry.Save()) {}
+
+    json file;
+    Parser parser;
+    AssetRegistry& assets;
+    AssetRegistry::Checkpoint before;
+    std::shared_ptr<SceneDef> scene = std::make_shared<SceneDef>();
+    std::vector<std::function<void()>> pieces;
+    std::size_t next = 0;
+    bool finished = false;
+};
+
+SceneFileCheck::SceneFileCheck(json file, const std::string& fileName, AssetRegistry& assets)
+    : state_(std::make_unique<State>(std::move(file), fileName, assets)) {
+    state_->pieces = state_->parser.Plan(state_->file, *state_->scene);
+}
+
+SceneFileCheck::~SceneFileCheck() {
+    // A check that failed or was given up changes nothing of the registry.
+    if (!state_->finished) {
+        state_->assets.Restore(state_->before);
+    }
+}
+
+bool SceneFileCheck::Next() {
+    State& s = *state_;
+    if (s.next < s.pieces.size()) {
+        s.pieces[s.next++]();
+    }
+    if (s.next < s.pieces.size()) {
+        return true;
+    }
+    s.finished = true;
+    return false;
+}
+
+float SceneFileCheck::Done() const {
+    return state_->pieces.empty()
+               ? 1.0f
+               : static_cast<float>(state_->next) / static_cast<float>(state_->pieces.size());
+}
+
+std::shared_ptr<const SceneDef> SceneFileCheck::Result() const {
+    return state_->finished ? state_->scene : nullptr;
+}
+
+namespace {
+
+// Reads a scene file into a scene in bounded pieces: the text, its parse, its check, then the objects
+// and their fields. A file read before is built from its kept definitions.
+class SceneFileSteps : public SceneBuildSteps {
+public:
+    explicit SceneFileSteps(std::filesystem::path file) : file_(std::move(file)) {}
+
+    bool Next(Scene& scene) override {
+        switch (stage_) {
+            case Stage::Read:
+                Read(scene);
+                return true;
+            case Stage::Parse:
+                if (!json_->Next()) {
+                    // Text the pieces reader refuses is parsed again whole, for the message an immediate
+                    // load gives.
+                    check_ = std::make_unique<SceneFileCheck>(
+                        json_->Valid() ? json_->Take() : ParseJson(text_, file_.string()), file_.string(),
+                        scene.GetEngine().Get<AssetRegistry>());
+                    json_.reset();
+                    stage_ = Stage::Check;
+                }
+                return true;
+            case Stage::Check:
+                if (!check_->Next()) {
+                    def_ = check_->Result();
+                    scene.GetEngine().Get<SceneLibrary>().Keep(file_, def_);
+                    check_.reset();
+                    PlanObjects(scene);
+                }
+                return true;
+            case Stage::Objects:
+                objects_[nextObject_++]();
+                if (nextObject_ == objects_.size()) {
+                    stage_ = Stage::Fields;
+                }
+                return true;
+            case Stage::Fields:
+                if (!build_->WriteSomeFields(kComponentsPerPiece)) {
+                    stage_ = Stage::Done;
+                    return false;
+                }
+                return true;
+            case Stage::Done:
+                break;
+        }
+        return false;
+    }
+
+    float Done() const override {
+        switch (stage_) {
+            case Stage::Read:
+                return 0.0f;
+            case Stage::Parse:
+                return kParseShare * json_->Done();
+            case Stage::Check:
+                return kParseShare + kCheckShare * check_->Done();
+            case Stage::Objects:
+            case Stage::Fields:
+                return buildFrom_ + (1.0f - buildFrom_) * BuildDone();
+            case Stage::Done:
+                break;
+        }
+        return 1.0f;
+    }
+
+private:
+    enum class Stage { Read, Parse, Check, Objects, Fields, Done };
+    // Shares of a first load's work, as measured on the game scene: the check (with the sounds it
+    // synthesizes) is the largest.
+    static constexpr float kParseShare = 0.15f;
+    static constexpr float kCheckShare = 0.6f;
+    static constexpr std::size_t kPieceBytes = 32 * 1024;
+    static constexpr std::size_t kComponentsPerPiece = 64;
+
+    void Read(Scene& scene) {
+        SceneLibrary& library = scene.GetEngine().Get<SceneLibrary>();
+        if ((def_ = library.Find(file_))) {
+            buildFrom_ = 0.0f;
+            PlanObjects(scene);
+            return;
+        }
+        std::ifstream in(file_, std::ios::binary);
+        if (!in) {
+            throw LoadError(file_.string() + ": cannot be read");
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        text_ = text.str();
+        SceneFile::CheckText(text_, file_.string());
+        json_ = std::make_unique<JsonPieces>(text_, kPieceBytes);
+        stage_ = Stage::Parse;
+    }
+
+    // A root alone, then each of its children with their subtrees, one piece each.
+    void PlanObjects(Scene& scene) {
+        text_.clear();
+        build_ = std::make_unique<ObjectBuild>(scene);
+        for (const ObjectDef& root : def_->objects) {
+            objects_.push_back([this, &root] { roots_.push_back(&build_->AddAlone(root, nullptr)); });
+            for (const ObjectDef& child : root.children) {
+                objects_.push_back([this, &child] { build_->Add(child, &roots_.back()->GetTransform()); });
+            }
+        }
+        stage_ = objects_.empty() ? Stage::Fields : Stage::Objects;
+    }
+
+    float BuildDone() const {
+        // Objects first, then fields, each counted by pieces.
+        const float objects =
+            objects_.empty() ? 1.0f : static_cast<float>(nextObject_) / static_cast<float>(objects_.size());
+        return stage_ == Stage::Objects ? 0.5f * objects : 0.5f + 0.5f * build_->WrittenShare();
+    }
+
+    std::filesystem::path file_;
+    Stage stage_ = Stage::Read;
+    std::string text_;
+    std::unique_ptr<JsonPieces> json_;
+    std::unique_ptr<SceneFileCheck> check_;
+    std::shared_ptr<const SceneDef> def_;
+    float buildFrom_ = kParseShare + kCheckShare;
+    std::unique_ptr<ObjectBuild> build_;
+    std::vector<std::function<void()>> objects_;
+    std::size_t nextObject_ = 0;
+    std::vector<GameObject*> roots_;
+};
+
+}  // namespace
+
 SceneBuild SceneFile::Builder(const std::filesystem::path& file) {
-    return {file.stem().string(), [file](Scene& scene) {
+    return {file.stem().string(),
+            [file](Scene& scene) {
                 const SceneDef& def = scene.GetEngine().Get<SceneLibrary>().Get(file);
                 def.Build(scene);
-            }};
+            },
+            [file] { return std::make_unique<SceneFileSteps>(file); }};
 }
 
 void SceneDef::Build(Scene& scene) const {
@@ -524,6 +777,15 @@ const SceneDef& SceneLibrary::Get(const std::filesystem::path& file) {
         found = scenes_.emplace(file, SceneFile::Read(file, engine_.Get<AssetRegistry>())).first;
     }
     return *found->second;
+}
+
+std::shared_ptr<const SceneDef> SceneLibrary::Find(const std::filesystem::path& file) const {
+    auto found = scenes_.find(file);
+    return found == scenes_.end() ? nullptr : found->second;
+}
+
+void SceneLibrary::Keep(const std::filesystem::path& file, std::shared_ptr<const SceneDef> scene) {
+    scenes_[file] = std::move(scene);
 }
 
 }  // namespace vantage

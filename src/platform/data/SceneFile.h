@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/SceneManager.h"
 #include "platform/data/ObjectDef.h"
 
@@ -32,8 +34,33 @@ public:
                                                  AssetRegistry& assets);
     static std::shared_ptr<const SceneDef> Read(const std::filesystem::path& file, AssetRegistry& assets);
 
-    // A build-list entry for the file; the file is read and checked once per engine and kept.
+    // A build-list entry for the file; the file is read and checked once per engine and kept. Its
+    // background loads read, check and build the file in bounded pieces.
     static SceneBuild Builder(const std::filesystem::path& file);
+
+    // Refuses text nested deeper than any scene needs, before it is parsed (throws LoadError).
+    static void CheckText(std::string_view text, const std::string& fileName);
+};
+
+// The check of a parsed scene file in bounded pieces, with the same errors as Parse: each Next checks the
+// next piece and defines its assets; a check that fails (Next throws LoadError) or is dropped before it
+// finishes leaves the registry as it was.
+class SceneFileCheck {
+public:
+    SceneFileCheck(nlohmann::json file, const std::string& fileName, AssetRegistry& assets);
+    ~SceneFileCheck();
+    SceneFileCheck(const SceneFileCheck&) = delete;
+    SceneFileCheck& operator=(const SceneFileCheck&) = delete;
+
+    // False once the whole file is checked.
+    bool Next();
+    float Done() const;
+    // The definitions, once the check has finished; empty before.
+    std::shared_ptr<const SceneDef> Result() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace vantage

@@ -18,6 +18,9 @@ public:
 
     // Reads the file the first time; throws LoadError when it does not check out.
     const SceneDef& Get(const std::filesystem::path& file);
+    // The definitions when the file was read already, else empty; and keeping a file read elsewhere.
+    std::shared_ptr<const SceneDef> Find(const std::filesystem::path& file) const;
+    void Keep(const std::filesystem::path& file, std::shared_ptr<const SceneDef> scene);
 
 private:
     Engine& engine_;

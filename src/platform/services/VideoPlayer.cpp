@@ -1,5 +1,6 @@
 #include "platform/services/VideoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -7,6 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 
 namespace vantage {
 
@@ -15,6 +18,9 @@ void VideoPlayer::Describe(ComponentType& type) {
         .Field("Length", &VideoPlayer::length_)
         .Field("Loop", &VideoPlayer::loop_)
         .Field("PlayOnAwake", &VideoPlayer::playOnAwake_)
+        .Field("Frames", &VideoPlayer::frames_)
+        .Field("FramesPerSecond", &VideoPlayer::framesPerSecond_)
+        .Field("Surface", &VideoPlayer::surface_)
         .Op("Play", &VideoPlayer::Play)
         .Op("Stop", &VideoPlayer::Stop);
 }
@@ -48,6 +54,24 @@ float VideoPlayer::PlayTime() const {
     }
     const double elapsed = Now() - startedAt_;
     return static_cast<float>(loop_ ? std::fmod(elapsed, static_cast<double>(length_)) : elapsed);
+}
+
+int VideoPlayer::FrameIndex() const {
+    if (frames_.Count() == 0) {
+        return -1;
+    }
+    const int last = frames_.Count() - 1;
+    if (!IsPlaying()) {
+        return playing_ ? last : 0;
+    }
+    const int index = static_cast<int>(PlayTime() * std::max(0.0f, framesPerSecond_));
+    return loop_ ? index % frames_.Count() : std::min(index, last);
+}
+
+void VideoPlayer::LateUpdate() {
+    if (surface_ && frames_.Count() > 0) {
+        surface_->SetSprite(frames_[FrameIndex()]);
+    }
 }
 
 double VideoPlayer::Now() const {

@@ -2,10 +2,17 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+#include "platform/data/Asset.h"
 
 namespace vantage {
 
-// Time runs in game time. Disabling the player or deactivating its object stops the video.
+class Image;
+struct Sprite;
+
+// Time runs in game time. Disabling the player or deactivating its object stops the video. A video is a
+// list of pictures shown in turn on a UI image at a fixed rate; we make the pictures, so no codec is needed.
 class VideoPlayer : public Component {
 public:
     static void Describe(ComponentType& type);
@@ -23,11 +30,15 @@ public:
     bool IsPlaying() const;
     // Seconds into the video; 0 when stopped.
     float PlayTime() const;
+    // The picture the surface shows now: the one for the play time, the last once the video has ended,
+    // -1 without pictures.
+    int FrameIndex() const;
 
 protected:
     // With playOnAwake the video starts every time the player is enabled.
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     double Now() const;
@@ -35,6 +46,9 @@ private:
     float length_ = 0.0f;
     bool loop_ = false;
     bool playOnAwake_ = true;
+    List<Asset<Sprite>> frames_;
+    float framesPerSecond_ = 12.0f;
+    Ref<Image> surface_;
 
     bool playing_ = false;
     double startedAt_ = 0.0;

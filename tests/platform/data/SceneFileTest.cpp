@@ -11,6 +11,7 @@
 #include "platform/data/SceneFile.h"
 #include "platform/data/Template.h"
 #include "support/SceneHarness.h"
+#include "support/TempFolder.h"
 #include "support/TestComponents.h"
 
 using namespace vantage;
@@ -43,9 +44,8 @@ protected:
 };
 }  // namespace
 
-TEST_F(SceneFileTest, LoadsObjectsFieldsAndReferences) {
-    LoadFixture("valid.json");
-    Scene& scene = h.ActiveScene();
+// What valid.json holds, however it was loaded.
+void ExpectValidScene(Scene& scene) {
     EXPECT_EQ(scene.Name(), "valid");
     GameObject* manager = scene.Find("Manager");
     ASSERT_NE(manager, nullptr);
@@ -78,6 +78,41 @@ TEST_F(SceneFileTest, LoadsObjectsFieldsAndReferences) {
     EXPECT_EQ(&copy.Spot->GetGameObject(), placed->FindChild("Tip"));
 }
 
+TEST_F(SceneFileTest, LoadsObjectsFieldsAndReferences) {
+    LoadFixture("valid.json");
+    ExpectValidScene(h.ActiveScene());
+}
+
+TEST_F(SceneFileTest, ABackgroundLoadBuildsTheSameSceneOnePieceAFrame) {
+    const std::string path = std::string(VANTAGE_FIXTURE_DIR) + "/loader/valid.json";
+    h.GetEngine().Scenes().SetBuildList(
+        {{"Before", [](Scene& s) { s.CreateObject("Old"); }}, SceneFile::Builder(path)});
+    h.GetEngine().Scenes().LoadSceneNow(0);
+    h.GetEngine().Scenes().SetSliceBudget(0.0);
+    auto load = h.GetEngine().Scenes().LoadSceneAsync(1);
+    int frames = 0;
+    for (float last = 0.0f; !load->IsDone() && frames < 200; ++frames) {
+        h.Step();
+        EXPECT_GE(load->Progress(), last);
+        last = load->Progress();
+        if (!load->IsDone()) {
+            EXPECT_TRUE(h.ActiveScene().Find("Old")) << "the old scene runs until the build is complete";
+        }
+    }
+    ASSERT_TRUE(load->IsDone());
+    EXPECT_GT(frames, 10) << "one piece a frame: read, parse, check, objects and fields apart";
+    ExpectValidScene(h.ActiveScene());
+
+    // A second load builds from the definitions the first one kept: objects and fields only.
+    auto again = h.GetEngine().Scenes().LoadSceneAsync(1);
+    int rebuildFrames = 0;
+    for (; !again->IsDone() && rebuildFrames < 200; ++rebuildFrames) {
+        h.Step();
+    }
+    EXPECT_LT(rebuildFrames, frames);
+    ExpectValidScene(h.ActiveScene());
+}
+
 TEST_F(SceneFileTest, InstantiateBuildsAFreshCopyAwakeButNotStarted) {
     LoadFixture("valid.json");
     auto bullet = h.GetEngine().Get<AssetRegistry>().Resolve<Template>("template:Bullet");
@@ -103,43 +138,69 @@ struct BadCase {
     const char* message;
 };
 
+const BadCase kBadCases[] = {
+    {"[1,", "bad.json: not valid JSON at line 1, column 4: syntax error"},
+    {"[1e99999]", "bad.json: not valid JSON: number overflow parsing '1e99999'"},
+    {"{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}",
+     "bad.json: not valid JSON at line 3, column 18: "},
+    {R"({"objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
+     "bad.json: object A: unknown component type \"Nope\""},
+    {R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"FieldHolder","Cnt":1}]}]}]})",
+     "bad.json: object A/B, component FieldHolder: unknown field Cnt"},
+    {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Count":"3"}]}]})",
+     "bad.json: object A, component FieldHolder, field Count: expected int, got string \"3\" (int "
+     "wanted)"},
+    {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Count":1.5}]}]})",
+     "field Count: expected int, got number 1.5"},
+    {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Target":"A/Missing"}]}]})",
+     "bad.json: object A, component FieldHolder, field Target: reference to nothing: no object "
+     "A/Missing"},
+    {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Listener":"A"}]}]})",
+     "field Listener: object A has no component for a test::Recorder reference"},
+    {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Items":["A", 4]}]}]})",
+     "field Items: element 1: expected reference"},
+    {R"({"templates":{"T":{"name":"T","children":[{"template":"T"}]}}})",
+     "bad.json: template T: contains itself"},
+    {R"({"objects":[{"name":"A","colour":1}]})", "bad.json: object A: unknown key \"colour\""},
+    {R"({"objects":[{"name":"A","layer":40}]})", "layer must be a whole number from 0 to 31"},
+    {R"({"assets":{"nonsense":{}}})", "unknown asset kind \"nonsense\""},
+    {R"({"templates":{"T":{"name":"T","components":[{"type":"FieldHolder","Target":"T/None"}]}}})",
+     "bad.json: template T, object T, component FieldHolder, field Target: reference to nothing"},
+    {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Numbers":[1,2147483648]}]}]})",
+     "element 1: int out of range"},
+};
+
 TEST_F(SceneFileTest, RefusesWholeFilesNamingFileObjectAndField) {
-    const BadCase cases[] = {
-        {"[1,", "bad.json: not valid JSON at line 1, column 4: syntax error"},
-        {"[1e99999]", "bad.json: not valid JSON: number overflow parsing '1e99999'"},
-        {"{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}",
-         "bad.json: not valid JSON at line 3, column 18: "},
-        {R"({"objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
-         "bad.json: object A: unknown component type \"Nope\""},
-        {R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"FieldHolder","Cnt":1}]}]}]})",
-         "bad.json: object A/B, component FieldHolder: unknown field Cnt"},
-        {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Count":"3"}]}]})",
-         "bad.json: object A, component FieldHolder, field Count: expected int, got string \"3\" (int "
-         "wanted)"},
-        {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Count":1.5}]}]})",
-         "field Count: expected int, got number 1.5"},
-        {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Target":"A/Missing"}]}]})",
-         "bad.json: object A, component FieldHolder, field Target: reference to nothing: no object "
-         "A/Missing"},
-        {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Listener":"A"}]}]})",
-         "field Listener: object A has no component for a test::Recorder reference"},
-        {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Items":["A", 4]}]}]})",
-         "field Items: element 1: expected reference"},
-        {R"({"templates":{"T":{"name":"T","children":[{"template":"T"}]}}})",
-         "bad.json: template T: contains itself"},
-        {R"({"objects":[{"name":"A","colour":1}]})", "bad.json: object A: unknown key \"colour\""},
-        {R"({"objects":[{"name":"A","layer":40}]})", "layer must be a whole number from 0 to 31"},
-        {R"({"assets":{"nonsense":{}}})", "unknown asset kind \"nonsense\""},
-        {R"({"templates":{"T":{"name":"T","components":[{"type":"FieldHolder","Target":"T/None"}]}}})",
-         "bad.json: template T, object T, component FieldHolder, field Target: reference to nothing"},
-        {R"({"objects":[{"name":"A","components":[{"type":"FieldHolder","Numbers":[1,2147483648]}]}]})",
-         "element 1: int out of range"},
-    };
-    for (const BadCase& c : cases) {
+    for (const BadCase& c : kBadCases) {
         EXPECT_NE(Error(c.text).find(c.message), std::string::npos)
             << c.text << "\n  gave: " << Error(c.text);
     }
     EXPECT_NE(Error(std::string(500, '[') + std::string(500, ']')).find("nested deeper"), std::string::npos);
+}
+
+TEST_F(SceneFileTest, ABackgroundLoadRefusesTheSameFilesWithTheSameMessages) {
+    TempFolder folder;
+    for (const BadCase& c : kBadCases) {
+        const std::filesystem::path file = folder / "bad.json";
+        std::ofstream(file) << c.text;
+        SceneHarness loader;
+        loader.GetEngine().Scenes().SetBuildList(
+            {{"Before", [](Scene& s) { s.CreateObject("Old"); }}, SceneFile::Builder(file)});
+        loader.GetEngine().Scenes().LoadSceneNow(0);
+        loader.GetEngine().Scenes().SetSliceBudget(0.0);
+        auto load = loader.GetEngine().Scenes().LoadSceneAsync(1);
+        for (int frame = 0; frame < 100 && !load->Failed(); ++frame) {
+            loader.Step();
+        }
+        EXPECT_TRUE(load->Failed()) << c.text;
+        EXPECT_FALSE(load->IsDone());
+        EXPECT_EQ(loader.CountLog(c.message), 1) << c.text;
+        EXPECT_NE(load->Error().find(c.message), std::string::npos)
+            << c.text << "\n  gave: " << load->Error();
+        EXPECT_TRUE(loader.ActiveScene().Find("Old"));
+        EXPECT_EQ(loader.ActiveScene().ObjectCount(), 1) << "nothing of the broken scene is left";
+        EXPECT_FALSE(loader.GetEngine().Get<AssetRegistry>().Find<Template>("template", "T"));
+    }
 }
 
 TEST_F(SceneFileTest, AFailedFileDefinesNothingAndLeavesTheSceneAsItWas) {

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Draws the sky panorama: content/sky/clouds.png, a gradient from the haze below the horizon to the blue
+overhead with soft clouds about the horizon. It wraps around the compass (u), so that scrolling it turns
+the sky; v runs from straight down (bottom row) to straight up. Plain Python: the PNG is written with zlib.
+"""
+import math
+import pathlib
+import random
+
+import make_splash_frames as png_writer
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+WIDTH, HEIGHT = 512, 128
+HAZE, HORIZON, ZENITH, CLOUD = (184, 200, 216), (200, 216, 232), (96, 146, 210), (246, 246, 250)
+
+
+def lattice(seed, cells_u, cells_v):
+    rng = random.Random(seed)
+    return [[rng.random() for _ in range(cells_u)] for _ in range(cells_v + 1)]
+
+
+def noise(grid, u, v):
+    """Smooth value noise that wraps in u."""
+    cells_u, cells_v = len(grid[0]), len(grid) - 1
+    x, y = u * cells_u, v * cells_v
+    i, j = int(x), min(int(y), cells_v - 1)
+    fx, fy = x - i, y - j
+    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+    a, b = grid[j][i % cells_u], grid[j][(i + 1) % cells_u]
+    c, d = grid[j + 1][i % cells_u], grid[j + 1][(i + 1) % cells_u]
+    return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy
+
+
+def main():
+    octaves = [(lattice(1, 8, 4), 0.55), (lattice(2, 16, 8), 0.3), (lattice(3, 32, 16), 0.15)]
+    rows = []
+    for y in range(HEIGHT):
+        v = 1 - (y + 0.5) / HEIGHT  # rows are written from the top
+        row = bytearray()
+        for x in range(WIDTH):
+            u = (x + 0.5) / WIDTH
+            if v < 0.5:
+                colour = png_writer.mix(HAZE, HORIZON, v / 0.5)
+            else:
+                colour = png_writer.mix(HORIZON, ZENITH, min(1.0, (v - 0.5) / 0.35))
+            # Clouds gather a little above the horizon and thin out toward the top.
+            band = math.exp(-((v - 0.64) / 0.16) ** 2)
+            density = sum(noise(grid, u, v) * weight for grid, weight in octaves)
+            cover = max(0.0, min(1.0, (density - 0.4) * 3.5)) * band
+            row += bytes(png_writer.mix(colour, CLOUD, cover))
+        rows.append(row)
+    out = ROOT / "content/sky/clouds.png"
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_bytes(png_writer.png(WIDTH, HEIGHT, rows))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,20 @@
+#include "camera/CursorLockHide.h"
+
+#include "platform/input/Input.h"
+
+namespace vantage {
+
+void CursorLockHide::Start() {
+    Input::SetCursorVisible(false);
+}
+
+void CursorLockHide::Update() {
+    Input::SetCursorLockState(CursorLockMode::Locked);
+}
+
+void CursorLockHide::OnDisable() {
+    Input::SetCursorVisible(true);
+    Input::SetCursorLockState(CursorLockMode::None);
+}
+
+}  // namespace vantage

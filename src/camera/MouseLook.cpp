@@ -1,0 +1,162 @@
+#include "camera/MouseLook.h"
+
+#include <glm/geometric.hpp>
+
+#include "game/MyGameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/Transform.h"
+#include "platform/data/TypeBuilder.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/time/Time.h"
+
+namespace vantage {
+
+namespace {
+// The look-around view narrows at this fraction per second and widens at this many degrees per second.
+constexpr float kZoomInRate = 5.0f;
+constexpr float kZoomOutRate = 100.0f;
+constexpr float kZoomOutDelay = 0.75f;
+constexpr float kCrossHairDelay = 0.5f;
+
+float ClampToRange(float value, float min, float max) {
+    if (value < min) {
+        return min;
+    }
+    if (value > max) {
+        return max;
+    }
+    return value;
+}
+}  // namespace
+
+void MouseLook::Describe(ComponentType& type) {
+    using M = MouseLook;
+    TypeBuilder<M>(type)
+        .Field("axes", &M::axes)
+        .Field("minimumX", &M::minimumX)
+        .Field("maximumX", &M::maximumX)
+        .Field("minimumY", &M::minimumY)
+        .Field("maximumY", &M::maximumY)
+        .Field("maximumFOV", &M::maximumFOV)
+        .Field("minimumFOV", &M::minimumFOV)
+        .Field("ZoomIn", &M::ZoomIn)
+        .Field("ZoomOut", &M::ZoomOut)
+        .Field("Tapped", &M::Tapped)
+        .Field("MainCamera", &M::MainCamera)
+        .Field("Target", &M::Target)
+        .Field("mouseRotateSpeed", &M::mouseRotateSpeed)
+        .Field("touchRotateSpeed", &M::touchRotateSpeed)
+        .Field("slerpValue", &M::slerpValue)
+        .Field("rotateMethod", &M::rotateMethod)
+        .Op("ZoomingIn", &M::ZoomingIn)
+        .Op("ResetZooming", &M::ResetZooming)
+        .Op("ZoomingOut", &M::ZoomingOut)
+        .Op("SetCamPos", &M::SetCamPos)
+        .Op("ResetMultiplier", &M::ResetMultiplier);
+}
+
+void MouseLook::ZoomingIn() {
+    Tapped = true;
+    ZoomIn = true;
+    ZoomOut = false;
+}
+
+void MouseLook::ResetZooming() {
+    CancelInvoke("ZoomingOut");
+    Invoke("ZoomingOut", kZoomOutDelay);
+}
+
+void MouseLook::ZoomingOut() {
+    ZoomIn = false;
+    ZoomOut = true;
+}
+
+void MouseLook::SetCamPos() {
+    if (!MainCamera) {
+        MainCamera = Camera::Main();
+    }
+    MainCamera->GetTransform().SetPosition({0.0f, 0.0f, -distanceBetweenCameraAndTarget});
+}
+
+float MouseLook::ClampAngle(float angle, float min, float max) {
+    if (angle == -360.0f || angle == 360.0f) {
+        angle = 0.0f;
+    }
+    return ClampToRange(angle, min, max);
+}
+
+void MouseLook::ResetMultiplier() {
+    MyGameManager::Instance->CrossHair->SetActive(false);
+}
+
+void MouseLook::Start() {
+    distanceBetweenCameraAndTarget =
+        glm::distance(MainCamera->GetTransform().Position(), Target->GetTransform().Position());
+    originalRotation = GetTransform().LocalRotation();
+}
+
+void MouseLook::Update() {
+    if (Input::GetPointerButton()) {
+        rotX += Input::GetAxis("Mouse X") * mouseRotateSpeed;
+        rotY += Input::GetAxis("Mouse Y") * mouseRotateSpeed;
+    }
+    if (!Tapped) {
+        OrbitInput();
+    } else if (axes == RotationAxes::MouseXAndY) {
+        rotX = ClampAngle(rotX, minimumX, maximumX);
+        rotY = ClampAngle(rotY, minimumY, maximumY);
+        GetTransform().SetLocalRotation(originalRotation * Mathf::AngleAxis(rotX, {0.0f, 1.0f, 0.0f}) *
+                                        Mathf::AngleAxis(rotY, {-1.0f, 0.0f, 0.0f}));
+    }
+    if (ZoomIn) {
+        Camera& camera = *MainCamera;
+        camera.SetFieldOfView(
+            Mathf::Lerp(camera.FieldOfView(), minimumFOV, Mathf::Clamp01(kZoomInRate * Time::DeltaTime())));
+        if (camera.FieldOfView() <= minimumFOV) {
+            ZoomIn = false;
+        }
+    }
+    if (ZoomOut) {
+        Camera& camera = *MainCamera;
+        camera.SetFieldOfView(camera.FieldOfView() + kZoomOutRate * Time::DeltaTime());
+        if (camera.FieldOfView() >= maximumFOV - 1.0f) {
+            ZoomOut = false;
+            Invoke("ResetMultiplier", kCrossHairDelay);
+            Tapped = false;
+        }
+    }
+}
+
+void MouseLook::OrbitInput() {
+    if (rotateMethod == RotateMethod::Touch) {
+        if (Input::GetTouchCount() > 0) {
+            touch = Input::GetTouch(0);
+            if (touch.phase == TouchPhase::Moved) {
+                swipeDirection += touch.delta * Time::DeltaTime() * touchRotateSpeed;
+            }
+        }
+        swipeDirection.y = ClampToRange(swipeDirection.y, minXRotAngle, maxXRotAngle);
+        swipeDirection.x = ClampToRange(swipeDirection.x, minYRotAngle, maxYRotAngle);
+    } else {
+        rotX = ClampToRange(rotX, minXRotAngle, maxXRotAngle);
+        rotY = ClampToRange(rotY, minYRotAngle, maxYRotAngle);
+    }
+}
+
+void MouseLook::LateUpdate() {
+    if (Tapped) {
+        return;
+    }
+    const bool mouse = rotateMethod == RotateMethod::Mouse;
+    const float pitch = mouse ? rotY : swipeDirection.y;
+    const float yaw = mouse ? rotX : swipeDirection.x;
+    cameraRot = Mathf::Slerp(cameraRot, Mathf::Euler(pitch, yaw, 0.0f), slerpValue);
+    Transform& camera = MainCamera->GetTransform();
+    const glm::vec3 target = Target->GetTransform().Position();
+    camera.SetPosition(target + cameraRot * glm::vec3(0.0f, 0.0f, -distanceBetweenCameraAndTarget));
+    camera.LookAt(target);
+}
+
+}  // namespace vantage

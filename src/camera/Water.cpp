@@ -1,0 +1,27 @@
+#include "camera/Water.h"
+
+#include "platform/data/TypeBuilder.h"
+#include "platform/render/Material.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/time/Time.h"
+
+namespace vantage {
+
+void Water::Describe(ComponentType& type) {
+    TypeBuilder<Water>(type)
+        .Field("Multiplier", &Water::Multiplier)
+        .Field("WaterMat", &Water::WaterMat)
+        .Op("RotateSky", &Water::RotateSky);
+}
+
+void Water::Update() {
+    RotateSky();
+}
+
+void Water::RotateSky() {
+    // Game time: slow motion slows the scroll and a pause stops it.
+    scrollSpeed += Time::DeltaTime() * Multiplier;
+    MaterialLibrary::Current().Edit(WaterMat).SetTextureOffset(Material::kMainTexture, {scrollSpeed, 0.0f});
+}
+
+}  // namespace vantage

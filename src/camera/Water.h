@@ -1,0 +1,26 @@
+// Scrolls a material's texture sideways: moving water, or a sky that turns.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/data/Asset.h"
+
+namespace vantage {
+
+class Material;
+
+class Water : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    void RotateSky();
+
+    // Texture widths per second of game time.
+    float Multiplier = 0.03f;
+    float scrollSpeed = 0.0f;
+    Asset<Material> WaterMat;
+
+protected:
+    void Update() override;
+};
+
+}  // namespace vantage

@@ -1,0 +1,37 @@
+// The splash scene's driver: the intro video, then the loading screen while the analytics service starts,
+// then the game scene loaded in the background behind the progress bar.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class AsyncLoad;
+class Image;
+
+class SplashHandler : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void VideoOff();
+    void Nextscene();
+
+    // Nothing reads it: the splash lasts a fixed 3 seconds.
+    int DelayTime = 0;
+    int NextSceneIndex = 0;
+    Ref<GameObject> LoadingPanel;
+    Ref<GameObject> VideoImage;
+    Ref<Image> Fill;
+    std::shared_ptr<const AsyncLoad> asyncOp;
+};
+
+}  // namespace vantage
