@@ -10,3 +10,5 @@ ctest --preset asan -j "$jobs"
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 ctest --preset fuzz
+# The browser game, built with emscripten and played in headless Chromium.
+scripts/test-web.sh

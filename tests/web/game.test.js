@@ -50,7 +50,11 @@ describe('a phone plays the first mission by touch', () => {
     assert.ok(bar.some((w) => w !== '100%' && w !== '0%'), `the bar went through steps: ${bar.join(' ')}`);
 
     await s.toMainMenu(page);
-    const menu = await s.state(page);
+    // The sound slider at a quarter: a float stored in the settings file.
+    await s.tapObject(page, 'Canvas/Settings/SoundSlider', 0.25, 0.5);
+    const menu = await s.until(page, (st) => st.settings.SoundCheck !== undefined);
+    const volume = menu.settings.SoundCheck;
+    assert.ok(volume > 0.15 && volume < 0.35, `the slider reads ${volume}`);
     assert.deepEqual(menu.screen, [844 * 2, 390 * 2], 'the screen is the canvas in device pixels');
     await s.screenshot(page, 'menu');
 
@@ -81,12 +85,179 @@ describe('a phone plays the first mission by touch', () => {
     await s.screenshot(page, 'shot');
 
     // The cash was stored in IndexedDB after that frame: a reload finds it.
-    await page.waitForFunction(() => !window.vantage.storage().busy);
+    await s.stored(page);
     await page.reload();
     const reloaded = await s.until(page, (st) => st.frame > 1);
     assert.equal(reloaded.settings.TotalCash, 20);
     assert.equal(reloaded.settings.TutorialActive, 1);
+    assert.equal(reloaded.settings.SoundCheck, volume, 'the float reads back exactly');
     assert.ok(!page.consoleLines.some((line) => /damaged|warning/i.test(line)), page.consoleLines.join('\n'));
+    await context.close();
+  });
+});
+
+// Holds every writing transaction open while window.holdSaves is set: requests keep coming, so it can
+// neither commit nor fail, and the page can be closed in the middle of a save.
+function holdSaves() {
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function(names, mode, options) {
+    const opened = transaction.call(this, names, mode, options);
+    if (mode === 'readwrite' && window.holdSaves) {
+      const store = opened.objectStore(Array.isArray(names) ? names[0] : names);
+      (function spin() {
+        if (window.holdSaves) store.get('nothing').onsuccess = spin;
+      })();
+    }
+    return opened;
+  };
+}
+
+describe('the progress in the browser\'s storage', () => {
+  test('a tab closed in the middle of a save loses only that save', async () => {
+    const context = await app.browser.newContext(s.PHONE);
+    await context.addInitScript(holdSaves);
+    const first = await s.open(context, app.url);
+    await s.toMainMenu(first);
+    await s.tapObject(first, 'Canvas/Settings/VibrationBtn');
+    const kept = await s.until(first, (st) => st.settings.Vib === 0);
+    await s.stored(first);
+
+    await first.evaluate(() => { window.holdSaves = true; });
+    await s.tapObject(first, 'Canvas/Settings/SoundSlider', 0.75, 0.5);
+    await s.until(first, (st) => st.settings.SoundCheck > 0.6);
+    await first.waitForFunction(() => window.vantage.storage().busy);
+    await first.close();
+
+    const second = await s.open(context, app.url);
+    const reopened = await s.untilPanel(second, 'Canvas/MM_Panel');
+    assert.deepEqual(reopened.settings, kept.settings, 'everything stored before the interrupted save');
+    assert.equal(await second.evaluate(() => window.vantage.storage().state), 'stored');
+    assert.ok(!second.consoleLines.some((line) => /damaged|warning/i.test(line)), second.consoleLines.join('\n'));
+    await context.close();
+  });
+
+  test('a second tab shows the progress, says so, and never writes it', async () => {
+    const context = await app.browser.newContext(s.PHONE);
+    const first = await s.open(context, app.url);
+    await s.toMainMenu(first);
+    await s.stored(first);
+    const before = (await s.state(first)).settings;
+
+    const second = await s.open(context, app.url);
+    await s.untilPanel(second, 'Canvas/MM_Panel');
+    assert.equal(await second.evaluate(() => window.vantage.storage().state), 'read-only');
+    const notice = second.locator('#notice');
+    await notice.waitFor({state: 'visible'});
+    assert.match(await notice.textContent(), /open in another tab/);
+    await s.screenshot(second, 'second-tab');
+    assert.deepEqual((await s.state(second)).settings, before, 'it reads what the first tab stored');
+
+    await s.tapObject(second, 'Canvas/Settings/VibrationBtn');
+    await s.until(second, (st) => st.settings.Vib === 0);
+    await s.frames(second, 5);
+    await second.close();
+    assert.equal(await first.evaluate(() => window.vantage.storage().state), 'stored');
+    await first.reload();
+    const after = await s.untilPanel(first, 'Canvas/MM_Panel');
+    assert.deepEqual(after.settings, before, 'the second tab\'s change stayed in that tab');
+    await context.close();
+  });
+
+  const refusals = [
+    {
+      name: 'a full quota',
+      script: () => {
+        IDBObjectStore.prototype.put = function() {
+          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        };
+      },
+      notice: /storage for this page is full/,
+    },
+    {
+      name: 'storage denied',
+      script: () => {
+        IDBFactory.prototype.open = function() {
+          throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+        };
+      },
+      notice: /does not let the page store anything/,
+    },
+  ];
+  for (const refusal of refusals) {
+    test(`${refusal.name} keeps the game playing in memory, with a notice`, async () => {
+      const context = await app.browser.newContext(s.PHONE);
+      await context.addInitScript(refusal.script);
+      const page = await s.open(context, app.url);
+      await s.toMainMenu(page);
+      await s.until(page, (st) => st.settings.DailyReward === 1);
+      await page.waitForFunction(() => window.vantage.storage().state === 'memory');
+      const notice = page.locator('#notice');
+      await notice.waitFor({state: 'visible'});
+      assert.match(await notice.textContent(), refusal.notice);
+      await s.screenshot(page, `notice-${refusal.name.replace(/ /g, '-')}`);
+      await s.tapObject(page, 'Canvas/MM_Panel/PlayBtn');
+      await s.untilPanel(page, 'Canvas/Gp_Panel');
+      await context.close();
+    });
+  }
+});
+
+describe('the page around the game', () => {
+  test('a browser without WebGL 2 gets a message, not a blank canvas', async () => {
+    const context = await app.browser.newContext(s.PHONE);
+    await context.addInitScript(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
+        return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+      };
+    });
+    const page = await s.open(context, app.url);
+    const message = page.locator('#fatal');
+    await message.waitFor({state: 'visible'});
+    assert.match(await message.textContent(), /needs WebGL 2/);
+    assert.equal(await page.locator('script[src="index.js"]').count(), 0, 'the game is not even downloaded');
+    await s.screenshot(page, 'no-webgl2');
+    await context.close();
+  });
+
+  test('a hidden tab stops the game and a shown one goes on', async () => {
+    const context = await app.browser.newContext(s.PHONE);
+    const page = await s.open(context, app.url);
+    await s.toMainMenu(page);
+    const show = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', {value: h, configurable: true});
+      Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await show(true);
+    const stopped = (await s.state(page)).frame;
+    await page.waitForTimeout(500);
+    assert.equal((await s.state(page)).frame, stopped, 'no frames while hidden');
+    await show(false);
+    await s.frames(page, 3);
+    await context.close();
+  });
+
+  test('touches on the game are the game\'s: no scrolling, zooming or long-press menu', async () => {
+    const context = await app.browser.newContext(s.PHONE);
+    const page = await s.open(context, app.url);
+    await s.toMainMenu(page);
+    await page.evaluate(() => {
+      window.seen = [];
+      for (const type of ['touchstart', 'touchmove', 'touchend', 'contextmenu']) {
+        document.addEventListener(type, (event) => window.seen.push([type, event.defaultPrevented]));
+      }
+    });
+    const fingers = await s.Fingers.on(page);
+    await fingers.down(1, 600, 300);
+    await fingers.move(1, 600, 100);
+    await fingers.up(1);
+    await page.dispatchEvent('#canvas', 'contextmenu');
+    const seen = await page.evaluate(() => window.seen);
+    assert.deepEqual(seen.map(([type]) => type), ['touchstart', 'touchmove', 'touchend', 'contextmenu']);
+    assert.ok(seen.every(([, prevented]) => prevented), JSON.stringify(seen));
+    assert.equal(await page.evaluate(() => window.scrollY), 0);
+    assert.match(await page.getAttribute('meta[name=viewport]', 'content'), /user-scalable=no/);
     await context.close();
   });
 });

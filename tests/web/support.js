@@ -85,9 +85,10 @@ async function frames(page, count) {
   await page.waitForFunction((end) => window.vantage.state().frame >= end, start + count, {polling: 'raf'});
 }
 
-// The centre of a UI object in the page's CSS pixels, from its screen rect (device pixels, y up).
-async function centreOf(page, objectPath) {
-  return page.evaluate((name) => {
+// A point of a UI object in the page's CSS pixels, from its screen rect (device pixels, y up): by default
+// its centre, or the fractions (fx, fy) of its width and height from its top-left corner.
+async function centreOf(page, objectPath, fx = 0.5, fy = 0.5) {
+  return page.evaluate(([name, fx, fy]) => {
     const answer = window.vantage.rect(name);
     if (!answer || !answer.found || !answer.shown || !answer.rect) return null;
     const canvas = document.getElementById('canvas');
@@ -95,12 +96,12 @@ async function centreOf(page, objectPath) {
     const [x, y, width, height] = answer.rect;
     const scaleX = box.width / canvas.width;
     const scaleY = box.height / canvas.height;
-    return {x: box.left + (x + width / 2) * scaleX, y: box.top + (canvas.height - (y + height / 2)) * scaleY};
-  }, objectPath);
+    return {x: box.left + (x + width * fx) * scaleX, y: box.top + (canvas.height - (y + height * (1 - fy))) * scaleY};
+  }, [objectPath, fx, fy]);
 }
 
-async function tapObject(page, objectPath) {
-  const point = await centreOf(page, objectPath);
+async function tapObject(page, objectPath, fx = 0.5, fy = 0.5) {
+  const point = await centreOf(page, objectPath, fx, fy);
   if (point === null) throw new Error(`${objectPath} is not shown`);
   await page.touchscreen.tap(point.x, point.y);
   return point;
@@ -146,6 +147,13 @@ class Fingers {
   }
 }
 
+// Waits until every change the game stored has reached IndexedDB.
+async function stored(page) {
+  // A save is written at the end of the frame that made the change and mirrored after that frame.
+  await frames(page, 2);
+  await page.waitForFunction(() => !window.vantage.storage().busy);
+}
+
 async function screenshot(page, name) {
   fs.mkdirSync(SHOTS_DIR, {recursive: true});
   const file = path.join(SHOTS_DIR, name + '.png');
@@ -163,5 +171,5 @@ async function toMainMenu(page) {
   }
 }
 
-module.exports = {PAGE_DIR, PHONE, launch, open, state, until, untilPanel, frames, centreOf, tapObject, Fingers, screenshot,
+module.exports = {PAGE_DIR, PHONE, launch, open, state, until, untilPanel, frames, centreOf, tapObject, Fingers, screenshot, stored,
                   toMainMenu, tmp: os.tmpdir()};
