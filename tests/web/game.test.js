@@ -220,6 +220,31 @@ describe('the page around the game', () => {
     await context.close();
   });
 
+  test('the first tap takes the page to full screen and lets the sound play', async () => {
+    const context = await app.browser.newContext(s.PHONE);
+    // Headless Chromium lets any page play sound; a phone's browser holds a new audio context until the
+    // player touches the page, as this does.
+    await context.addInitScript(() => {
+      const Native = window.AudioContext;
+      window.AudioContext = function(options) {
+        const made = new Native(options);
+        made.suspend();
+        return made;
+      };
+      window.AudioContext.prototype = Native.prototype;
+    });
+    const page = await s.open(context, app.url);
+    await s.untilPanel(page, 'Canvas/MM_Panel', 60000);
+    const sound = () => page.evaluate(() => window.vantage.sound());
+    assert.ok((await sound()).length > 0, 'the game made an audio context');
+    assert.deepEqual([...new Set(await sound())], ['suspended'], 'no sound before a touch');
+    assert.equal(await page.evaluate(() => window.vantage.fullScreen()), false);
+    await page.touchscreen.tap(700, 300);
+    await page.waitForFunction(() => window.vantage.sound().every((state) => state === 'running'));
+    await page.waitForFunction(() => window.vantage.fullScreen());
+    await context.close();
+  });
+
   test('a hidden tab stops the game and a shown one goes on', async () => {
     const context = await app.browser.newContext(s.PHONE);
     const page = await s.open(context, app.url);

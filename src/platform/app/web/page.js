@@ -124,6 +124,8 @@
     state: function() { return ask('state'); },
     rect: function(path) { return ask('rect ' + path); },
     point: function(path) { return ask('point ' + path); },
+    sound: function() { return contexts.map(function(context) { return context.state; }); },
+    fullScreen: function() { return Boolean(document.fullscreenElement || document.webkitFullscreenElement); },
     storage: function() { return Module.vantageStorage ? Module.vantageStorage() : {state: 'opening', busy: false}; },
   });
 
