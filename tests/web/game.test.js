@@ -136,6 +136,38 @@ describe('the progress in the browser\'s storage', () => {
     await context.close();
   });
 
+  test('a damaged record in the browser falls back to its backup, as on the desktop', async () => {
+    const context = await app.browser.newContext(s.PHONE);
+    const page = await s.open(context, app.url);
+    await s.toMainMenu(page);
+    await s.stored(page);
+    const backup = (await s.state(page)).settings;
+    await s.tapObject(page, 'Canvas/Settings/VibrationBtn');
+    await s.until(page, (st) => st.settings.Vib === 0);
+    await s.stored(page);
+
+    // One byte of the stored settings.json changed behind the game's back: its checksum no longer fits.
+    const stored = await page.evaluate(() => new Promise((resolve, reject) => {
+      const request = indexedDB.open('vantage');
+      request.onerror = () => reject(request.error);
+      request.onsuccess = () => {
+        const store = request.result.transaction('files', 'readwrite').objectStore('files');
+        const read = store.get('settings.json');
+        read.onsuccess = () => {
+          const bytes = new Uint8Array(read.result);
+          bytes[bytes.length - 5] ^= 0x01;
+          store.put(bytes, 'settings.json').onsuccess = () => resolve(Object.keys(read.result).length);
+        };
+      };
+    }));
+    assert.ok(stored > 0);
+    await page.reload();
+    const reloaded = await s.until(page, (st) => st.frame > 1);
+    assert.deepEqual(reloaded.settings, backup, 'the values of the save before');
+    assert.ok(page.consoleLines.some((line) => /settings\.json/.test(line)), page.consoleLines.join('\n'));
+    await context.close();
+  });
+
   test('a second tab shows the progress, says so, and never writes it', async () => {
     const context = await app.browser.newContext(s.PHONE);
     const first = await s.open(context, app.url);
