@@ -168,32 +168,43 @@ describe('the progress in the browser\'s storage', () => {
     await context.close();
   });
 
-  test('a second tab shows the progress, says so, and never writes it', async () => {
-    const context = await app.browser.newContext(s.PHONE);
-    const first = await s.open(context, app.url);
-    await s.toMainMenu(first);
-    await s.stored(first);
-    const before = (await s.state(first)).settings;
+  // Pages served on the local network (a phone opening http://192.168...) are no secure context and have
+  // no Web Locks: the tabs settle it on a broadcast channel instead.
+  const guards = [
+    {name: 'Web Locks', script: () => {}},
+    {name: 'a broadcast channel', script: () => {
+      Object.defineProperty(Navigator.prototype, 'locks', {get: () => undefined, configurable: true});
+    }},
+  ];
+  for (const guard of guards) {
+    test(`a second tab shows the progress, says so, and never writes it (${guard.name})`, async () => {
+      const context = await app.browser.newContext(s.PHONE);
+      await context.addInitScript(guard.script);
+      const first = await s.open(context, app.url);
+      await s.toMainMenu(first);
+      await s.stored(first);
+      const before = (await s.state(first)).settings;
 
-    const second = await s.open(context, app.url);
-    await s.untilPanel(second, 'Canvas/MM_Panel');
-    assert.equal(await second.evaluate(() => window.vantage.storage().state), 'read-only');
-    const notice = second.locator('#notice');
-    await notice.waitFor({state: 'visible'});
-    assert.match(await notice.textContent(), /open in another tab/);
-    await s.screenshot(second, 'second-tab');
-    assert.deepEqual((await s.state(second)).settings, before, 'it reads what the first tab stored');
+      const second = await s.open(context, app.url);
+      await s.untilPanel(second, 'Canvas/MM_Panel');
+      assert.equal(await second.evaluate(() => window.vantage.storage().state), 'read-only');
+      const notice = second.locator('#notice');
+      await notice.waitFor({state: 'visible'});
+      assert.match(await notice.textContent(), /open in another tab/);
+      await s.screenshot(second, 'second-tab');
+      assert.deepEqual((await s.state(second)).settings, before, 'it reads what the first tab stored');
 
-    await s.tapObject(second, 'Canvas/Settings/VibrationBtn');
-    await s.until(second, (st) => st.settings.Vib === 0);
-    await s.frames(second, 5);
-    await second.close();
-    assert.equal(await first.evaluate(() => window.vantage.storage().state), 'stored');
-    await first.reload();
-    const after = await s.untilPanel(first, 'Canvas/MM_Panel');
-    assert.deepEqual(after.settings, before, 'the second tab\'s change stayed in that tab');
-    await context.close();
-  });
+      await s.tapObject(second, 'Canvas/Settings/VibrationBtn');
+      await s.until(second, (st) => st.settings.Vib === 0);
+      await s.frames(second, 5);
+      await second.close();
+      assert.equal(await first.evaluate(() => window.vantage.storage().state), 'stored');
+      await first.reload();
+      const after = await s.untilPanel(first, 'Canvas/MM_Panel');
+      assert.deepEqual(after.settings, before, 'the second tab\'s change stayed in that tab');
+      await context.close();
+    });
+  }
 
   const refusals = [
     {
