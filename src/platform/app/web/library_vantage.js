@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
     DB_NAME: 'vantage',
     STORE: 'files',
     LOCK: 'vantage-progress',
+    OPEN_TIMEOUT_MS: 10000,
 
     state: 0,
     folder: '',
@@ -68,6 +69,7 @@ mergeInto(LibraryManager.library, {
     },
 
     fail: function(error, what) {
+      if (VantageStore.state === VantageStore.MEMORY) return;
       VantageStore.state = VantageStore.MEMORY;
       VantageStore.busy = false;
       var name = error && error.name ? error.name : String(error);
@@ -110,10 +112,25 @@ mergeInto(LibraryManager.library, {
           var keys = store.getAllKeys();
           var values = store.getAll();
           transaction.oncomplete = function() {
-            for (var i = 0; i < keys.result.length; ++i) {
-              var path = S.folder + '/' + keys.result[i];
-              FS.writeFile(path, values.result[i]);
-              S.stored[keys.result[i]] = S.signature(FS.stat(path));
+            // Given up on already: the game runs in memory and must not have its files swapped under it.
+            if (S.state !== S.OPENING) return;
+            try {
+              for (var i = 0; i < keys.result.length; ++i) {
+                var name = keys.result[i];
+                var data = values.result[i];
+                // Only plain file names of the folder, holding bytes; anything else is no file of ours.
+                if (typeof name !== 'string' || !/^[^\/]+$/.test(name) || name === '.' || name === '..' ||
+                    !(data instanceof Uint8Array)) {
+                  console.warn('vantage: a stored entry that is no file of the game was left alone');
+                  continue;
+                }
+                var path = S.folder + '/' + name;
+                FS.writeFile(path, data);
+                S.stored[name] = S.signature(FS.stat(path));
+              }
+            } catch (e) {
+              S.fail(e, 'reading');
+              return;
             }
             S.state = writer ? S.STORED : S.READ_ONLY;
             if (!writer) {
@@ -194,6 +211,10 @@ mergeInto(LibraryManager.library, {
       navigator.storage.persist().catch(function() {});
     }
     S.claim(function(writer) { S.load(writer); });
+    // A browser that never answers (some private modes) must not keep the game from starting.
+    setTimeout(function() {
+      if (S.state === S.OPENING) S.fail('no answer from IndexedDB', 'opening');
+    }, S.OPEN_TIMEOUT_MS);
   },
 
   vantage_storage_state__deps: ['$VantageStore'],
