@@ -57,6 +57,7 @@ WebRunner::WebRunner(Engine& engine, const WebOptions& options) : engine_(engine
     attributes.stencil = EM_FALSE;
     attributes.antialias = options.antialias ? EM_TRUE : EM_FALSE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    // page.js asks for the same context first, to tell a browser without WebGL 2 before the download.
     context_ = emscripten_webgl_create_context(options.canvas.c_str(), &attributes);
     if (context_ <= 0) {
         vantage_page_fatal("Vantage needs WebGL 2, which this browser does not give the page.");
@@ -168,7 +169,13 @@ void WebRunner::SyncCanvasSize() {
     pixelRatio_ = ratio;
     const int pixelsWide = std::max(1, static_cast<int>(std::lround(width * ratio)));
     const int pixelsHigh = std::max(1, static_cast<int>(std::lround(height * ratio)));
-    emscripten_set_canvas_element_size(options_.canvas.c_str(), pixelsWide, pixelsHigh);
+    // Setting a canvas's size, even to the one it has, throws its drawing buffer away.
+    int currentWide = 0;
+    int currentHigh = 0;
+    emscripten_get_canvas_element_size(options_.canvas.c_str(), &currentWide, &currentHigh);
+    if (currentWide != pixelsWide || currentHigh != pixelsHigh) {
+        emscripten_set_canvas_element_size(options_.canvas.c_str(), pixelsWide, pixelsHigh);
+    }
     engine_.Get<Screen>().Resize({static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)});
     input_->SetCanvas({static_cast<float>(width), static_cast<float>(height)},
                       {static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)});

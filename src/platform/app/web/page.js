@@ -23,8 +23,15 @@
     if (text) status.textContent = text;
   }
 
-  var probe = document.createElement('canvas');
-  if (!probe.getContext('webgl2')) {
+  // The game's own context, asked for here with the attributes the runner asks for (WebRunner.cpp), so
+  // that the check costs nothing: the runner is handed this same context. The drawing buffer starts at the
+  // canvas's size in device pixels, which the runner keeps.
+  var canvas = document.getElementById('canvas');
+  canvas.width = Math.max(1, Math.round(canvas.clientWidth * window.devicePixelRatio));
+  canvas.height = Math.max(1, Math.round(canvas.clientHeight * window.devicePixelRatio));
+  if (!canvas.getContext('webgl2', {alpha: false, depth: true, stencil: false, antialias: true,
+                                    premultipliedAlpha: true, preserveDrawingBuffer: false,
+                                    powerPreference: 'high-performance'})) {
     fatal('Vantage needs WebGL 2, which this browser does not offer. Try a current Chrome, Safari or ' +
           'Firefox, and check that hardware acceleration is on.');
     return;
@@ -86,7 +93,7 @@
   notice.querySelector('button').addEventListener('click', function() { notice.hidden = true; });
 
   var Module = window.Module = {
-    canvas: document.getElementById('canvas'),
+    canvas: canvas,
     print: function(text) { console.log(text); },
     printErr: function(text) { console.warn(text); },
     setStatus: function(text) {
