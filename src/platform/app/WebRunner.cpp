@@ -1,5 +1,6 @@
 #include "platform/app/WebRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -148,7 +149,7 @@ void WebRunner::Frame() {
     const auto elapsed = static_cast<float>((now - lastFrame_) / 1000.0);
     lastFrame_ = now;
     engine_.Frame(elapsed);
-    // A save made in this frame reaches IndexedDB before the next one.
+    // What this frame saved goes to IndexedDB now, as one transaction.
     vantage_storage_flush();
     if (!firstFrameTold_) {
         firstFrameTold_ = true;
@@ -221,6 +222,13 @@ int WebRunner::OnContextLost(int, const void*, void* runner) {
 }  // namespace vantage
 
 // What the page calls: its query (window.vantage.state() and friends) and its input listeners.
+namespace {
+vantage::BrowserInputSource* CurrentInput() {
+    vantage::WebRunner* runner = vantage::WebRunner::Current();
+    return runner != nullptr ? runner->Input() : nullptr;
+}
+}  // namespace
+
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* vantage_query(const char* request) {
@@ -231,8 +239,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantage_query(const char* request) {
 // phase: 0 down, 1 move, 2 up, 3 cancel; the point in CSS pixels from the canvas's top-left corner.
 EMSCRIPTEN_KEEPALIVE void vantage_input_touch(int phase, double identifier, double x, double y) {
     using Phase = vantage::BrowserInputSource::Phase;
-    vantage::WebRunner* runner = vantage::WebRunner::Current();
-    vantage::BrowserInputSource* input = runner != nullptr ? runner->Input() : nullptr;
+    vantage::BrowserInputSource* input = CurrentInput();
     if (input == nullptr || phase < 0 || phase > 3) {
         return;
     }
@@ -243,8 +250,7 @@ EMSCRIPTEN_KEEPALIVE void vantage_input_touch(int phase, double identifier, doub
 
 // state: 0 released, 1 pressed, 2 moved, for the left button.
 EMSCRIPTEN_KEEPALIVE void vantage_input_mouse(int state, double x, double y) {
-    vantage::WebRunner* runner = vantage::WebRunner::Current();
-    vantage::BrowserInputSource* input = runner != nullptr ? runner->Input() : nullptr;
+    vantage::BrowserInputSource* input = CurrentInput();
     if (input == nullptr) {
         return;
     }
@@ -257,8 +263,7 @@ EMSCRIPTEN_KEEPALIVE void vantage_input_mouse(int state, double x, double y) {
 }
 
 EMSCRIPTEN_KEEPALIVE void vantage_input_back_key(int down) {
-    vantage::WebRunner* runner = vantage::WebRunner::Current();
-    if (vantage::BrowserInputSource* input = runner != nullptr ? runner->Input() : nullptr) {
+    if (vantage::BrowserInputSource* input = CurrentInput()) {
         input->OnKey(vantage::Key::Escape, down != 0);
     }
 }
