@@ -88,7 +88,10 @@ if (require.main === module) {
     console.error('serve-web: the port must be a number from 0 to 65535');
     process.exit(2);
   }
-  serve(root, host, port).then(({url}) => console.log(url), (error) => {
+  serve(root, host, port).then(({url}) => {
+    const everywhere = host === '0.0.0.0' || host === '::';
+    console.log(everywhere ? `${url} (every address of this machine)` : url);
+  }, (error) => {
     console.error(`serve-web: cannot listen on ${host}:${port}: ${error.message}`);
     process.exit(1);
   });
