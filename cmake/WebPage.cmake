@@ -7,15 +7,17 @@ set_target_properties(vantage PROPERTIES
   OUTPUT_NAME index
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${VANTAGE_PAGE_DIR}")
-file(GLOB VANTAGE_CONTENT_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/*/*")
+file(GLOB_RECURSE VANTAGE_CONTENT_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/*")
+list(FILTER VANTAGE_CONTENT_FILES EXCLUDE REGEX "/CMakeLists\\.txt$")
 target_link_options(vantage PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sEXPORTED_RUNTIME_METHODS=ccall
   "--js-library=${VANTAGE_PAGE_SOURCE}/library_vantage.js"
-  "--preload-file=${PROJECT_SOURCE_DIR}/content/scenes@/content/scenes"
-  "--preload-file=${PROJECT_SOURCE_DIR}/content/fonts@/content/fonts")
+  # Everything under content/ but its build file: the game finds its files as on the desktop.
+  "--preload-file=${PROJECT_SOURCE_DIR}/content@/content"
+  "--exclude-file=*CMakeLists.txt")
 set_property(TARGET vantage APPEND PROPERTY LINK_DEPENDS
   "${VANTAGE_PAGE_SOURCE}/library_vantage.js" ${VANTAGE_CONTENT_FILES})
 foreach(page_file index.html page.js page.css)
