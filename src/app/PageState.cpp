@@ -109,7 +109,9 @@ Json PointOf(Engine& engine, std::string_view path) {
     }
     answer["found"] = true;
     answer["shown"] = object->ActiveInHierarchy();
-    answer["point"] = Vector(camera->WorldToScreenPoint(object->GetTransform().Position()));
+    const glm::vec3 position = object->GetTransform().Position();
+    answer["position"] = Vector(position);
+    answer["point"] = Vector(camera->WorldToScreenPoint(position));
     return answer;
 }
 }  // namespace

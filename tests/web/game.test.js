@@ -10,23 +10,47 @@ let app;
 before(async () => { app = await s.launch(); });
 after(async () => { await app.close(); });
 
-// Drags the held finger until `target` sits in the middle of the screen, as a player lines up a shot.
+// Frames until the view has come to rest after a drag (the camera eases toward where the finger put it).
+async function settled(page) {
+  let last = (await s.state(page)).mainCamera.euler;
+  for (let frame = 0; frame < 12; ++frame) {
+    await s.frames(page, 1);
+    const now = (await s.state(page)).mainCamera.euler;
+    if (now.every((angle, axis) => Math.abs(angle - last[axis]) < 0.005)) return;
+    last = now;
+  }
+}
+
+// Degrees of yaw (right positive) and of pitch (down positive, as the camera's x angle) from the line of
+// sight to the target.
+function aimError(camera, target) {
+  const to = target.map((v, axis) => v - camera.position[axis]);
+  const yaw = Math.atan2(to[0], to[2]) * 180 / Math.PI;
+  const pitchDown = -Math.atan2(to[1], Math.hypot(to[0], to[2])) * 180 / Math.PI;
+  const wrap = (angle) => ((angle % 360) + 540) % 360 - 180;
+  return [wrap(yaw - camera.euler[1]), wrap(pitchDown - camera.euler[0])];
+}
+
+// Drags the held finger until `target` sits in the middle of the screen, as a player lines up a shot:
+// look, move the finger a little, let the view settle, look again.
 async function dragOnto(page, fingers, id, target) {
   let finger = fingers.points.get(id);
-  for (let step = 0; step < 120; ++step) {
-    const [{point}, now] = await Promise.all([page.evaluate((t) => window.vantage.point(t), target), s.state(page)]);
-    const ratio = await page.evaluate(() => window.devicePixelRatio);
-    // Screen pixels from the bottom-left; the finger moves in CSS pixels from the top-left.
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  for (let step = 0; step < 150; ++step) {
+    const [{position, point}, now] =
+        await Promise.all([page.evaluate((t) => window.vantage.point(t), target), s.state(page)]);
+    const [yaw, pitch] = aimError(now.mainCamera, position);
+    // Where it shows, in CSS pixels from the middle: the last word, once it is in front of the camera.
     const dx = (point[0] - now.screen[0] / 2) / ratio;
     const dy = -(point[1] - now.screen[1] / 2) / ratio;
-    if (process.env.VANTAGE_WEB_DEBUG) console.log(step, point.map(Math.round), Math.round(dx), Math.round(dy), now.mainCamera.euler.map(Math.round));
-    if (Math.abs(dx) < 2 && Math.abs(dy) < 2) return;
-    // Scoped, a CSS pixel of drag turns the view by well over a degree, some forty CSS pixels of the
-    // picture: small steps, the view easing in between.
-    const clamp = (v) => Math.max(-3, Math.min(3, v * 0.02));
-    finger = {x: finger.x + clamp(dx), y: finger.y + clamp(dy)};
+    if (process.env.VANTAGE_WEB_DEBUG) console.log(step, yaw.toFixed(2), pitch.toFixed(2), Math.round(dx), Math.round(dy));
+    if (point[2] > 0 && Math.abs(dx) < 3 && Math.abs(dy) < 3) return;
+    // Scoped, a CSS pixel of drag turns the view by about 1.66 degrees (0.6 degrees a reference pixel):
+    // steps of at most three pixels. The soldier walks his beat, so the aim follows him.
+    const clamp = (degrees) => Math.max(-3, Math.min(3, degrees / 1.66));
+    finger = {x: finger.x + clamp(yaw), y: finger.y + clamp(pitch)};
     await fingers.move(id, finger.x, finger.y);
-    await s.frames(page, 3);
+    await settled(page);
   }
   assert.fail(`could not line up ${target}`);
 }
@@ -66,6 +90,8 @@ describe('a phone plays the first mission by touch', () => {
 
     const fingers = await s.Fingers.on(page);
     const aim = await s.centreOf(page, 'Canvas/Gp_Panel/AimArea');
+    // The mission turns the camera to its start view first.
+    await settled(page);
     await fingers.down(1, aim.x, aim.y);
     const scoped = await s.until(page, (st) => st.aiming === true);
     await s.frames(page, 10);
