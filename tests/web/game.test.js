@@ -3,12 +3,16 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const {after, before, describe, test} = require('node:test');
+const {after, afterEach, before, describe, test} = require('node:test');
 const s = require('./support.js');
 
 let app;
 before(async () => { app = await s.launch(); });
 after(async () => { await app.close(); });
+// A failed test leaves its pages open; on a small machine their drawing would starve the next tests.
+afterEach(async () => {
+  await Promise.all(app.browser.contexts().map((context) => context.close()));
+});
 
 // Frames until the view has come to rest after a drag (the camera eases toward where the finger put it).
 async function settled(page) {
