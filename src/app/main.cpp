@@ -23,6 +23,11 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/StoredSettings.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/PageState.h"
+#include "platform/app/WebRunner.h"
+#endif
+
 namespace {
 
 using namespace vantage;
@@ -45,6 +50,7 @@ void Prepare(Engine& engine, const CommandLine& line) {
     }
 }
 
+#ifndef __EMSCRIPTEN__
 // The game scene, or false with the loader's message on the error output.
 bool LoadGameScene(Engine& engine, std::string& failure) {
     failure = engine.Scenes().LoadSceneNow(0);
@@ -105,6 +111,29 @@ int RunWindow(const CommandLine& line) {
     return loaded ? status : 1;
 }
 
+#else
+// The web page: the engine and its runner live as long as the page, whose animation frames step the game
+// after main has returned; the game starts once the player's stored files are read.
+int RunWeb(const CommandLine& line) {
+    static Engine engine;
+    static std::unique_ptr<WebRunner> runner;
+    try {
+        runner = std::make_unique<WebRunner>(engine);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "vantage: %s\n", error.what());
+        return 1;
+    }
+    runner->SetQuery([](std::string_view request) { return AnswerPageQuery(engine, request); });
+    runner->Start([line](const std::filesystem::path& folder) {
+        CommandLine stored = line;
+        stored.dataDir = folder.string();
+        Prepare(engine, stored);
+        engine.Scenes().LoadSceneNow(0);
+    });
+    return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,5 +149,9 @@ int main(int argc, char** argv) {
     }
     RegisterPlatformTypes();
     RegisterGameTypes();
+#ifdef __EMSCRIPTEN__
+    return RunWeb(*line);
+#else
     return line->headless ? RunHeadless(*line) : RunWindow(*line);
+#endif
 }
