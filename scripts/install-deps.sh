@@ -2,17 +2,20 @@
 # Installs the Debian packages a build needs when they are missing.
 #   scripts/install-deps.sh test   what building and running every test needs
 #   scripts/install-deps.sh play   what building and starting the game needs
+#   scripts/install-deps.sh art    what rebuilding the models needs (scripts/art/build.sh)
 set -euo pipefail
 
 # The window, GL (with Mesa's drivers, the software one included) and OpenAL for the desktop game; Python
 # for the scene generator.
 common=(g++ clang cmake ninja-build pkg-config libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
-        libglfw3-dev libgl-dev libopengl-dev libgl1-mesa-dri libx11-dev libopenal-dev python3)
+        libglfw3-dev libgl-dev libopengl-dev libgl1-mesa-dri libx11-dev libopenal-dev libtinygltf-dev python3)
 case "${1:-test}" in
   # The window tests start their own Xvfb; clang's runtime holds libFuzzer.
   test) wanted=("${common[@]}" libgtest-dev libbenchmark-dev xvfb libclang-rt-14-dev) ;;
   play) wanted=("${common[@]}") ;;
-  *) echo "usage: $0 test|play" >&2; exit 2 ;;
+  # Blender's glTF exporter needs numpy.
+  art) wanted=(blender python3-numpy) ;;
+  *) echo "usage: $0 test|play|art" >&2; exit 2 ;;
 esac
 
 missing=()

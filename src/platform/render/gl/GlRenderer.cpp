@@ -14,6 +14,7 @@
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlParticlePass.h"
 #include "platform/render/gl/GlScenePass.h"
+#include "platform/render/gl/GlSkinnedPass.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/GlUiPass.h"
 #include "platform/render/gl/RenderMath.h"
@@ -23,11 +24,12 @@
 namespace vantage {
 
 struct GlRenderer::Gpu {
-    explicit Gpu(ShaderDialect dialect) : scene(dialect), particles(dialect), ui(dialect) {}
+    explicit Gpu(ShaderDialect dialect) : scene(dialect), skinned(dialect), particles(dialect), ui(dialect) {}
 
     GlTextureCache textures;
     GlMeshCache meshes;
     GlScenePass scene;
+    GlSkinnedPass skinned;
     GlParticlePass particles;
     GlUiPass ui;
 };
@@ -99,6 +101,7 @@ void GlRenderer::Render() {
                 view, *sky, texture.empty() ? gpu_->textures.White() : gpu_->textures.Find(texture, content));
         }
         stats_.meshDraws = gpu_->scene.DrawRenderers(view, world, gpu_->meshes, gpu_->textures, content);
+        stats_.meshDraws += gpu_->skinned.Draw(view, world);
         stats_.particles = gpu_->particles.Draw(view, world);
     }
 
