@@ -9,6 +9,9 @@ import math
 from game_missions import ROOF
 from scene_objects import obj as _obj
 
+# Objects on this layer are passed by ray casts (the player's shots).
+IGNORE_RAYCAST = 2
+
 MANAGER = "GameManager#MyGameManager"
 
 COLOURS = {
@@ -171,13 +174,19 @@ def _dress_places(scene, rows):
     """Every mission stands on the rooftop over open ground; the town missions have the town in front of it.
     Both are templates laid out with the spawn at their origin, the line of sight along +z."""
     origin = _Frame((0, 0), 0)
-    scene["templates"]["Rooftop"] = _obj("Rooftop", [], [
-        origin.box("Ground", "ground", 20, 0, 160, 0.02, 160, y=-0.02), *_vantage(origin)])
+    # The ground holds up what falls apart; shots pass through it, as they did before it was solid.
+    ground = [origin.box("Ground", "ground", 20, 0, 160, 0.02, 160, y=-0.02),
+              _obj("Earth", [{"type": "BoxCollider"}], layer=IGNORE_RAYCAST,
+                   transform={"position": [0, -0.52, 20], "scale": [160, 1, 160]})]
+    scene["templates"]["Rooftop"] = _obj("Rooftop", [], [*ground, *_vantage(origin)])
+    scene["templates"]["Ground"] = _obj("Ground", [], ground)
     scene["templates"]["Town"] = _obj("Town", [], _town(origin))
     missions = _find(scene["objects"], "Missions")["children"]
     for mission, row in zip(missions, rows):
         at = {"position": [row.spawn[0], 0, row.spawn[1]], "rotation": [0, row.yaw, 0]}
-        looks = [{"name": "Rooftop", "template": "Rooftop", "transform": at}]
+        # A carrier mission's player rides a truck on the open ground, not a roof.
+        place = "Ground" if row.carrier else "Rooftop"
+        looks = [{"name": place, "template": place, "transform": at}]
         if row.place.streets:
             looks.append({"name": "Town", "template": "Town", "transform": at})
         _add(mission, _obj("Looks", [], looks))
@@ -186,12 +195,17 @@ def _dress_places(scene, rows):
     towns = [row for row in rows if row.place.streets]
     frame = _Frame(towns[1].spawn, towns[1].yaw)
     cars = _find(scene["objects"], "IA_Cars")
-    for i, (s, lane, colour) in enumerate([(-18, 13.5, "car_red"), (-4, 16.5, "car_white"), (11, 13.5, "car_blue"),
-                                           (24, 16.5, "car_white")]):
-        # A car runs along the street, across the line from the roof.
-        body = frame.box("Body", colour, lane, s, 1.9, 1.0, 4.2, y=0.3, solid=True, turn=90)
-        cabin = frame.box("Cabin", "glass", lane, s - 0.3, 1.7, 0.7, 2.2, y=1.3, turn=90)
-        _add(cars, _obj(f"Car{i}", [], [body, cabin]))
+    for i, (s, lane, template) in enumerate([(-18, 13.5, "CarRed"), (-4, 16.5, "CarWhite"), (11, 13.5, "CarBlue"),
+                                             (24, 16.5, "CarWhite")]):
+        # A car drives up and down its lane of the street, across the line from the roof, and turns at the ends.
+        ends = (frame.at(lane, 40 if lane > 15 else -40, 0), frame.at(lane, -40 if lane > 15 else 40, 0))
+        route = f"Car{i}Route"
+        yaw = frame.yaw + (90 if lane > 15 else -90)
+        _add(cars, {"name": f"Car{i}", "template": template,
+                    "transform": {"position": frame.at(lane, s, 0), "rotation": [0, round(yaw % 360, 3), 0]},
+                    "set": {"ObjectMoverAI": {"Path": [f"IA_Cars/{route}/W{k}" for k in range(2)], "Speed": 5}}},
+             _obj(route, [], [_obj(f"W{k}", transform={"position": [round(v, 3) for v in end]})
+                              for k, end in enumerate(ends)]))
 
 
 def _dress_world(scene):
@@ -251,6 +265,9 @@ def _dress_menu(canvas):
     cash = _find(canvas, "MM_Panel/Cash")
     _rect(cash, (1, 1), (1, 1), (400, 80), (-40, -40), (1, 1))
     _text(cash, 44, "#f0d060", "middle-right")
+    setting = _find(canvas, "MM_Panel/SettingsBtn")
+    _colour(setting, "#2a3444")
+    _add(setting, _label("Label", "SETTINGS", 48))
 
 
 def _dress_play_panel(canvas):
@@ -262,13 +279,20 @@ def _dress_play_panel(canvas):
     _colour(counter, "#000000a0")
     _rect(_find(canvas, panel + "KillCountBg/KillCountTxt"), (0, 0), (1, 1))
     _text(_find(canvas, panel + "KillCountBg/KillCountTxt"), 48, "#ffe060")
-    for name, size in (("CrossHair", 96), ("CrossHairobj", 12)):
-        _rect(_find(canvas, panel + name), (0.5, 0.5), (0.5, 0.5), (size, size))
-    _colour(_find(canvas, panel + "CrossHairobj"), "#ff3030")
+    # The scope view fills the screen's height; the small crosshair marks the aim point when not scoped.
+    _rect(_find(canvas, panel + "CrossHair"), (0.5, 0.5), (0.5, 0.5), (1080, 1080))
+    _rect(_find(canvas, panel + "CrossHairobj"), (0.5, 0.5), (0.5, 0.5), (48, 48))
+    # The tap prompt: words under the aim point, no picture of its own.
+    tap = _find(canvas, panel + "TapObj")
+    _rect(tap, (0.5, 0.5), (0.5, 0.5), (700, 70), (0, -300))
+    _colour(tap, "#00000000")
+    _component(tap, "Image")["RaycastTarget"] = False
+    _add(tap, _label("Label", "PRESS AND HOLD TO AIM", 40, "#ffffffc0"))
     _rect(_find(canvas, panel + "TapImg"), (0.5, 0), (0.5, 0), (300, 80), (0, 160))
     _colour(_find(canvas, panel + "TapImg"), "#ffffff40")
-    _rect(_find(canvas, panel + "SettingBtn"), (0, 0), (0, 0), (90, 90), (60, 60))
-    _colour(_find(canvas, panel + "SettingBtn"), "#ffffff80")
+    setting = _find(canvas, panel + "SettingBtn")
+    _colour(setting, "#10141ccc")
+    _add(setting, _label("Label", "SETTINGS", 36))
     _rect(_find(canvas, panel + "HeadShotScoreTxt"), (0.5, 0.5), (0.5, 0.5), (800, 90), (0, 180))
     _text(_find(canvas, panel + "HeadShotScoreTxt"), 56, "#ffd040")
     _rect(_find(canvas, panel + "ScoreObj"), (0.5, 1), (0.5, 1), (360, 90), (0, -30), (0.5, 1))
@@ -321,12 +345,16 @@ def _dress_results(canvas):
 
 
 def _dress_settings(canvas):
-    """The settings corner of the menu: volume and music sliders and the vibration switch."""
+    """The settings panel over the middle of the screen: volume and music sliders, the vibration switch and
+    its close button."""
     settings = _find(canvas, "Settings")
-    _rect(settings, (0, 1), (0, 1), (620, 330), (30, -30), (0, 1))
-    _colour(settings, "#10141ccc")
-    for name, caption, handler, y in (("SoundSlider", "SOUND", "OnClickSoundBtn", -60),
-                                      ("MusicSlider", "MUSIC", "OnClickMusicBtn", -150)):
+    _rect(settings, (0.5, 0.5), (0.5, 0.5), (620, 430), (0, 0), (0.5, 0.5))
+    _colour(settings, "#10141cf0")
+    close = _find(canvas, "Settings/CloseBtn")
+    _colour(close, "#8c3c3c")
+    _add(close, _label("Label", "CLOSE", 40))
+    for name, caption, handler, y in (("SoundSlider", "SOUND", "OnClickSoundBtn", -140),
+                                      ("MusicSlider", "MUSIC", "OnClickMusicBtn", -230)):
         slider = _find(canvas, f"Settings/{name}")
         _rect(slider, (0, 1), (0, 1), (340, 40), (240, y), (0, 0.5))
         _component(slider, "Slider")["OnValueChanged"] = [_call(handler)]
@@ -335,12 +363,12 @@ def _dress_settings(canvas):
                               position=(130, y)))
     for name, colour in (("VibOn", "#3c8c3c"), ("VibOff", "#7a7a7a")):
         icon = _find(canvas, f"Settings/{name}")
-        _rect(icon, (0, 1), (0, 1), (70, 70), (420, -250))
+        _rect(icon, (0, 0), (0, 0), (70, 70), (420, 80))
         _colour(icon, colour)
     _add(settings, _button("VibrationBtn", "VIBRATION", "OnClickVibration", "#2a3444", (-70, 80), size=(300, 70),
                            anchor=(0.5, 0)))
     cash = _find(canvas, "Settings/Cash")
-    _rect(cash, (1, 0), (1, 0), (200, 70), (-20, 80), (1, 0.5))
+    _rect(cash, (1, 0), (1, 0), (140, 70), (-20, 80), (1, 0.5))
     _text(cash, 40, "#f0d060", "middle-right")
 
 

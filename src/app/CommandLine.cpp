@@ -6,12 +6,14 @@ namespace vantage {
 
 const char* CommandLine::Usage() {
     return "usage: vantage [--headless] [--mission N] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
+           "               [--scene FILE]\n"
            "  --headless        run without a window and print what a player would see\n"
            "  --mission N       start straight into mission N (0 to 49; stored as the current mission)\n"
            "  --frames N        play N frames, then stop (1 to 1000000; headless default 180 = 3 s)\n"
            "  --screenshot FILE after the frames, write the window's picture to FILE as a PNG and exit\n"
            "  --data-dir DIR    where progress is kept (default: $VANTAGE_DATA_DIR, $XDG_DATA_HOME/vantage,\n"
-           "                    ~/.local/share/vantage)\n";
+           "                    ~/.local/share/vantage)\n"
+           "  --scene FILE      play this scene file in place of the game's own (for content work)\n";
 }
 
 namespace {
@@ -41,7 +43,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.headless = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
-        } else if (argument == "--data-dir" || argument == "--screenshot") {
+        } else if (argument == "--data-dir" || argument == "--screenshot" || argument == "--scene") {
             const std::string* text = value();
             if (text == nullptr) {
                 return std::nullopt;
@@ -50,7 +52,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = argument + " needs a path";
                 return std::nullopt;
             }
-            (argument == "--data-dir" ? line.dataDir : line.screenshot) = *text;
+            (argument == "--data-dir"     ? line.dataDir
+             : argument == "--screenshot" ? line.screenshot
+                                          : line.scene) = *text;
         } else if (argument == "--frames" || argument == "--mission") {
             const std::string* text = value();
             if (text == nullptr) {

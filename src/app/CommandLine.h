@@ -13,6 +13,7 @@ struct CommandLine {
     bool headless = false;   // --headless: no window, a report of what a player would see
     int mission = -1;        // --mission N: start straight into mission N
     std::string screenshot;  // --screenshot FILE: after the frames, write what the window shows as a PNG
+    std::string scene;       // --scene FILE: play this scene file in place of the game's own
     bool help = false;
 
     // Nullopt and a message in `error` when an argument is unknown or malformed.

@@ -11,7 +11,12 @@
 #include "player/FPS_Player.h"
 #include "player/PlayerController.h"
 #include "shooting/ActionCamera.h"
+#include "shooting/Exploded.h"
+#include "shooting/FlyMe.h"
 #include "shooting/HitPart.h"
+#include "shooting/ObjectMoverAI.h"
+#include "shooting/StaticEnemy.h"
+#include "shooting/TaskMini.h"
 
 namespace vantage {
 
@@ -27,6 +32,11 @@ void RegisterGameTypes() {
     TypeRegistry::Of<ThirdPersonOrbitCamBasic>();
     TypeRegistry::Of<HitPart>();
     TypeRegistry::Of<ActionCamera>();
+    TypeRegistry::Of<ObjectMoverAI>();
+    TypeRegistry::Of<Exploded>();
+    TypeRegistry::Of<FlyMe>();
+    TypeRegistry::Of<StaticEnemy>();
+    TypeRegistry::Of<TaskMini>();
 }
 
 }  // namespace vantage

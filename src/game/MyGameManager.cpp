@@ -114,9 +114,11 @@ void MyGameManager::Describe(ComponentType& type) {
         .Field("BowArrowController", &M::BowArrowController)
         .Field("ArrowCountIcons", &M::ArrowCountIcons)
         .Field("DirectionArrow", &M::DirectionArrow)
+        .Field("Dirc", &M::Dirc)
         .Field("ZombiePrefabs", &M::ZombiePrefabs)
         .Field("SkyBoxes", &M::SkyBoxes)
         .Field("ShopTempPos", &M::ShopTempPos)
+        .Field("SettingsPanel", &M::SettingsPanel)
         .Op("OffBllodSplash", &M::OffBllodSplash)
         .Op("LateOffZombieAttackPng", &M::LateOffZombieAttackPng)
         .Op("UpdateCashInBank", &M::UpdateCashInBank)
@@ -124,6 +126,7 @@ void MyGameManager::Describe(ComponentType& type) {
         .Op("OnClickSoundBtn", &M::OnClickSoundBtn)
         .Op("OnClickMusicBtn", &M::OnClickMusicBtn)
         .Op("OnClickVibration", &M::OnClickVibration)
+        .Op("OnClickSettings", &M::OnClickSettings)
         .Op("OnClickDailyReward", &M::OnClickDailyReward)
         .Op("PlayGame", &M::PlayGame)
         .Op("ResetMission", &M::ResetMission)
@@ -151,6 +154,8 @@ void MyGameManager::Describe(ComponentType& type) {
 
 void MyGameManager::Awake() {
     Instance = this;
+    // In Awake, so that the Start of every component of the scene reads numbers that index its lists.
+    CorrectStoredChoices();
 }
 
 void MyGameManager::Start() {

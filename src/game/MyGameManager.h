@@ -46,6 +46,11 @@ public:
     void OnClickMusicBtn();
     void OnClickVibration();
 
+    // The settings panel, closed until its button opens it; its own close button or Esc closes it
+    // (MyGameManagerSettings.cpp).
+    Ref<GameObject> SettingsPanel;
+    void OnClickSettings(bool Active);
+
     // Daily rewards.
     void OnClickDailyReward(bool Active);
 
@@ -284,6 +289,10 @@ private:
 
     // Main menu character display.
     void ActiveMM_Character(int No);
+
+    // Stored mission, gun and character numbers that fit none of the scene's lists are read as the nearest
+    // valid ones, before any component reads them (MyGameManagerStoredChoices.cpp).
+    void CorrectStoredChoices();
 
     // Shot resolution: the receiver chosen by the hit object's tag, then the rules of particular missions.
     void DispatchShot(GameObject& target, glm::vec3 point);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "platform/core/SceneFault.h"
 #include "shooting/ActionCamera.h"
 #include "shooting/HitPart.h"
+#include "shooting/ObjectMoverAI.h"
 #include "support/ShootingRange.h"
+#include "support/Wreckage.h"
 
 using namespace vantage;
 using namespace vantage::test;
@@ -62,6 +65,9 @@ struct RangeCase {
     float distance;
     bool hit;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.distance << " units, " << (c.hit ? "a hit" : "no hit");
+}
 class ShotRange : public ::testing::TestWithParam<RangeCase> {};
 }  // namespace
 
@@ -88,7 +94,8 @@ TEST_P(ShotRange, OnlyAHitWithin350UnitsHasEffects) {
 INSTANTIATE_TEST_SUITE_P(Distances, ShotRange,
                          ::testing::Values(RangeCase{349.0f, true}, RangeCase{351.0f, false}),
                          [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.distance));
+                             return std::string("at_") +
+                                    std::to_string(static_cast<int>(info.param.distance));
                          });
 
 namespace {
@@ -96,13 +103,31 @@ struct TagCase {
     const char* tag;
     int effect;
 };
+void PrintTo(const TagCase& c, std::ostream* os) {
+    *os << "tag " << c.tag << ", effect " << c.effect;
+}
 class TagDispatch : public ::testing::TestWithParam<TagCase> {};
+}  // namespace
+
+namespace {
+// A target whose near face is `distance` ahead; tags whose rows call a receiver get the real thing.
+void AddTagged(GameScene& game, const std::string& tag, float distance) {
+    if (tag == "Car") {
+        AddVehicle(game, OnRange(distance + 2.0f));
+    } else if (tag == "Exploder") {
+        AddProp(game, OnRange(distance + 0.5f));
+    } else if (tag == "SEnemy") {
+        AddStaticTarget(game, OnRange(distance + 0.5f));
+    } else {
+        AddTarget(game, tag, distance);
+    }
+}
 }  // namespace
 
 TEST_P(TagDispatch, TheHitObjectsTagChoosesTheImpactEffect) {
     GameScene game;
     PlayMission(game, 2);
-    AddTarget(game, GetParam().tag, 30.0f);
+    AddTagged(game, GetParam().tag, 30.0f);
     Settle(game);
     Fire(game);
     EXPECT_EQ(EffectShown(game), GetParam().effect);
@@ -132,16 +157,18 @@ TEST(Shot, ABombShowsItsSecondChild) {
     EXPECT_EQ(EffectShown(game), 1);
 }
 
-TEST(Shot, ACarHitIsLoggedOncePerHit) {
+TEST(Shot, ACarHitIsLoggedOncePerHitAndWearsTheVehicle) {
     GameScene game;
     PlayMission(game, 2);
-    AddTarget(game, "Car", 30.0f);
+    ObjectMoverAI& car = AddVehicle(game, OnRange(32.0f)).mover;
     Settle(game);
     Fire(game);
     EXPECT_EQ(game.CountLog("car got hit"), 1);
+    EXPECT_EQ(car.bulletCount, 1);
     game.StepSeconds(1.05f);
     Fire(game);
     EXPECT_EQ(game.CountLog("car got hit"), 2);
+    EXPECT_EQ(car.bulletCount, 2);
 }
 
 TEST(Shot, AnEnemyZoneTakesTheHitAndPlacesItsOwnEffects) {
@@ -185,6 +212,10 @@ struct KickCase {
     bool recoil;
     bool secondFires;
 };
+void PrintTo(const KickCase& c, std::ostream* os) {
+    *os << "mission " << c.mission << (c.recoil ? ", recoil" : ", no recoil")
+        << (c.secondFires ? ", second shot fires" : ", second shot waits");
+}
 class ShotByGun : public ::testing::TestWithParam<KickCase> {};
 }  // namespace
 
@@ -214,6 +245,9 @@ struct RuleCase {
     std::vector<Aim> shots;
     bool fails;
 };
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class MissionRules : public ::testing::TestWithParam<RuleCase> {};
 
 // Puts what the shot should hit on the range, fires, and takes it away again.
@@ -312,6 +346,9 @@ struct ActionBulletCase {
     bool civilian;
     bool launches;
 };
+void PrintTo(const ActionBulletCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class ActionBulletTest : public ::testing::TestWithParam<ActionBulletCase> {};
 }  // namespace
 
