@@ -113,6 +113,8 @@ def _dress_people(scene):
         _dress_figures(mission, n)
     for name in ("Soldier", "Civilian"):
         _follow_joints(scene["templates"][name])
+    prisoner = scene["templates"]["Prisoner"]
+    prisoner["children"] = [c for c in prisoner["children"] if c["name"] != "Look"] + [_body("prisoner", "prisoner")]
     for name, template in scene["templates"].items():
         if name.startswith("Enemy"):
             _add(template, _mesh("Look", "sphere", "bullet", [0, 0, 0], [0.12, 0.12, 0.35]))

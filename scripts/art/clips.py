@@ -117,9 +117,10 @@ def civilian():
 
 
 def prisoner():
-    """Hands tied behind the back: idle, walk, flinch and the deaths."""
+    """Hands tied behind the back: idle, walk, a stumbling run away, flinch and the deaths."""
     tied = {"UpperArm.L": (-30, 0, 10), "LowerArm.L": (40, 0, 0)}
-    clips = {"idle": _breathe(tied, Head=(15, 0, 0)), "walk": _walk(tied), "hit": _flinch(tied, 0.5),
+    clips = {"idle": _breathe(tied, Head=(15, 0, 0)), "walk": _walk(tied),
+             "run": _walk(tied, 0.6, swing=42, bob=0.06, lean=14), "hit": _flinch(tied, 0.5),
              "dance": _dance()}
     clips.update(_deaths(tied))
     return clips
