@@ -4,12 +4,13 @@
 #   scripts/install-deps.sh play   what building and starting the game needs
 #   scripts/install-deps.sh web    what building, serving and testing the browser game needs, and a
 #                                  deb-src entry so that the build can fetch Bullet's sources
+#   scripts/install-deps.sh art    what rebuilding the models needs (scripts/art/build.sh)
 set -euo pipefail
 
 # The window, GL (with Mesa's drivers, the software one included) and OpenAL for the desktop game; Python
 # for the scene generator.
 common=(g++ clang cmake ninja-build pkg-config libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
-        libglfw3-dev libgl-dev libopengl-dev libgl1-mesa-dri libx11-dev libopenal-dev python3)
+        libglfw3-dev libgl-dev libopengl-dev libgl1-mesa-dri libx11-dev libopenal-dev libtinygltf-dev python3)
 case "${1:-test}" in
   # The window tests start their own Xvfb; clang's runtime holds libFuzzer.
   test) wanted=("${common[@]}" libgtest-dev libbenchmark-dev xvfb libclang-rt-14-dev) ;;
@@ -17,10 +18,12 @@ case "${1:-test}" in
   # emscripten's optimiser runs on Node.js with Debian's acorn; dpkg-dev unpacks Bullet's source package;
   # the browser tests drive Debian's Chromium.
   web) wanted=(cmake ninja-build emscripten node-acorn dpkg-dev libglm-dev nlohmann-json3-dev libstb-dev
-               chromium)
+               libtinygltf-dev chromium)
        command -v node >/dev/null || wanted+=(nodejs)
        command -v npm >/dev/null || wanted+=(npm) ;;
-  *) echo "usage: $0 test|play|web" >&2; exit 2 ;;
+  # Blender's glTF exporter needs numpy.
+  art) wanted=(blender python3-numpy) ;;
+  *) echo "usage: $0 test|play|web|art" >&2; exit 2 ;;
 esac
 
 missing=()
