@@ -9,6 +9,7 @@
 #include "app/GameContent.h"
 #include "app/HeadlessReport.h"
 #include "app/LoadFailureScreen.h"
+#include "app/bot/MissionRun.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
@@ -74,6 +75,24 @@ int RunHeadless(const CommandLine& line) {
     return 0;
 }
 
+// The test player plays the mission; its report is one JSON line.
+int RunBot(const CommandLine& line) {
+    Engine engine;
+    Prepare(engine, line);
+    MissionRun run;
+    run.mission = line.mission;
+    run.seed = line.seed;
+    std::string failure;
+    const std::optional<BotReport> report = run.Play(engine, failure);
+    if (!report) {
+        std::fprintf(stderr, "vantage: the game scene could not be loaded: %s\n", failure.c_str());
+        return 1;
+    }
+    std::printf("%s\n", report->ToJson().c_str());
+    engine.Pause();
+    return report->won ? 0 : 3;
+}
+
 int RunWindow(const CommandLine& line) {
     Engine engine;
     std::unique_ptr<DesktopRunner> runner;
@@ -120,5 +139,8 @@ int main(int argc, char** argv) {
     }
     RegisterPlatformTypes();
     RegisterGameTypes();
+    if (line->bot) {
+        return RunBot(*line);
+    }
     return line->headless ? RunHeadless(*line) : RunWindow(*line);
 }
