@@ -7,6 +7,8 @@
 
 #include "app/GameContent.h"
 #include "app/bot/MissionRun.h"
+#include "enemies/AiController.h"
+#include "platform/anim/Animator.h"
 #include "support/GameScene.h"
 #include "support/MissionScene.h"
 
@@ -89,6 +91,25 @@ TEST(MissionBot, InAnArrowMissionEveryArrowKills) {
     EXPECT_TRUE(report.won) << report.ToJson();
     EXPECT_EQ(report.shots, 3) << report.ToJson();
     EXPECT_EQ(report.headShots, 3);
+}
+
+TEST(MissionBot, AShotGivenUpIsCrossedOutAndNeverFires) {
+    // Too impatient for a careful shot: every aim ends on the cross, then the aim finger lifts.
+    GameScene game;
+    MissionRun run = Mission(MissionScene::kSniper);
+    run.rules = BotRules{.wrongShotFails = true};
+    run.skill.patience = 0.1f;
+    run.timeLimit = 8.0f;
+    std::string failure;
+    const std::optional<BotReport> report = run.Play(game.GetEngine(), failure);
+    ASSERT_TRUE(report) << failure;
+    EXPECT_EQ(report->outcome, "time ran out");
+    EXPECT_EQ(report->shots, 0);
+    for (const char* soldier : {"Soldier0", "Soldier1", "Soldier2"}) {
+        AiController& figure = *game.Find(std::string("Missions/M1/") + soldier).GetComponent<AiController>();
+        EXPECT_EQ(figure.CurrentHealth, 100) << soldier << ": no lift got past the cross";
+        EXPECT_FALSE(figure.GetComponent<Animator>()->GetBool("Shoot")) << soldier << " heard no shot";
+    }
 }
 
 namespace {
