@@ -69,9 +69,6 @@ std::optional<BotReport> MissionRun::Play(Engine& engine, std::string& failure) 
         report.outcome = "the mission never came into play";
         return report;
     }
-    if (onStart) {
-        onStart(engine);
-    }
     MyGameManager& manager = *MyGameManager::Instance;
     const int cashBefore = manager.CurrentCashBalance();
     const int healthBefore = PlayerHealth(manager);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,8 +22,6 @@ struct MissionRun {
     // The mission's own rules unless given.
     std::optional<BotRules> rules;
     MissionBot::Skill skill;
-    // Called once the mission is in play, before the bot's first move (tests change the scene here).
-    std::function<void(Engine&)> onStart;
 
     // Loads the engine's first scene into the mission and plays it. The engine's build list and stored
     // settings are the caller's; nullopt, with the loader's message in `failure`, when the scene does not
