@@ -29,8 +29,10 @@ namespace {
 using namespace vantage;
 
 // The player's data, the content and the game scene; with --mission the scene starts in that mission.
-void Prepare(Engine& engine, const CommandLine& line) {
-    const std::filesystem::path folder = DataFolder::Prepare(line.dataDir);
+// Without `playerData` progress stays in memory, unless --data-dir names a folder.
+void Prepare(Engine& engine, const CommandLine& line, bool playerData = true) {
+    const std::filesystem::path folder =
+        playerData || !line.dataDir.empty() ? DataFolder::Prepare(line.dataDir) : std::filesystem::path();
     if (!folder.empty()) {
         engine.Install(std::make_unique<SettingsStore>(folder / SettingsFile::kFileName));
         engine.Get<Analytics>().InstallSink(std::make_unique<FileAnalyticsSink>(folder));
@@ -75,10 +77,11 @@ int RunHeadless(const CommandLine& line) {
     return 0;
 }
 
-// The test player plays the mission; its report is one JSON line.
+// The test player plays the mission; its report is one JSON line. Its cash and progress never reach the
+// player's own data folder.
 int RunBot(const CommandLine& line) {
     Engine engine;
-    Prepare(engine, line);
+    Prepare(engine, line, false);
     MissionRun run;
     run.mission = line.mission;
     run.seed = line.seed;
