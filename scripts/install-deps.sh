@@ -12,8 +12,8 @@ set -euo pipefail
 common=(g++ clang cmake ninja-build pkg-config libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
         libglfw3-dev libgl-dev libopengl-dev libgl1-mesa-dri libx11-dev libopenal-dev libtinygltf-dev python3)
 case "${1:-test}" in
-  # The window tests start their own Xvfb; clang's runtime holds libFuzzer.
-  test) wanted=("${common[@]}" libgtest-dev libbenchmark-dev xvfb libclang-rt-14-dev) ;;
+  # The window tests start their own Xvfb; clang's runtime holds libFuzzer; gnuplot draws the bot's plot.
+  test) wanted=("${common[@]}" libgtest-dev libbenchmark-dev xvfb libclang-rt-14-dev gnuplot-nox) ;;
   play) wanted=("${common[@]}") ;;
   # emscripten's optimiser runs on Node.js with Debian's acorn; dpkg-dev unpacks Bullet's source package;
   # the browser tests drive Debian's Chromium.

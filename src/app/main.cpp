@@ -9,6 +9,7 @@
 #include "app/GameContent.h"
 #include "app/HeadlessReport.h"
 #include "app/LoadFailureScreen.h"
+#include "app/bot/MissionRun.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
@@ -33,8 +34,10 @@ namespace {
 using namespace vantage;
 
 // The player's data, the content and the game scene; with --mission the scene starts in that mission.
-void Prepare(Engine& engine, const CommandLine& line) {
-    const std::filesystem::path folder = DataFolder::Prepare(line.dataDir);
+// Without `playerData` progress stays in memory, unless --data-dir names a folder.
+void Prepare(Engine& engine, const CommandLine& line, bool playerData = true) {
+    const std::filesystem::path folder =
+        playerData || !line.dataDir.empty() ? DataFolder::Prepare(line.dataDir) : std::filesystem::path();
     if (!folder.empty()) {
         engine.Install(std::make_unique<SettingsStore>(folder / SettingsFile::kFileName));
         engine.Get<Analytics>().InstallSink(std::make_unique<FileAnalyticsSink>(folder));
@@ -78,6 +81,25 @@ int RunHeadless(const CommandLine& line) {
         stdout);
     engine.Pause();
     return 0;
+}
+
+// The test player plays the mission; its report is one JSON line. Its cash and progress never reach the
+// player's own data folder.
+int RunBot(const CommandLine& line) {
+    Engine engine;
+    Prepare(engine, line, false);
+    MissionRun run;
+    run.mission = line.mission;
+    run.seed = line.seed;
+    std::string failure;
+    const std::optional<BotReport> report = run.Play(engine, failure);
+    if (!report) {
+        std::fprintf(stderr, "vantage: the game scene could not be loaded: %s\n", failure.c_str());
+        return 1;
+    }
+    std::printf("%s\n", report->ToJson().c_str());
+    engine.Pause();
+    return report->won ? 0 : 3;
 }
 
 int RunWindow(const CommandLine& line) {
@@ -152,6 +174,9 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     return RunWeb(*line);
 #else
+    if (line->bot) {
+        return RunBot(*line);
+    }
     return line->headless ? RunHeadless(*line) : RunWindow(*line);
 #endif
 }
