@@ -63,30 +63,65 @@ def _add(o, *children):
 
 # People ---------------------------------------------------------------------------------------------------
 
+# The models that scripts/art/build.sh makes; every one is defined, so any template can wear one.
+MODELS = ["soldier_a", "soldier_b", "soldier_c", "civilian_man", "civilian_woman", "boss", "prisoner",
+          "zombie_walker", "zombie_brute", "zombie_runner", "player_0", "player_1", "first_person_rifle"]
+# A mission's soldiers share a look and a uniform; civilians take turns at the two bodies and the shirts.
+SOLDIER_LOOKS = ["soldier_a", "soldier_b", "soldier_c"]
+UNIFORMS = {"uniform_olive": "#5a6a38", "uniform_tan": "#a08a5a", "uniform_grey": "#5c6066",
+            "uniform_forest": "#3e5234", "uniform_sand": "#b49a6a"}
+SHIRTS = {"shirt_red": "#b03030", "shirt_blue": "#3050a0", "shirt_yellow": "#c0a030", "shirt_white": "#d8d4c8",
+          "shirt_green": "#3c8050"}
 
-def _person(body, with_gun):
-    looks = [_mesh("BodyLook", "capsule", body, [0, 0.8, 0], [0.6, 0.55, 0.45]),
-             _mesh("HeadLook", "sphere", "skin", [0, 1.7, 0], [0.4, 0.4, 0.4])]
-    if with_gun:
-        looks.append(_mesh("GunLook", "box", "gunmetal", [0.3, 1.25, 0.45], [0.08, 0.1, 0.8]))
-    return _obj("Look", [], looks)
+
+def _models():
+    return {name: {"file": f"models/{name}.glb"} for name in MODELS}
 
 
-def _dress_civilians(mission, index):
-    """Each mission's civilians wear a colour of their own; the soldiers' olive comes with their template."""
+def _body(model, material, walk_in=None):
+    """The skinned body a figure wears, beside its hit zones; `walk_in` is the state in which it walks when
+    its figure moves."""
+    renderer = {"type": "SkinnedMeshRenderer", "Model": f"model:{model}", "Materials": [f"material:{material}"]}
+    if walk_in:
+        renderer["WalkInState"] = walk_in
+    return _obj("Look", [renderer])
+
+
+def _dress_figures(mission, index):
+    """The soldiers of a mission wear one of the three looks in one uniform; civilians vary one by one."""
+    uniforms = list(UNIFORMS)
+    shirts = list(SHIRTS)
+    civilians = 0
     for child in mission.get("children", []):
-        if child.get("template") == "Civilian":
-            _add(child, _person(("civ_red", "civ_blue", "civ_yellow")[index % 3], False))
+        if child.get("template") == "Soldier":
+            _add(child, _body(SOLDIER_LOOKS[index % 3], uniforms[index % len(uniforms)], "Idle"))
+        elif child.get("template") == "Civilian":
+            model = ("civilian_man", "civilian_woman")[(index + civilians) % 2]
+            _add(child, _body(model, shirts[(index + civilians) % len(shirts)], "Idle"))
+            civilians += 1
+
+
+def _follow_joints(template):
+    """The head and body zones ride on the animated head and hips."""
+    for zone, joint in (("Head", "Head"), ("Body", "Hips")):
+        _find(template["children"], zone)["components"].append({"type": "BoneAttachment", "Bone": joint})
 
 
 def _dress_people(scene):
-    for n in range(5):
-        _add(_find(scene["objects"], f"PlayerRig/Char{n}"),
-             _person(("player", "player_alt", "player_olive", "player_grey", "player_violet")[n], True))
+    scene["assets"]["model"] = _models()
+    scene["assets"]["material"].update({name: {"color": c} for name, c in {**UNIFORMS, **SHIRTS}.items()})
+    # Five shop characters on the two player bodies, each in a colour of its own.
+    for n, colour in enumerate(("player", "player_alt", "player_olive", "player_grey", "player_violet")):
+        _add(_find(scene["objects"], f"PlayerRig/Char{n}"), _body(f"player_{n % 2}", colour))
+    arms = _component(_find(scene["objects"], "PlayerRig/RiffleGun/Arms"), "SkinnedMeshRenderer")
+    del arms["Mesh"]
+    arms["Model"] = "model:first_person_rifle"
     for n, mission in enumerate(_find(scene["objects"], "Missions")["children"]):
-        _dress_civilians(mission, n)
-    # Looks sit beside the hit zones, without colliders.
-    _add(scene["templates"]["Soldier"], _person("olive", True))
+        _dress_figures(mission, n)
+    for name in ("Soldier", "Civilian"):
+        _follow_joints(scene["templates"][name])
+    prisoner = scene["templates"]["Prisoner"]
+    prisoner["children"] = [c for c in prisoner["children"] if c["name"] != "Look"] + [_body("prisoner", "prisoner")]
     for name, template in scene["templates"].items():
         if name.startswith("Enemy"):
             _add(template, _mesh("Look", "sphere", "bullet", [0, 0, 0], [0.12, 0.12, 0.35]))

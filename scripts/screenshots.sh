@@ -17,6 +17,7 @@ fi
 # Each picture: its file under docs/, then the game's arguments that show it.
 pictures=(
   "mission0.png|--mission 0 --frames 150"
+  "people.png|--scene content/scenes/people.json --frames 60"
 )
 
 preset=release

@@ -15,3 +15,5 @@ ctest --preset fuzz
 cmake --preset optimised
 cmake --build --preset optimised -j "$jobs"
 scripts/screenshots.sh --check
+# The browser game, built with emscripten and played in headless Chromium.
+scripts/test-web.sh

@@ -6,14 +6,17 @@ namespace vantage {
 
 const char* CommandLine::Usage() {
     return "usage: vantage [--headless] [--mission N] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
-           "               [--scene FILE]\n"
+           "               [--scene FILE] [--bot --mission N [--seed N]]\n"
            "  --headless        run without a window and print what a player would see\n"
            "  --mission N       start straight into mission N (0 to 49; stored as the current mission)\n"
            "  --frames N        play N frames, then stop (1 to 1000000; headless default 300 = 5 s)\n"
            "  --screenshot FILE after the frames, write the window's picture to FILE as a PNG and exit\n"
            "  --data-dir DIR    where progress is kept (default: $VANTAGE_DATA_DIR, $XDG_DATA_HOME/vantage,\n"
            "                    ~/.local/share/vantage)\n"
-           "  --scene FILE      play this scene file in place of the game's own (for content work)\n";
+           "  --scene FILE      play this scene file in place of the game's own (for content work)\n"
+           "  --bot             the test player plays the mission headless and prints its report as one\n"
+           "                    JSON line (exit status 0 when it won, 3 when it lost)\n"
+           "  --seed N          random numbers of the bot's run (0 to 4294967295; default 1)\n";
 }
 
 namespace {
@@ -39,7 +42,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             return &arguments[++i];
         };
-        if (argument == "--headless") {
+        if (argument == "--bot") {
+            line.bot = true;
+        } else if (argument == "--seed") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            std::uint32_t seed = 0;
+            const auto [end, problem] = std::from_chars(text->data(), text->data() + text->size(), seed);
+            if (problem != std::errc() || end != text->data() + text->size()) {
+                error = "--seed takes a whole number from 0 to 4294967295, not \"" + *text + "\"";
+                return std::nullopt;
+            }
+            line.seed = seed;
+        } else if (argument == "--headless") {
             line.headless = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
@@ -76,6 +93,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (!line.screenshot.empty() && line.headless) {
         error = "--screenshot needs the window; it does not go with --headless";
+        return std::nullopt;
+    }
+    if (line.bot && (line.mission < 0 || !line.screenshot.empty() || line.frames != 0)) {
+        error =
+            "--bot plays one mission headless: it needs --mission N and takes no --frames or --screenshot";
         return std::nullopt;
     }
     if (!line.screenshot.empty() && line.frames == 0) {

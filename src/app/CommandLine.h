@@ -1,6 +1,7 @@
 // The program's command line: what the player or a script asks of this run.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct CommandLine {
     std::string screenshot;  // --screenshot FILE: after the frames, write what the window shows as a PNG
     std::string scene;       // --scene FILE: play this scene file in place of the game's own
     bool help = false;
+    bool bot = false;        // --bot: the test player plays --mission N headless and prints its report
+    std::uint64_t seed = 1;  // --seed N: the bot's and the game's random numbers
 
     // Nullopt and a message in `error` when an argument is unknown or malformed.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -9,6 +9,7 @@
 #include "app/GameContent.h"
 #include "app/HeadlessReport.h"
 #include "app/LoadFailureScreen.h"
+#include "app/bot/MissionRun.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
@@ -23,27 +24,40 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/StoredSettings.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/PageState.h"
+#include "platform/app/WebRunner.h"
+#endif
+
 namespace {
 
 using namespace vantage;
 
+// The --scene file, made absolute so that a load error names it wherever the program was started, or the
+// game scene.
+std::filesystem::path GameSceneFile(const CommandLine& line) {
+    return line.scene.empty() ? std::filesystem::path(VANTAGE_CONTENT_DIR) / "scenes" / "game.json"
+                              : std::filesystem::absolute(line.scene);
+}
+
 // The player's data, the content, and the splash that loads the game scene (or the --scene file) behind it;
-// with --mission the game scene starts in that mission.
-void Prepare(Engine& engine, const CommandLine& line) {
-    const std::filesystem::path folder = DataFolder::Prepare(line.dataDir);
+// with --mission the game scene starts in that mission. Without `playerData` progress stays in memory, unless
+// --data-dir names a folder.
+void Prepare(Engine& engine, const CommandLine& line, bool playerData = true) {
+    const std::filesystem::path folder =
+        playerData || !line.dataDir.empty() ? DataFolder::Prepare(line.dataDir) : std::filesystem::path();
     if (!folder.empty()) {
         engine.Install(std::make_unique<SettingsStore>(folder / SettingsFile::kFileName));
         engine.Get<Analytics>().InstallSink(std::make_unique<FileAnalyticsSink>(folder));
     }
-    // Made absolute so that a load error names the file wherever the program was started.
-    UseStartUpScenes(engine, VANTAGE_CONTENT_DIR,
-                     line.scene.empty() ? std::filesystem::path{} : std::filesystem::absolute(line.scene));
+    UseStartUpScenes(engine, VANTAGE_CONTENT_DIR, GameSceneFile(line));
     if (line.mission >= 0) {
         StoredSettings::SetInt("CurrentMission", line.mission);
         StoredSettings::SetInt("PlayingMission", 1);
     }
 }
 
+#ifndef __EMSCRIPTEN__
 // The splash, or false with the loader's message on the error output.
 bool LoadSplash(Engine& engine, std::string& failure) {
     failure = engine.Scenes().LoadSceneNow(0);
@@ -89,6 +103,27 @@ int RunHeadless(const CommandLine& line) {
     return 0;
 }
 
+// The test player plays the mission; its report is one JSON line. Its cash and progress never reach the
+// player's own data folder.
+int RunBot(const CommandLine& line) {
+    Engine engine;
+    Prepare(engine, line, false);
+    // The test player starts in the game scene itself, without the splash.
+    engine.Scenes().SetBuildList({SceneFile::Builder(GameSceneFile(line))});
+    MissionRun run;
+    run.mission = line.mission;
+    run.seed = line.seed;
+    std::string failure;
+    const std::optional<BotReport> report = run.Play(engine, failure);
+    if (!report) {
+        std::fprintf(stderr, "vantage: the game scene could not be loaded: %s\n", failure.c_str());
+        return 1;
+    }
+    std::printf("%s\n", report->ToJson().c_str());
+    engine.Pause();
+    return report->won ? 0 : 3;
+}
+
 int RunWindow(const CommandLine& line) {
     Engine engine;
     std::unique_ptr<DesktopRunner> runner;
@@ -126,6 +161,29 @@ int RunWindow(const CommandLine& line) {
     return failure.empty() ? status : 1;
 }
 
+#else
+// The web page: the engine and its runner live as long as the page, whose animation frames step the game
+// after main has returned; the game starts once the player's stored files are read.
+int RunWeb(const CommandLine& line) {
+    static Engine engine;
+    static std::unique_ptr<WebRunner> runner;
+    try {
+        runner = std::make_unique<WebRunner>(engine);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "vantage: %s\n", error.what());
+        return 1;
+    }
+    runner->SetQuery([](std::string_view request) { return AnswerPageQuery(engine, request); });
+    runner->Start([line](const std::filesystem::path& folder) {
+        CommandLine stored = line;
+        stored.dataDir = folder.string();
+        Prepare(engine, stored);
+        engine.Scenes().LoadSceneNow(0);
+    });
+    return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,5 +199,12 @@ int main(int argc, char** argv) {
     }
     RegisterPlatformTypes();
     RegisterGameTypes();
+#ifdef __EMSCRIPTEN__
+    return RunWeb(*line);
+#else
+    if (line->bot) {
+        return RunBot(*line);
+    }
     return line->headless ? RunHeadless(*line) : RunWindow(*line);
+#endif
 }

@@ -108,7 +108,9 @@ void ThirdPersonOrbitCamBasic::ZoomingOut() {
 void ThirdPersonOrbitCamBasic::ZoomRamp() {
     if (ZoomIn) {
         targetFOV -= Multiplier * Time::DeltaTime();
+        // A long frame (a slow phone) would carry the goal past the narrowest view, even below zero.
         if (targetFOV <= minimumFOV) {
+            targetFOV = minimumFOV;
             ZoomIn = false;
         }
     }

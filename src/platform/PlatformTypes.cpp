@@ -13,11 +13,13 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/BoneAttachment.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Model.h"
 #include "platform/render/SceneEnvironment.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/services/DailyRewardCalendar.h"
@@ -51,6 +53,7 @@ void RegisterPlatformTypes() {
     TypeRegistry::Of<Light>();
     TypeRegistry::Of<MeshRenderer>();
     TypeRegistry::Of<SkinnedMeshRenderer>();
+    TypeRegistry::Of<BoneAttachment>();
     TypeRegistry::Of<SceneEnvironment>();
     TypeRegistry::Of<BoxCollider>();
     TypeRegistry::Of<SphereCollider>();
@@ -71,6 +74,9 @@ void RegisterPlatformAssetKinds(AssetRegistry& assets) {
     }
     assets.AddKind<Material>("material", &Material::Define);
     assets.AddKind<AnimatorController>("controller", &AnimatorController::Define);
+    assets.AddKind<Model>("model", [&assets](const std::string& name, const nlohmann::json& definition) {
+        return Model::Define(name, definition, assets.ContentFolder());
+    });
 }
 
 }  // namespace vantage

@@ -17,6 +17,10 @@ TEST(CommandLine, ReadsKnownArgumentsAndRefusesTheRest) {
     EXPECT_EQ(line->scene, "s.json");
     EXPECT_FALSE(line->headless);
     ASSERT_TRUE(CommandLine::Parse({"--headless"}, error));
+    line = CommandLine::Parse({"--bot", "--mission", "3", "--seed", "4294967295"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->bot);
+    EXPECT_EQ(line->seed, 4294967295u);
 
     struct Bad {
         std::vector<std::string> arguments;
@@ -32,6 +36,10 @@ TEST(CommandLine, ReadsKnownArgumentsAndRefusesTheRest) {
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
         {{"--headless", "--frames", "5", "--screenshot", "a.png"}, "does not go with --headless"},
         {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
+        {{"--bot"}, "it needs --mission N"},
+        {{"--bot", "--mission", "1", "--frames", "9"}, "takes no --frames"},
+        {{"--seed", "-1"}, "--seed takes a whole number"},
+        {{"--seed", "4294967296"}, "--seed takes a whole number"},
     };
     for (const Bad& c : cases) {
         EXPECT_FALSE(CommandLine::Parse(c.arguments, error));

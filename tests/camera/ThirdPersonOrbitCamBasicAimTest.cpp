@@ -89,6 +89,20 @@ TEST_F(OrbitCamTest, PressNarrowsThenReleaseWidensAfterThreeQuarters) {
     EXPECT_NEAR(lens.FieldOfView(), 60, 1e-3f);
 }
 
+TEST_F(OrbitCamTest, SlowFramesNarrowTheViewNoFurtherThanItsNarrowest) {
+    orbit.minimumFOV = 20;
+    h.Step();
+    orbit.ZoomingIn();
+    // A third of a second a frame: 50 degrees of ramp in one step, from 60 past 20.
+    for (int frame = 0; frame < 6; ++frame) {
+        h.Step(1, 1.0f / 3.0f);
+        EXPECT_GE(orbit.targetFOV, 20) << frame;
+        EXPECT_GE(lens.FieldOfView(), 20) << frame;
+    }
+    EXPECT_FALSE(orbit.ZoomIn);
+    EXPECT_NEAR(lens.FieldOfView(), 20, 1e-3f);
+}
+
 TEST_F(OrbitCamTest, LiftingEarlyKeepsNarrowingAtTheSlowerRate) {
     orbit.minimumFOV = 20;
     h.Step();
@@ -130,19 +144,19 @@ TEST_F(OrbitCamTest, PendingZoomingOutWidensWhileScoped) {
     EXPECT_TRUE(orbit.ZoomOut);
 }
 
-TEST_F(OrbitCamTest, EqualNarrowestAndWidestViewsStepOnceEachWay) {
+TEST_F(OrbitCamTest, EqualNarrowestAndWidestViewsStopAtOnceInAndStepOnceOut) {
     h.Step();
     orbit.ZoomingIn();
     h.Step();
     EXPECT_FALSE(orbit.ZoomIn);
-    EXPECT_FLOAT_EQ(orbit.targetFOV, 57.5f);
+    EXPECT_FLOAT_EQ(orbit.targetFOV, 60.0f) << "never narrower than the narrowest view";
     h.Step(5);
-    EXPECT_FLOAT_EQ(orbit.targetFOV, 57.5f);
+    EXPECT_FLOAT_EQ(orbit.targetFOV, 60.0f);
     orbit.ResetZoomingCross();
     h.Step();
     EXPECT_FALSE(orbit.ZoomOut);
     EXPECT_FALSE(orbit.Tapped);
-    EXPECT_NEAR(orbit.targetFOV, 57.5f + 100.0f / 60.0f, 1e-4f);
+    EXPECT_NEAR(orbit.targetFOV, 60.0f + 100.0f / 60.0f, 1e-4f);
 }
 
 TEST_F(OrbitCamTest, AimPoseAndAimUpLeaveTheZoomAlone) {

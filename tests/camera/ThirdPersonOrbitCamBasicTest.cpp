@@ -200,6 +200,8 @@ TEST_F(OrbitCamPlacement, StaticPointKeepsThePositionButStillTurnsAndZooms) {
 }
 
 TEST_F(OrbitCamPlacement, MissingTargetEndsEachFrameAtPlacement) {
+    // Room below the widest view, so that a step of the ramp shows.
+    orbit.minimumFOV = 20;
     orbit.CamTarget = nullptr;
     orbit.UpdateMaxAngle(0);
     h.Step();

@@ -45,6 +45,7 @@ void Animator::Bind() {
     bound_ = controller_.Get();
     values_.clear();
     fadeElapsed_ = fadeDuration_ = 0.0f;
+    fading_ = -1;
     if (bound_ == nullptr) {
         return;
     }
@@ -156,6 +157,12 @@ float Animator::NormalizedTime() const {
     return bound_ == nullptr ? 0.0f : static_cast<float>(time_ / Current().clip.length);
 }
 
+const AnimatorController::State* Animator::FadingState() const {
+    return bound_ == nullptr || fading_ < 0 || !IsInTransition()
+               ? nullptr
+               : &bound_->States()[static_cast<std::size_t>(fading_)];
+}
+
 float Animator::TransitionProgress() const {
     return IsInTransition() ? fadeElapsed_ / fadeDuration_ : 1.0f;
 }
@@ -180,9 +187,12 @@ void Animator::Update() {
             return;
         }
     }
+    const float speed = std::isfinite(speed_) ? std::max(0.0f, speed_) : 0.0f;
+    if (const AnimatorController::State* fading = FadingState()) {
+        fadingTime_ += static_cast<double>(frameTime) * speed * fading->speed;
+    }
     fadeElapsed_ = std::min(fadeDuration_, fadeElapsed_ + frameTime);
 
-    const float speed = std::isfinite(speed_) ? std::max(0.0f, speed_) : 0.0f;
     const double from = time_;
     const double to = from + static_cast<double>(frameTime) * speed * Current().speed;
     time_ = to;
@@ -301,6 +311,8 @@ void Animator::TakeTransition(const AnimatorController::Transition& transition) 
     }
     fadeDuration_ = transition.duration;
     fadeElapsed_ = 0.0f;
+    fading_ = state_;
+    fadingTime_ = time_;
     EnterState(transition.to);
     entryPending_ = false;
     FireEvents(0.0, 0.0, true);

@@ -58,6 +58,13 @@ public:
     // 0 when the crossfade begins, 1 when it is over.
     float TransitionProgress() const;
 
+    // What a skinned body shows: the current state and its time in seconds, and during a crossfade the state
+    // that was left, with its time still running. Null without a controller, or when no crossfade runs.
+    const AnimatorController::State* PlayingState() const { return bound_ == nullptr ? nullptr : &Current(); }
+    double StateTime() const { return time_; }
+    const AnimatorController::State* FadingState() const;
+    double FadingStateTime() const { return fadingTime_; }
+
     static void Describe(ComponentType& type);
 
 protected:
@@ -96,6 +103,8 @@ private:
     std::uint64_t generation_ = 0;
     float fadeElapsed_ = 0.0f;
     float fadeDuration_ = 0.0f;
+    int fading_ = -1;
+    double fadingTime_ = 0.0;
 };
 
 }  // namespace vantage

@@ -14,6 +14,7 @@
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlParticlePass.h"
 #include "platform/render/gl/GlScenePass.h"
+#include "platform/render/gl/GlSkinnedPass.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/GlUiPass.h"
 #include "platform/render/gl/RenderMath.h"
@@ -23,11 +24,12 @@
 namespace vantage {
 
 struct GlRenderer::Gpu {
-    explicit Gpu(ShaderDialect dialect) : scene(dialect), particles(dialect), ui(dialect) {}
+    explicit Gpu(ShaderDialect dialect) : scene(dialect), skinned(dialect), particles(dialect), ui(dialect) {}
 
     GlTextureCache textures;
     GlMeshCache meshes;
     GlScenePass scene;
+    GlSkinnedPass skinned;
     GlParticlePass particles;
     GlUiPass ui;
 };
@@ -100,6 +102,7 @@ void GlRenderer::Render() {
         // The sky after the opaque meshes, where they left the far plane: only the pixels it shows are
         // shaded.
         stats_.meshDraws = gpu_->scene.DrawOpaque(view, world, gpu_->meshes, gpu_->textures, content);
+        stats_.meshDraws += gpu_->skinned.Draw(view, world);
         if (sky != nullptr && !flatSky) {
             gpu_->scene.DrawSky(view, *sky, gpu_->textures.Find(sky->GetTexture(), content));
         }

@@ -1,0 +1,25 @@
+#include "app/bot/BotRules.h"
+
+namespace vantage {
+
+BotRules BotRules::ForMission(int mission, int kills) {
+    BotRules rules;
+    switch (mission) {
+        case 3:
+        case 6:
+        case 31:
+        case 41:
+            rules.wrongShotFails = true;
+            break;
+        case 11:
+        case 33:
+        case 35:
+            rules.shotAllowance = kills;
+            break;
+        default:
+            break;
+    }
+    return rules;
+}
+
+}  // namespace vantage

@@ -1,0 +1,20 @@
+// What the bot must not do in a mission: the rules of particular missions that a player reads in the
+// briefing and that end the mission on one careless shot.
+#pragma once
+
+namespace vantage {
+
+struct BotRules {
+    // A shot that hits anything but an enemy soldier ends the mission.
+    bool wrongShotFails = false;
+    // Shots that hit something, at most; -1 when shots are not counted.
+    int shotAllowance = -1;
+
+    // The game's own mission-number rules: missions 3, 6, 31 and 41 fail on a wrong shot, and missions 11,
+    // 33 and 35 count shots against the kills needed.
+    static BotRules ForMission(int mission, int kills);
+
+    bool Careful() const { return wrongShotFails || shotAllowance >= 0; }
+};
+
+}  // namespace vantage

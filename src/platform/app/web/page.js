@@ -1,0 +1,144 @@
+// The page around the browser game: checks for WebGL 2, shows the loading bar, goes full screen on a tap,
+// unlocks sound with the first touch, shows the game's notices and offers a read-only query of its state.
+'use strict';
+
+(function() {
+  var loading = document.getElementById('loading');
+  var fill = loading.querySelector('.fill');
+  var bar = loading.querySelector('.bar');
+  var status = loading.querySelector('.status');
+  var notice = document.getElementById('notice');
+
+  function fatal(text) {
+    var box = document.getElementById('fatal');
+    box.querySelector('.text').textContent = text;
+    box.hidden = false;
+    loading.hidden = true;
+  }
+
+  function progress(fraction, text) {
+    var percent = Math.round(Math.max(0, Math.min(1, fraction)) * 100);
+    fill.style.width = percent + '%';
+    bar.setAttribute('aria-valuenow', String(percent));
+    if (text) status.textContent = text;
+  }
+
+  // The game's own context, asked for here with the attributes the runner asks for (WebRunner.cpp), so
+  // that the check costs nothing: the runner is handed this same context. The drawing buffer starts at the
+  // canvas's size in device pixels, which the runner keeps.
+  var canvas = document.getElementById('canvas');
+  canvas.width = Math.max(1, Math.round(canvas.clientWidth * window.devicePixelRatio));
+  canvas.height = Math.max(1, Math.round(canvas.clientHeight * window.devicePixelRatio));
+  if (!canvas.getContext('webgl2', {alpha: false, depth: true, stencil: false, antialias: true,
+                                    premultipliedAlpha: true, preserveDrawingBuffer: false,
+                                    powerPreference: 'high-performance'})) {
+    fatal('Vantage needs WebGL 2, which this browser does not offer. Try a current Chrome, Safari or ' +
+          'Firefox, and check that hardware acceleration is on.');
+    return;
+  }
+
+  // Browsers start sound muted until the player touches the page; every audio context the game makes is
+  // resumed on the first touch, click or key, and held while the tab is hidden.
+  var contexts = [];
+  var NativeAudioContext = window.AudioContext || window.webkitAudioContext;
+  var unlocked = false;
+  if (NativeAudioContext) {
+    var Tracked = function(options) {
+      var context = new NativeAudioContext(options);
+      contexts.push(context);
+      if (unlocked && context.state === 'suspended') context.resume();
+      return context;
+    };
+    Tracked.prototype = NativeAudioContext.prototype;
+    window.AudioContext = Tracked;
+    window.webkitAudioContext = Tracked;
+  }
+  function unlockSound() {
+    unlocked = true;
+    contexts.forEach(function(context) {
+      if (context.state === 'suspended') context.resume();
+    });
+  }
+  ['touchend', 'mouseup', 'keydown'].forEach(function(type) {
+    document.addEventListener(type, unlockSound, {capture: true, passive: true});
+  });
+  document.addEventListener('visibilitychange', function() {
+    contexts.forEach(function(context) {
+      if (document.hidden) context.suspend();
+      else if (unlocked) context.resume();
+    });
+  });
+
+  // On a phone, a tap takes the page to full screen, turned to landscape where the browser allows it.
+  function goFullScreen() {
+    var root = document.documentElement;
+    var request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (document.fullscreenElement || document.webkitFullscreenElement || !request) return;
+    var done = request.call(root, {navigationUI: 'hide'});
+    if (done && done.then) {
+      done.then(function() {
+        if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(function() {});
+      }).catch(function() {});
+    }
+  }
+  document.addEventListener('touchend', goFullScreen, {capture: true, passive: true});
+
+  // The browser's menus and gestures have no place over the game.
+  ['contextmenu', 'selectstart', 'dragstart', 'gesturestart'].forEach(function(type) {
+    document.addEventListener(type, function(event) { event.preventDefault(); });
+  });
+  document.addEventListener('touchmove', function(event) { event.preventDefault(); }, {passive: false});
+  document.addEventListener('dblclick', function(event) { event.preventDefault(); });
+
+  notice.querySelector('button').addEventListener('click', function() { notice.hidden = true; });
+
+  var Module = window.Module = {
+    canvas: canvas,
+    print: function(text) { console.log(text); },
+    printErr: function(text) { console.warn(text); },
+    setStatus: function(text) {
+      // The file packager reports "Downloading data... (done/total)".
+      var match = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+      if (match && Number(match[2]) > 0) progress(0.1 + 0.8 * Number(match[1]) / Number(match[2]), 'Loading…');
+    },
+    monitorRunDependencies: function(left) {
+      if (left === 0) progress(0.95, 'Starting…');
+    },
+    onAbort: function(what) {
+      fatal('Vantage stopped with an error (' + what + '). Reload the page to try again.');
+    },
+    vantageNotice: function(text) {
+      notice.querySelector('.text').textContent = text;
+      notice.hidden = false;
+    },
+    vantageFirstFrame: function() {
+      progress(1, '');
+      loading.classList.add('done');
+      setTimeout(function() { loading.hidden = true; }, 450);
+      if (window.performance && performance.mark) performance.mark('vantage-first-frame');
+    },
+    vantageFatal: fatal,
+    onRuntimeInitialized: function() { running = true; },
+  };
+  var running = false;
+
+  function ask(request) {
+    if (!running) return null;
+    return JSON.parse(Module.ccall('vantage_query', 'string', ['string'], [request]));
+  }
+  // The page's read-only view of the game, for tests and tools: what is shown, where, and what is stored.
+  window.vantage = Object.freeze({
+    state: function() { return ask('state'); },
+    rect: function(path) { return ask('rect ' + path); },
+    point: function(path) { return ask('point ' + path); },
+    sound: function() { return contexts.map(function(context) { return context.state; }); },
+    fullScreen: function() { return Boolean(document.fullscreenElement || document.webkitFullscreenElement); },
+    storage: function() { return Module.vantageStorage ? Module.vantageStorage() : {state: 'opening', busy: false}; },
+  });
+
+  progress(0.05, 'Loading…');
+  var script = document.createElement('script');
+  script.src = 'index.js';
+  script.onerror = function() { fatal('The game could not be downloaded. Check the connection and reload the page.'); };
+  document.body.appendChild(script);
+})();

@@ -1,0 +1,177 @@
+#include "platform/render/gl/GlSkinnedPass.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/Material.h"
+#include "platform/render/Model.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/gl/RenderMath.h"
+
+namespace vantage {
+
+namespace {
+// The joint array's size is spliced in from Model::kMaxJoints.
+const std::string kVertex = "const int kJoints = " + std::to_string(Model::kMaxJoints) + ";\n" + R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aJoints;
+layout(location = 4) in vec4 aWeights;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat4 uJoints[kJoints];
+uniform vec4 uTint;
+out vec3 vNormal;
+out vec3 vColor;
+out vec3 vWorld;
+void main() {
+    mat4 skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
+                aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
+    mat4 toWorld = uModel * skin;
+    vec4 world = toWorld * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    // Joints turn and move but do not stretch, so the same matrix carries the normals.
+    vNormal = mat3(toWorld) * aNormal;
+    vColor = aColor.a > 0.5 ? aColor.rgb : uTint.rgb;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Flat-coloured low-poly people: a half-lambert wrap keeps the shaded side readable at a distance.
+constexpr const char* kFragment = R"(
+in vec3 vNormal;
+in vec3 vColor;
+in vec3 vWorld;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+void main() {
+    float facing = dot(normalize(vNormal), -uLightDirection);
+    float wrapped = clamp(facing * 0.75 + 0.25, 0.0, 1.0);
+    vec3 lit = vColor * (uAmbient + uLightColor * wrapped);
+    float kept = exp(-uFogDensity * length(vWorld - uCameraPosition));
+    fragColor = vec4(mix(uFogColor.rgb, lit, kept), 1.0);
+}
+)";
+
+struct Vertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec4 color;
+    glm::vec4 joints;
+    glm::vec4 weights;
+};
+
+void Attribute(GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+}  // namespace
+
+GlSkinnedPass::GlSkinnedPass(ShaderDialect dialect) : program_(dialect, "skinned", kVertex, kFragment) {
+    uniforms_ = {program_.Uniform("uModel"),          program_.Uniform("uViewProjection"),
+                 program_.Uniform("uJoints"),         program_.Uniform("uTint"),
+                 program_.Uniform("uLightDirection"), program_.Uniform("uLightColor"),
+                 program_.Uniform("uAmbient"),        program_.Uniform("uCameraPosition"),
+                 program_.Uniform("uFogColor"),       program_.Uniform("uFogDensity")};
+}
+
+GlSkinnedPass::~GlSkinnedPass() {
+    for (auto& [model, buffers] : models_) {
+        glDeleteVertexArrays(1, &buffers.vertexArray);
+        glDeleteBuffers(1, &buffers.vertices);
+        glDeleteBuffers(1, &buffers.indices);
+    }
+}
+
+const GlSkinnedPass::Buffers& GlSkinnedPass::Upload(const Model& model) {
+    auto [found, added] = models_.try_emplace(&model);
+    Buffers& buffers = found->second;
+    if (!added) {
+        return buffers;
+    }
+    std::vector<Vertex> vertices(model.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = {model.positions[i], model.normals[i], model.colors[i], model.jointIndices[i],
+                       model.jointWeights[i]};
+    }
+    glGenVertexArrays(1, &buffers.vertexArray);
+    glBindVertexArray(buffers.vertexArray);
+    glGenBuffers(1, &buffers.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &buffers.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(model.indices.size() * sizeof(std::uint32_t)), model.indices.data(),
+                 GL_STATIC_DRAW);
+    Attribute(0, 3, offsetof(Vertex, position));
+    Attribute(1, 3, offsetof(Vertex, normal));
+    Attribute(2, 4, offsetof(Vertex, color));
+    Attribute(3, 4, offsetof(Vertex, joints));
+    Attribute(4, 4, offsetof(Vertex, weights));
+    glBindVertexArray(0);
+    buffers.indexCount = static_cast<GLsizei>(model.indices.size());
+    return buffers;
+}
+
+int GlSkinnedPass::Draw(const SceneView& view, const RenderWorld& world) {
+    int draws = 0;
+    for (const Ref<Renderer>& entry : world.Renderers()) {
+        const auto* renderer = dynamic_cast<const SkinnedMeshRenderer*>(entry.Get());
+        if (renderer == nullptr || !renderer->IsActiveAndEnabled() || !renderer->GetModel()) {
+            continue;
+        }
+        const Model& model = *renderer->GetModel();
+        const std::vector<glm::mat4>& joints = renderer->SkinMatrices();
+        if (joints.size() != model.joints.size()) {
+            continue;
+        }
+        if (draws == 0) {
+            program_.Use();
+            glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+            glUniform3fv(uniforms_.lightDirection, 1, glm::value_ptr(view.lightDirection));
+            glUniform3fv(uniforms_.lightColor, 1, glm::value_ptr(view.lightColor));
+            glUniform3fv(uniforms_.ambient, 1, glm::value_ptr(view.ambient));
+            glUniform3fv(uniforms_.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
+            glUniform4f(uniforms_.fogColor, view.fogColor.r, view.fogColor.g, view.fogColor.b,
+                        view.fogColor.a);
+            glUniform1f(uniforms_.fogDensity, view.fogDensity);
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LESS);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
+        const glm::mat4 placed = RenderMath::ModelMatrix(renderer->GetTransform());
+        glFrontFace(glm::determinant(glm::mat3(placed)) < 0.0f ? GL_CCW : GL_CW);
+        glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(placed));
+        glUniformMatrix4fv(uniforms_.joints, static_cast<GLsizei>(joints.size()), GL_FALSE,
+                           glm::value_ptr(joints[0]));
+        const Color tint = renderer->MaterialCount() > 0 ? renderer->DrawnMaterial(0).GetColor() : Color{};
+        glUniform4f(uniforms_.tint, tint.r, tint.g, tint.b, tint.a);
+        const Buffers& buffers = Upload(model);
+        glBindVertexArray(buffers.vertexArray);
+        glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++draws;
+    }
+    if (draws > 0) {
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(0);
+    }
+    return draws;
+}
+
+}  // namespace vantage

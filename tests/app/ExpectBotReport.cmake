@@ -1,0 +1,20 @@
+# Runs the test player on the tests' scene with a home folder of its own and no data folder named: it must win
+# mission 0, print its report as one JSON line, and leave the player's data folder unmade. Called by CTest with
+# PROGRAM, SCENE and HOME set.
+file(REMOVE_RECURSE "${HOME}")
+file(MAKE_DIRECTORY "${HOME}")
+set(ENV{HOME} "${HOME}")
+unset(ENV{XDG_DATA_HOME})
+unset(ENV{VANTAGE_DATA_DIR})
+execute_process(COMMAND "${PROGRAM}" --bot --mission 0 --scene "${SCENE}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "exited with ${status}, not 0 for a won mission; it printed:\n${out}${err}")
+endif()
+if(NOT out MATCHES "^{\"mission\":0,\"seed\":1,\"won\":true,\"outcome\":\"won\",.*\"difficulty\":[0-9.]+}\n$")
+  message(FATAL_ERROR "the output is not one report line of a win:\n${out}")
+endif()
+file(GLOB_RECURSE left "${HOME}/*")
+if(EXISTS "${HOME}/.local")
+  message(FATAL_ERROR "the bot wrote into the player's data folder: ${left}")
+endif()
