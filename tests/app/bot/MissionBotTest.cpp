@@ -116,9 +116,9 @@ namespace {
 // The game's missions that a player can win as they stand; the others wait for the campaign's content
 // (their reasons are in DESIGN.md, under the bot).
 std::vector<int> WinnableShippedMissions() {
-    std::vector<int> missions = {0, 1, 2, 3, 5, 6, 8, 11, 12, 13, 14, 19, 20};
+    std::vector<int> missions = {0, 1, 2, 3, 5, 6, 8, 11, 12, 13, 19, 20};
     for (int m = 26; m <= 49; ++m) {
-        if (m != 36) {
+        if (m != 29 && m != 36 && m != 44) {
             missions.push_back(m);
         }
     }
