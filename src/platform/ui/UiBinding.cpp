@@ -4,6 +4,7 @@
 #include "platform/core/FaultGuard.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/data/TypeBuilder.h"
 
 namespace vantage {
 
