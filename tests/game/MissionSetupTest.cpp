@@ -6,6 +6,7 @@
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
