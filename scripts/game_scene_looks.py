@@ -225,11 +225,12 @@ def _dress_play_panel(canvas):
     panel = "Gp_Panel/"
     _rect(_find(canvas, panel + "MissionNoTxt"), (0, 1), (0, 1), (600, 80), (40, -30), (0, 1))
     _text(_find(canvas, panel + "MissionNoTxt"), 48, "#ffffff", "middle-left")
-    counter = _find(canvas, panel + "KillCountBg")
+    _rect(_find(canvas, panel + "KillCounter"), (0, 0), (1, 1))
+    counter = _find(canvas, panel + "KillCounter/KillCountBg")
     _rect(counter, (1, 1), (1, 1), (320, 100), (-40, -30), (1, 1))
     _colour(counter, "#000000a0")
-    _rect(_find(canvas, panel + "KillCountBg/KillCountTxt"), (0, 0), (1, 1))
-    _text(_find(canvas, panel + "KillCountBg/KillCountTxt"), 48, "#ffe060")
+    _rect(_find(canvas, panel + "KillCounter/KillCountBg/KillCountTxt"), (0, 0), (1, 1))
+    _text(_find(canvas, panel + "KillCounter/KillCountBg/KillCountTxt"), 48, "#ffe060")
     for name, size in (("CrossHair", 96), ("CrossHairobj", 12)):
         _rect(_find(canvas, panel + name), (0.5, 0.5), (0.5, 0.5), (size, size))
     _colour(_find(canvas, panel + "CrossHairobj"), "#ff3030")

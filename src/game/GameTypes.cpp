@@ -10,8 +10,14 @@
 #include "platform/core/TypeRegistry.h"
 #include "player/FPS_Player.h"
 #include "player/PlayerController.h"
+#include "practice/TrainingTarget.h"
 #include "shooting/ActionCamera.h"
 #include "shooting/HitPart.h"
+#include "shooting/HitPartZombie.h"
+#include "shooting/TargetHitPart.h"
+#include "zombies/PrisonerInZombie.h"
+#include "zombies/Zombie.h"
+#include "zombies/ZombieGait.h"
 
 namespace vantage {
 
@@ -27,6 +33,12 @@ void RegisterGameTypes() {
     TypeRegistry::Of<ThirdPersonOrbitCamBasic>();
     TypeRegistry::Of<HitPart>();
     TypeRegistry::Of<ActionCamera>();
+    TypeRegistry::Of<HitPartZombie>();
+    TypeRegistry::Of<TargetHitPart>();
+    TypeRegistry::Of<TrainingTarget>();
+    TypeRegistry::Of<Zombie>();
+    TypeRegistry::Of<PrisonerInZombie>();
+    TypeRegistry::Of<ZombieGait>();
 }
 
 }  // namespace vantage
