@@ -9,6 +9,7 @@
 #include "app/GameContent.h"
 #include "app/HeadlessReport.h"
 #include "game/GameTypes.h"
+#include "game/MyGameManager.h"
 #include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
@@ -25,7 +26,7 @@ namespace {
 
 using namespace vantage;
 
-// The player's data, the content and the game scene; with --mission the scene starts in that mission.
+// The player's data, the content and the game scene; with --mission or --arena the scene starts there.
 void Prepare(Engine& engine, const CommandLine& line) {
     const std::filesystem::path folder = DataFolder::Prepare(line.dataDir);
     if (!folder.empty()) {
@@ -36,6 +37,9 @@ void Prepare(Engine& engine, const CommandLine& line) {
     if (line.mission >= 0) {
         StoredSettings::SetInt("CurrentMission", line.mission);
         StoredSettings::SetInt("PlayingMission", 1);
+    }
+    if (line.arena >= 0) {
+        MyGameManager::OpenArenaAtStart(line.arena);
     }
 }
 
