@@ -191,12 +191,11 @@ def _points(a, prefix, points):
 
 
 def _scenery(a):
-    """Ground and a few things on it: a back wall at the range, graves in the zombies' field, the tower."""
+    """Ground and a few things on it: a back wall behind the range, graves in the zombies' field, the tower."""
     x, z = a.spawn
     if a.kind == PRACTICE:
         return [_mesh("Ground", "box", "range_ground", [x, -0.05, z + 60], [160, 0.1, 200]),
-                _mesh("BackWall", "box", "range_wall", [x, 4, z + 112], [90, 8, 1]),
-                _mesh("Bench", "box", "range_wall", [x, 0.5, z + 1.5], [4, 1, 0.8])]
+                _mesh("BackWall", "box", "range_wall", [x, 4, z + 112], [90, 8, 1])]
     graves = [_mesh(f"Grave{i}", "box", "grave", [x - 24 + 6.5 * i, 0.5, z + 20 + 5 * (i % 3)], [0.8, 1.0, 0.25])
               for i in range(8)]
     made = [_mesh("Ground", "box", "graveyard", [x, -0.05, z + 60], [200, 0.1, 200]), *graves]
