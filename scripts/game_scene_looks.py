@@ -284,9 +284,13 @@ def _dress_results(canvas):
         _rect(panel, (0.5, 0.5), (0.5, 0.5), (1300, 700))
         _colour(panel, colour)
         _add(panel, _label("Heading", heading, 96, "#ff9080", lo=(0.5, 0.5), hi=(0.5, 0.5), dims=(1200, 140),
-                           position=(0, 140)),
-             _button("RetryBtn", "RETRY", "ResetMission", "#a05030", (220, -160)),
-             _button("HomeBtn", "HOME", "Home", "#505860", (-220, -160)))
+                           position=(0, 140)))
+        if name == "failPanel":
+            _add(panel, _button("RetryBtn", "RETRY", "ResetMission", "#a05030", (220, -160)),
+                 _button("HomeBtn", "HOME", "Home", "#505860", (-220, -160)))
+        else:
+            # A retry replays the stored mission, not the arena: zombie mode is left for the menu.
+            _add(panel, _button("HomeBtn", "HOME", "Home", "#505860", (0, -160)))
 
 
 def _dress_settings(canvas):

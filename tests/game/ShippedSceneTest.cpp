@@ -6,6 +6,7 @@
 
 #include "app/GameContent.h"
 #include "game/MyGameManager.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/storage/StoredSettings.h"
 #include "support/GameScene.h"
@@ -55,6 +56,9 @@ TEST(ShippedScene, EveryMissionAndArenaSetsUpWithoutAFault) {
     game.Step();
     ASSERT_TRUE(MyGameManager::Instance) << "the game scene did not load";
     ExpectCleanLog(game);
+    EXPECT_EQ(game.ActiveScene().Find("Canvas/Result/YouDiedPanel/RetryBtn"), nullptr)
+        << "a retry would replay the stored mission, not the arena the player died in";
+    EXPECT_NE(game.ActiveScene().Find("Canvas/Result/YouDiedPanel/HomeBtn"), nullptr);
     const std::vector<Start> rows = Starts(game.Find("Missions").GetTransform().ChildCount());
     ASSERT_FALSE(rows.empty());
     for (const Start& row : rows) {
