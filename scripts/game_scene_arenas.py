@@ -139,22 +139,32 @@ def _target(looks):
                      {"type": "TargetHitPart", "IsHead": False, "TT": "PracticeTarget#TrainingTarget"}],
             tag="PracticeTarget", transform={"position": [0, 1.15, 0]}),
     ]
+    components = [{"type": "Animator", "Controller": "controller:practice_target"},
+                  {"type": "TrainingTarget", "Anim": "PracticeTarget#Animator"}]
     if looks:
+        # The board tips back, away from the shooter, while the hit plays.
         children.append(obj("Look", [], [
-            _mesh("Board", "box", "target_board", [0, 1.15, 0.02], [1.0, 1.3, 0.1]),
-            _mesh("Ring", "box", "target_ring", [0, 1.25, -0.04], [0.4, 0.4, 0.02]),
+            _mesh("Board", "box", "target_board", [0, 1.15, -0.02], [1.0, 1.3, 0.1]),
+            _mesh("Ring", "box", "target_ring", [0, 1.25, 0.04], [0.4, 0.4, 0.02]),
             _mesh("Disc", "sphere", "target_ring", [0, 2.1, 0], [0.6, 0.6, 0.12]),
-            _mesh("Post", "box", "target_post", [0, 0.25, 0.06], [0.12, 0.5, 0.12])]))
-    return obj("PracticeTarget", [{"type": "Animator", "Controller": "controller:practice_target"},
-                                  {"type": "TrainingTarget", "Anim": "PracticeTarget#Animator"}], children)
+            _mesh("Post", "box", "target_post", [0, 0.25, -0.06], [0.12, 0.5, 0.12])]))
+        components.append({"type": "StatePose", "Anim": "PracticeTarget#Animator", "Pivot": "PracticeTarget/Look",
+                           "State": "Hit", "Angle": -80, "Ease": 0.15})
+    return obj("PracticeTarget", components, children)
 
 
 def _prisoner(looks):
-    look = [obj("Look", [], [_mesh("BodyLook", "capsule", "prisoner", [0, 0.8, 0], [0.6, 0.55, 0.45]),
-                             _mesh("HeadLook", "sphere", "prisoner_skin", [0, 1.7, 0], [0.4, 0.4, 0.4]),
-                             _mesh("Stake", "box", "target_post", [0, 1.1, -0.35], [0.2, 2.2, 0.2])])] if looks else []
-    return obj("Prisoner", [{"type": "Animator", "Controller": "controller:prisoner"},
-                            {"type": "PrisonerInZombie", "Anim": "Prisoner#Animator"}], look)
+    """A prisoner in orange tied to a stake; dead, the body slumps to the ground beside it."""
+    components = [{"type": "Animator", "Controller": "controller:prisoner"},
+                  {"type": "PrisonerInZombie", "Anim": "Prisoner#Animator"}]
+    children = []
+    if looks:
+        children = [obj("Look", [], [_mesh("BodyLook", "capsule", "prisoner", [0, 0.8, 0], [0.6, 0.55, 0.45]),
+                                     _mesh("HeadLook", "sphere", "prisoner_skin", [0, 1.7, 0], [0.4, 0.4, 0.4])]),
+                    _mesh("Stake", "box", "target_post", [0, 1.1, -0.35], [0.2, 2.2, 0.2])]
+        components.append({"type": "StatePose", "Anim": "Prisoner#Animator", "Pivot": "Prisoner/Look",
+                           "State": "Dead", "Angle": 85, "Ease": 0.6})
+    return obj("Prisoner", components, children)
 
 
 def templates(looks):

@@ -10,6 +10,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "player/FPS_Player.h"
 #include "player/PlayerController.h"
+#include "practice/StatePose.h"
 #include "practice/TrainingTarget.h"
 #include "shooting/ActionCamera.h"
 #include "shooting/HitPart.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
     TypeRegistry::Of<Zombie>();
     TypeRegistry::Of<PrisonerInZombie>();
     TypeRegistry::Of<ZombieGait>();
+    TypeRegistry::Of<StatePose>();
 }
 
 }  // namespace vantage

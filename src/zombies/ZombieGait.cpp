@@ -13,6 +13,7 @@ constexpr float kTwoPi = 6.2831853f;
 constexpr float kStride = 30.0f;   // degrees the legs swing each way
 constexpr float kClaw = 55.0f;     // degrees the arms chop down at a bite
 constexpr float kSway = 15.0f;     // degrees of the dance
+constexpr float kFlinch = 20.0f;   // degrees a shot knocks the body back
 constexpr float kFallTime = 0.4f;  // of the death clip, to lie flat
 
 void Swing(Transform& limb, float degrees) {
@@ -43,6 +44,9 @@ void ZombieGait::LateUpdate() {
     } else if (anim.IsInState("Attack")) {
         // The claw comes down where the clip's bite lands.
         arms = std::max(0.0f, std::sin(phase * kTwoPi * 0.5f)) * kClaw;
+    } else if (anim.IsInState("Hit")) {
+        // Knocked back by the shot.
+        lean = -kFlinch * std::sin(std::min(1.0f, phase) * kTwoPi * 0.5f);
     } else if (anim.IsInState("Dance")) {
         roll = wave * kSway;
         arms = -kClaw * 0.5f;

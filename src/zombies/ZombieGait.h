@@ -1,5 +1,5 @@
 // The visible motion of a zombie's body: legs that shuffle while it walks, arms that claw while it bites, a
-// sway while it dances and a fall when it dies, driven by its animator's state.
+// flinch at a shot, a sway while it dances and a fall when it dies, driven by its animator's state.
 #pragma once
 
 #include "platform/core/Component.h"
