@@ -29,7 +29,8 @@ void ListShownPanels(GameObject& object, std::string& out) {
         }
     }
 }
-// The zombies still standing and what they threaten, or the practice targets up.
+// The zombies still standing and what they threaten, or the practice targets up. Appended piece by piece,
+// which keeps g++ 12's -Wrestrict false alarm on prefixed literals away.
 void DescribeArena(Scene& scene, MyGameManager& manager, std::string& out) {
     if (!manager.LD) {
         return;
@@ -41,12 +42,16 @@ void DescribeArena(Scene& scene, MyGameManager& manager, std::string& out) {
             const Ref<Zombie> zombie = root->GetComponent<Zombie>();
             standing += zombie && !zombie->IsDead() ? 1 : 0;
         }
-        out += "  zombie mode (" + std::string(arena.IsRiffle ? "rifle" : "prisoners") +
-               "): " + std::to_string(standing) + " zombies standing, " +
-               std::to_string(manager.ZombieKillCount) + " killed\n";
+        out += arena.IsRiffle ? "  zombie mode (rifle): " : "  zombie mode (prisoners): ";
+        out += std::to_string(standing);
+        out += " zombies standing, ";
+        out += std::to_string(manager.ZombieKillCount);
+        out += " killed\n";
         if (arena.IsRiffle && manager.RiffleGun) {
             if (const Ref<FPS_Player> rifle = manager.RiffleGun->GetComponent<FPS_Player>()) {
-                out += "  player health: " + std::to_string(rifle->CurrentHealth) + "\n";
+                out += "  player health: ";
+                out += std::to_string(rifle->CurrentHealth);
+                out += "\n";
             }
         } else if (!arena.IsRiffle) {
             int alive = 0;
@@ -55,8 +60,11 @@ void DescribeArena(Scene& scene, MyGameManager& manager, std::string& out) {
                     prisoner ? prisoner->GetComponent<PrisonerInZombie>() : nullptr;
                 alive += held && !held->AlreadyDead ? 1 : 0;
             }
-            out += "  prisoners alive: " + std::to_string(alive) + " of " +
-                   std::to_string(arena.PWMD.Enemies.Count()) + "\n";
+            out += "  prisoners alive: ";
+            out += std::to_string(alive);
+            out += " of ";
+            out += std::to_string(arena.PWMD.Enemies.Count());
+            out += "\n";
         }
         return;
     }
@@ -69,7 +77,8 @@ void DescribeArena(Scene& scene, MyGameManager& manager, std::string& out) {
     bool any = false;
     for (TrainingTarget* target : targets) {
         if (target->GetGameObject().ActiveInHierarchy()) {
-            out += " " + target->GetGameObject().Path();
+            out += " ";
+            out += target->GetGameObject().Path();
             any = true;
         }
     }

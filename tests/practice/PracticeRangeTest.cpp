@@ -14,6 +14,7 @@
 #include "practice/TrainingTarget.h"
 #include "shooting/TargetHitPart.h"
 #include "support/ArenaScene.h"
+#include "support/Player.h"
 
 using namespace vantage;
 using namespace vantage::test;
@@ -170,4 +171,18 @@ TEST(PracticeRange, ATargetShownAgainScoresAgain) {
     target.GetGameObject().SetActive(false);
     target.GetGameObject().SetActive(true);
     EXPECT_FALSE(target.GotShot) << "showing a target clears its hit";
+}
+
+TEST(PracticeRange, AShotThroughTheScopeOnATargetsHeadPaysFour) {
+    ArenaScene game;
+    game.Play(ArenaScene::kPractice);
+    game.StepSeconds(1.1f);
+    TrainingTarget& target = *TargetsUp(game).front();
+    Player player(game);
+    const int cash = Cash();
+    player.Shoot(target.GetGameObject().FindChild("Head")->GetTransform());
+    EXPECT_EQ(Cash(), cash + 4);
+    EXPECT_EQ(game.CountLog("Head Got Shot"), 1);
+    EXPECT_FALSE(game.IsShown("Canvas/Result/completePanel")) << "nothing ends the practice";
+    ASSERT_EQ(TargetsUp(game).size(), 1u) << "the next target is up";
 }
