@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 
-#include "camera/ThirdPersonOrbitCamBasic.h"
 #include "enemies/AiController.h"
 #include "game/MyGameManager.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Mathf.h"
-#include "platform/input/ScriptedInputSource.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/RaycastHit.h"
-#include "platform/services/Screen.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/time/Time.h"
 #include "player/FPS_Player.h"
