@@ -165,8 +165,8 @@ void MyGameManager::Awake() {
 }
 
 void MyGameManager::Start() {
-    // An arena asked for at start skips the menu; it starts at the end, after the standard music that its
-    // zombie music replaces.
+    // An arena asked for at start takes the place of the menu and of a pending mission; it starts at the end,
+    // after the standard music that its zombie music replaces.
     const int arena = std::exchange(ArenaAtStart, -1);
     if (arena >= 0) {
         StoredSettings::SetInt("PlayingMission", 0);
