@@ -49,6 +49,18 @@ class Placed:
     side: float
     turn: float = 0.0
     set: dict = field(default_factory=dict)
+    up: float = 0.0  # metres above the ground, for things that stand on their middle (a barrel)
+
+
+@dataclass(frozen=True)
+class Driven:
+    """A vehicle copied from a scene template that drives through `route` from its first point: points are
+    (ahead, side) or (ahead, side, up) in metres, like the other positions. `set` as for Placed."""
+    template: str
+    name: str
+    route: tuple
+    set: dict = field(default_factory=dict)
+    turn: float = None  # facing like a placed thing instead of toward the route's second point
 
 
 def line(count, ahead=25.0, spacing=4.0, walk=0.0):
@@ -73,8 +85,8 @@ class Mission:
     kills: int  # NoOfEnemy: the kills that end the mission
     soldiers: tuple = ()
     civilians: tuple = ()
-    carrier: bool = False  # the player rides a moving carrier
-    vehicles: tuple = ()
+    carrier: bool = False  # the player rides the mission's vehicle named "Carrier", its soldiers ride theirs
+    vehicles: tuple = ()  # Driven (or Placed) vehicles
     props: tuple = ()
     targets: tuple = ()  # static targets
     bosses: tuple = ()
@@ -84,35 +96,89 @@ class Mission:
     rules: dict = field(default_factory=dict)  # further LevelData fields of the mission, by name
 
 
+# Vehicles, props and static targets of the missions below.
+def circle(ahead, side, radius, up, points=8):
+    """A helicopter's loop around (ahead, side), `up` metres over the ground."""
+    return tuple((ahead + radius * math.cos(a), side + radius * math.sin(a), up)
+                 for a in (i * 2 * math.pi / points for i in range(points)))
+
+
+def barrel(name, ahead, side):
+    return Placed("Barrel", name, ahead, side, up=0.55)
+
+
+def jeep(name, route, **fields):
+    """A jeep with two soldiers riding it; in a carrier mission their deaths blow it up."""
+    return Driven("Jeep", name, route, set={"ObjectMoverAI": fields} if fields else {})
+
+
+# The truck the player rides, driving forward and back along the line of sight.
+CARRIER = Driven("Carrier", "Carrier", ((-6, 0), (8, 0)))
+CONVOY_ROAD = ((38, -45), (38, 45))
+ESCORT = "Task {no}: the supply truck must reach the gate.//nKeep the road clear."
+RESCUE = "Task {no}: shoot the cage's lock.//nThe prisoner will run for it."
+CARRIERS = "Task {no}: they ride, you ride.//nDrop the riders and their jeeps go up."
+MASTS = "Task {no}: bring down the radio masts.//nThe guard by the first one goes with it."
+TANKS = "Task {no}: burn their fuel.//nThree tanks, two guards."
+HARVEST = "Task {no}: their field feeds the camp.//nThe drum beside it will light it."
+CONVOY = "Task {no}: a convoy is passing.//nThree shots stop a jeep for good."
+HELI = "Task {no}: a helicopter watches the camp.//nBring it down with the guards."
+
+# What the missions hold besides soldiers: barrels beside soldiers in 2, 5, 20 and 25; the player rides a
+# truck against jeep riders in 7, 17 and 22 (carriers); an escort ends at a finish gate in 8; a helicopter
+# circles in 10; a convoy of jeeps passes in 15; radio masts stand in 16 (one with its guard), fuel tanks in
+# 18 and 25; a prisoner's cage in 21; a field that burns in 23. The town's traffic (missions 0 to 2) is laid
+# out with the town's looks. None of these missions has a rule of its own by number.
 M = Mission
 MISSIONS = (
     # no place spawn     yaw weapon kills, then who and what stands in front of the player
     M(0, TOWN, (10, 20), 30, SNIPER, 2, soldiers=line(2, walk=5), civilians=(STROLLER,)),
     M(1, TOWN, (11, 20), 31, SNIPER, 3, soldiers=line(3, walk=5), civilians=(STROLLER,)),
-    M(2, TOWN, (12, 20), 32, SNIPER, 4, soldiers=line(4, walk=5), civilians=(STROLLER,)),
+    M(2, TOWN, (12, 20), 32, SNIPER, 4, soldiers=line(4, walk=5), civilians=(STROLLER,), props=(barrel("Barrel0", 25, 0),)),
     M(3, FIELD, (13, 20), 33, SNIPER, 5, soldiers=line(5), civilians=(STROLLER,)),
     M(4, FIELD, (14, 20), 34, SNIPER, 2, soldiers=line(2)),
-    M(5, FIELD, (15, 20), 35, SNIPER, 3, soldiers=line(3)),
+    M(5, FIELD, (15, 20), 35, SNIPER, 3, soldiers=line(3), props=(barrel("Barrel0", 25.5, -2),)),
     M(6, FIELD, (16, 20), 36, SNIPER, 4, soldiers=line(4), civilians=(STROLLER,)),
-    M(7, FIELD, (17, 20), 37, SNIPER, 5, soldiers=line(5)),
-    M(8, FIELD, (18, 20), 38, SNIPER, 2, soldiers=line(2)),
+    M(7, FIELD, (17, 20), 37, SNIPER, 4, carrier=True, brief=CARRIERS,
+      vehicles=(CARRIER, jeep("Jeep0", ((35, -25), (35, 25))), jeep("Jeep1", ((48, 20), (48, -20))))),
+    M(8, FIELD, (18, 20), 38, SNIPER, 3, soldiers=line(3, ahead=32), brief=ESCORT,
+      vehicles=(Driven("CarBlue", "Supply", ((22, -45), (22, 40)),
+                       set={"ObjectMoverAI": {"Speed": 2, "Switchable": True, "NotLooped": True}}),),
+      props=(Placed("FinishLine", "Gate", 22, 30, turn=90),)),
     M(9, FIELD, (19, 20), 39, SNIPER, 3, soldiers=line(3)),
-    M(10, FIELD, (20, 20), 40, SNIPER, 4, soldiers=line(4)),
+    M(10, FIELD, (20, 20), 40, SNIPER, 4, brief=HELI, soldiers=line(3),
+       vehicles=(Driven("Helicopter", "Heli0", circle(45, 0, 15, 14)),)),
     M(11, FIELD, (21, 20), 41, BOW, 5, soldiers=line(5)),
     M(12, FIELD, (22, 20), 42, SNIPER, 2, soldiers=line(2)),
     M(13, FIELD, (23, 20), 43, SNIPER, 3, soldiers=line(3)),
     M(14, FIELD, (24, 20), 44, SNIPER, 4, soldiers=line(4)),
-    M(15, FIELD, (25, 20), 45, SNIPER, 5, soldiers=line(5)),
-    M(16, FIELD, (26, 20), 46, SNIPER, 2, soldiers=line(2)),
-    M(17, FIELD, (27, 20), 47, SNIPER, 3, soldiers=line(3)),
-    M(18, FIELD, (28, 20), 48, SNIPER, 4, soldiers=line(4)),
+    M(15, FIELD, (25, 20), 45, SNIPER, 6, brief=CONVOY,
+       vehicles=tuple(jeep(f"Jeep{i}", ((38, -45 - 9 * i),) + CONVOY_ROAD) for i in range(3))),
+    M(16, FIELD, (26, 20), 46, SNIPER, 4, brief=MASTS, soldiers=line(2),
+       targets=(Placed("RadioMast", "Mast0", 32, -8, set={"StaticEnemy": {
+                    "HasEnemy": True, "Ac": "Missions/M16/Soldier0#AiController"}}),
+                Placed("RadioMast", "Mast1", 40, 10))),
+    M(17, FIELD, (27, 20), 47, SNIPER, 4, carrier=True, brief=CARRIERS,
+       vehicles=(CARRIER, jeep("Jeep0", ((30, -20), (30, 20)), FreezeRot=True),
+                 jeep("Jeep1", ((42, 25), (42, -25))))),
+    M(18, FIELD, (28, 20), 48, SNIPER, 5, brief=TANKS, soldiers=line(2),
+       targets=tuple(Placed("FuelTank", f"Tank{i}", 36, -10 + 10 * i) for i in range(3))),
     M(19, FIELD, (29, 20), 49, SNIPER, 5, soldiers=line(5)),
-    M(20, FIELD, (30, 20), 50, SNIPER, 2, soldiers=line(2)),
-    M(21, FIELD, (31, 20), 51, SNIPER, 3, soldiers=line(3)),
-    M(22, FIELD, (32, 20), 52, SNIPER, 4, soldiers=line(4)),
-    M(23, FIELD, (33, 20), 53, SNIPER, 5, soldiers=line(5)),
+    M(20, FIELD, (30, 20), 50, SNIPER, 4, soldiers=line(2) + line(2, ahead=40),
+       props=(barrel("Barrel0", 25, 0), barrel("Barrel1", 40, 0))),
+    M(21, FIELD, (31, 20), 51, SNIPER, 4, soldiers=line(3, ahead=30), brief=RESCUE,
+       targets=(Placed("Cage", "Cage", 24, 8, set={"StaticEnemy": {"Task": "Missions/M21/Prisoner#TaskMini"}}),),
+       props=(Placed("Prisoner", "Prisoner", 24, 8, set={"TaskMini": {"RunAwayPos": "Missions/M21/Shed"}}),
+              Placed("Shed", "Shed", 32, 34, turn=-60))),
+    M(22, FIELD, (32, 20), 52, SNIPER, 6, carrier=True, brief=CARRIERS,
+       vehicles=(CARRIER, *(jeep(f"Jeep{i}", ((34 + 8 * i, -25 + 50 * (i % 2)), (34 + 8 * i, 25 - 50 * (i % 2))))
+                            for i in range(3)))),
+    M(23, FIELD, (33, 20), 53, SNIPER, 4, brief=HARVEST, soldiers=line(3),
+       targets=(Placed("FuelDrum", "Drum", 26, -9, set={"StaticEnemy": {"Task": "Missions/M23/Field#TaskMini"}}),),
+       props=(Placed("Field", "Field", 30, -20, turn=90),)),
     M(24, FIELD, (34, 20), 54, SNIPER, 2, soldiers=line(2)),
-    M(25, FIELD, (35, 20), 55, SNIPER, 3, soldiers=line(3)),
+    M(25, FIELD, (35, 20), 55, SNIPER, 4, soldiers=line(3), props=(barrel("Barrel0", 25.5, 2),),
+       targets=(Placed("FuelTank", "Tank0", 34, -12),)),
     M(26, FIELD, (36, 20), 56, SNIPER, 4, soldiers=line(4)),
     M(27, FIELD, (37, 20), 57, SNIPER, 5, soldiers=line(5)),
     M(28, FIELD, (38, 20), 58, SNIPER, 2, soldiers=line(2)),
@@ -142,12 +208,14 @@ MISSIONS = (
 # The tests' scene: every mission flat, empty and sniper-played with three kills to make, except the few
 # missions that the tests play. Mission 0 is the whole-mission test's: two soldiers and a civilian.
 FIXTURE_EVERY_MISSION = dict(place=TEST_GROUND, weapon=SNIPER, kills=3, soldiers=(), civilians=(),
-                             brief="Task {no}//nTake the shot")
+                             carrier=False, vehicles=(), props=(), targets=(), brief="Task {no}//nTake the shot")
 FIXTURE_MISSIONS = {
     0: dict(kills=2, soldiers=line(2), civilians=(STROLLER,)),
     1: dict(soldiers=line(3), civilians=(STROLLER,)),
     5: dict(weapon=RIFLE, soldiers=line(3)),
-    7: dict(carrier=True),
+    7: dict(kills=2, carrier=True, vehicles=(Driven("Carrier", "Carrier", ((0, 0), (10, 0))),
+                                             jeep("Jeep0", ((25, 0),), CanRun=False))),
+    8: dict(kills=2, soldiers=line(2), props=(barrel("Barrel", 25, 0),)),
     11: dict(weapon=BOW, soldiers=line(3)),
     13: dict(weapon=CROSSBOW, soldiers=line(3)),
 }

@@ -1,7 +1,7 @@
 """The free-play arenas of the game scene, for make_game_scene.py: each arena row of game_missions.py as an arena
 object with its LevelData, and the templates they use: the practice target, the prisoner, three zombies, the
-skeleton of a blast kill and the two pick-ups that kills hand out; with the state machines of zombies,
-targets and prisoners.
+skeleton of a blast kill and the power-up that kills hand out; with the state machines of zombies, targets
+and prisoners.
 
 The fixture's templates carry no look; `looks` adds the meshes (and the zombies' gait) for the game. Every
 function returns plain scene-file data; make_game_scene.py places it.
@@ -64,14 +64,14 @@ def controllers():
         "defaultState": "Alive",
         "transitions": [_go("Alive", "Dead", _when("Dead", "true")), _go("Dead", "Alive", _when("Dead", "false"))],
     }
-    return {"zombie": zombie, "practice_target": target, "prisoner": prisoner}
+    return {"zombie": zombie, "practice_target": target, "zombie_prisoner": prisoner}
 
 
 COLOURS = {
     "zombie_skin0": "#7a9a5a", "zombie_skin1": "#8a9aa0", "zombie_skin2": "#b0b890", "zombie_eyes": "#ff3020",
     "zombie_rags0": "#4a3a2a", "zombie_rags1": "#3a3a50", "zombie_rags2": "#603030",
     "bone": "#e8e0c8", "target_board": "#f0f0e8", "target_ring": "#c02020", "target_post": "#6a5030",
-    "prisoner": "#e07020", "prisoner_skin": "#d0a080", "barrel": "#c03020", "powerup": "#30d060",
+    "prisoner_suit": "#e07020", "prisoner_skin": "#d0a080", "powerup": "#30d060",
     "graveyard": "#3e4a32", "grave": "#707070", "range_ground": "#8a9a6a", "range_wall": "#a08a6a",
     "day_sky": "#8fb8e0", "zombie_sky": "#3a2a40",
 }
@@ -155,36 +155,46 @@ def _target(looks):
 
 def _prisoner(looks):
     """A prisoner in orange tied to a stake; dead, the body slumps to the ground beside it."""
-    components = [{"type": "Animator", "Controller": "controller:prisoner"},
-                  {"type": "PrisonerInZombie", "Anim": "Prisoner#Animator"}]
+    components = [{"type": "Animator", "Controller": "controller:zombie_prisoner"},
+                  {"type": "PrisonerInZombie", "Anim": "ZombiePrisoner#Animator"}]
     children = []
     if looks:
-        children = [obj("Look", [], [_mesh("BodyLook", "capsule", "prisoner", [0, 0.8, 0], [0.6, 0.55, 0.45]),
+        children = [obj("Look", [], [_mesh("BodyLook", "capsule", "prisoner_suit", [0, 0.8, 0], [0.6, 0.55, 0.45]),
                                      _mesh("HeadLook", "sphere", "prisoner_skin", [0, 1.7, 0], [0.4, 0.4, 0.4])]),
                     _mesh("Stake", "box", "target_post", [0, 1.1, -0.35], [0.2, 2.2, 0.2])]
-        components.append({"type": "StatePose", "Anim": "Prisoner#Animator", "Pivot": "Prisoner/Look",
+        components.append({"type": "StatePose", "Anim": "ZombiePrisoner#Animator", "Pivot": "ZombiePrisoner/Look",
                            "State": "Dead", "Angle": 85, "Ease": 0.6})
-    return obj("Prisoner", components, children)
+    return obj("ZombiePrisoner", components, children)
+
+
+def _power_up(looks):
+    """A glowing ball that heals the rifleman or revives the prisoners when shot; gone 2 s later."""
+    components = [{"type": "SphereCollider", "Center": [0, 1, 0], "Radius": 0.45},
+                  {"type": "Exploded", "Exp": "PickUpPowerUp/Glow", "BurntMat": "material:powerup",
+                   "JustPowerUp": True}]
+    if looks:
+        # On the prop's own object, so that the shot power-up hides it.
+        components.insert(0, {"type": "MeshRenderer", "Mesh": "mesh:sphere", "Materials": ["material:powerup"]})
+    glow = obj("Glow", [{"type": "ParticleSystem", "Duration": 1, "Looping": False, "BurstCount": 40,
+                         "EmissionRate": 0, "StartLifetime": 0.8, "StartSpeed": 3, "StartSize": 0.4,
+                         "StartColor": "#60ff90"}], active=False, transform={"position": [0, 1, 0]})
+    return obj("PickUpPowerUp", components, [glow], tag="Exploder")
 
 
 def templates(looks):
-    """Zombies, the practice target, the prisoner, the skeleton and the pick-ups. The pick-ups are tagged for
-    the blast of explosive props; they take that component when the props come."""
+    """Zombies, the practice target, the prisoner, the skeleton and the power-up (the explosive barrels that
+    kills hand out are the props' own `Barrel`)."""
     made = {f"Zombie{n}": _zombie(n, looks) for n in range(ZOMBIES)}
     made["PracticeTarget"] = _target(looks)
-    made["Prisoner"] = _prisoner(looks)
+    made["ZombiePrisoner"] = _prisoner(looks)
     bones = [_mesh("Skull", "sphere", "bone", [0, 1.6, 0], [0.35, 0.4, 0.35]),
              _mesh("Ribs", "box", "bone", [0, 1.1, 0], [0.45, 0.6, 0.25]),
              _mesh("Spine", "box", "bone", [0, 0.6, 0], [0.1, 0.5, 0.1])] if looks else []
     made["Skeleton"] = obj("Skeleton", [{"type": "Rigidbody", "Mass": 1},
-                                        {"type": "BoxCollider", "Size": [0.5, 1.8, 0.4], "Center": [0, 0.9, 0]}],
+                                        {"type": "BoxCollider", "Size": [0.5, 1.8, 0.4], "Center": [0, 0.9, 0]},
+                                        {"type": "FlyMe", "Rb": "Skeleton#Rigidbody"}],
                            bones, layer=IGNORE_RAYCAST)
-    barrel = [_mesh("Look", "cylinder", "barrel", [0, 0.6, 0], [0.7, 0.6, 0.7])] if looks else []
-    made["PickUpBarrel"] = obj("PickUpBarrel", [{"type": "CapsuleCollider", "Center": [0, 0.6, 0], "Radius": 0.4,
-                                                 "Height": 1.2}], barrel, tag="Exploder")
-    power = [_mesh("Look", "sphere", "powerup", [0, 1, 0], [0.7, 0.7, 0.7])] if looks else []
-    made["PickUpPowerUp"] = obj("PickUpPowerUp", [{"type": "SphereCollider", "Center": [0, 1, 0], "Radius": 0.4}],
-                                power, tag="Exploder")
+    made["PickUpPowerUp"] = _power_up(looks)
     return made
 
 
@@ -233,7 +243,7 @@ def arena(a, looks):
     else:
         record["Targets"] = [f"{base}/SpawnPoint{i}" for i in range(len(a.points))]
         children += _points(a, "SpawnPoint", a.points) + _points(a, "PickUp", a.pickups)
-        children += [{"name": f"Prisoner{i}", "template": "Prisoner",
+        children += [{"name": f"Prisoner{i}", "template": "ZombiePrisoner",
                       "transform": {"position": _at(a, p), "rotation": [0, 180, 0]}} for i, p in enumerate(a.prisoners)]
     if looks:
         children.append(obj("Looks", [], _scenery(a)))
@@ -256,7 +266,7 @@ def manager_fields():
         "PracticeModePanel": "Canvas/PracticeModePanel", "ZombieModePanel": "Canvas/ZombieModePanel",
         "ZombiePrefabs": [f"template:Zombie{n}" for n in range(ZOMBIES)],
         "SkeletonPrefab": "template:Skeleton",
-        "ExplosivePrafab": "template:PickUpBarrel", "PowerupPrefab": "template:PickUpPowerUp",
+        "ExplosivePrafab": "template:Barrel", "PowerupPrefab": "template:PickUpPowerUp",
         # Element 1 is zombie mode's dusk.
         "SkyBoxes": ["material:day_sky", "material:zombie_sky"],
     }

@@ -9,6 +9,9 @@ import math
 from game_missions import ROOF
 from scene_objects import obj as _obj
 
+# Objects on this layer are passed by ray casts (the player's shots).
+IGNORE_RAYCAST = 2
+
 MANAGER = "GameManager#MyGameManager"
 
 COLOURS = {
@@ -139,13 +142,19 @@ def _dress_places(scene, rows):
     """Every mission stands on the rooftop over open ground; the town missions have the town in front of it.
     Both are templates laid out with the spawn at their origin, the line of sight along +z."""
     origin = _Frame((0, 0), 0)
-    scene["templates"]["Rooftop"] = _obj("Rooftop", [], [
-        origin.box("Ground", "ground", 20, 0, 160, 0.02, 160, y=-0.02), *_vantage(origin)])
+    # The ground holds up what falls apart; shots pass through it, as they did before it was solid.
+    ground = [origin.box("Ground", "ground", 20, 0, 160, 0.02, 160, y=-0.02),
+              _obj("Earth", [{"type": "BoxCollider"}], layer=IGNORE_RAYCAST,
+                   transform={"position": [0, -0.52, 20], "scale": [160, 1, 160]})]
+    scene["templates"]["Rooftop"] = _obj("Rooftop", [], [*ground, *_vantage(origin)])
+    scene["templates"]["Ground"] = _obj("Ground", [], ground)
     scene["templates"]["Town"] = _obj("Town", [], _town(origin))
     missions = _find(scene["objects"], "Missions")["children"]
     for mission, row in zip(missions, rows):
         at = {"position": [row.spawn[0], 0, row.spawn[1]], "rotation": [0, row.yaw, 0]}
-        looks = [{"name": "Rooftop", "template": "Rooftop", "transform": at}]
+        # A carrier mission's player rides a truck on the open ground, not a roof.
+        place = "Ground" if row.carrier else "Rooftop"
+        looks = [{"name": place, "template": place, "transform": at}]
         if row.place.streets:
             looks.append({"name": "Town", "template": "Town", "transform": at})
         _add(mission, _obj("Looks", [], looks))
@@ -154,12 +163,17 @@ def _dress_places(scene, rows):
     towns = [row for row in rows if row.place.streets]
     frame = _Frame(towns[1].spawn, towns[1].yaw)
     cars = _find(scene["objects"], "IA_Cars")
-    for i, (s, lane, colour) in enumerate([(-18, 13.5, "car_red"), (-4, 16.5, "car_white"), (11, 13.5, "car_blue"),
-                                           (24, 16.5, "car_white")]):
-        # A car runs along the street, across the line from the roof.
-        body = frame.box("Body", colour, lane, s, 1.9, 1.0, 4.2, y=0.3, solid=True, turn=90)
-        cabin = frame.box("Cabin", "glass", lane, s - 0.3, 1.7, 0.7, 2.2, y=1.3, turn=90)
-        _add(cars, _obj(f"Car{i}", [], [body, cabin]))
+    for i, (s, lane, template) in enumerate([(-18, 13.5, "CarRed"), (-4, 16.5, "CarWhite"), (11, 13.5, "CarBlue"),
+                                             (24, 16.5, "CarWhite")]):
+        # A car drives up and down its lane of the street, across the line from the roof, and turns at the ends.
+        ends = (frame.at(lane, 40 if lane > 15 else -40, 0), frame.at(lane, -40 if lane > 15 else 40, 0))
+        route = f"Car{i}Route"
+        yaw = frame.yaw + (90 if lane > 15 else -90)
+        _add(cars, {"name": f"Car{i}", "template": template,
+                    "transform": {"position": frame.at(lane, s, 0), "rotation": [0, round(yaw % 360, 3), 0]},
+                    "set": {"ObjectMoverAI": {"Path": [f"IA_Cars/{route}/W{k}" for k in range(2)], "Speed": 5}}},
+             _obj(route, [], [_obj(f"W{k}", transform={"position": [round(v, 3) for v in end]})
+                              for k, end in enumerate(ends)]))
 
 
 def _dress_world(scene):

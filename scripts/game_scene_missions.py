@@ -5,7 +5,7 @@ Every function returns plain scene-file data; make_game_scene.py places it.
 """
 import math
 
-from game_missions import BOW, CROSSBOW, RIFLE
+from game_missions import BOW, CROSSBOW, RIFLE, Driven
 from scene_objects import obj
 
 WEAPON_FLAGS = {RIFLE: "IsRiffle", BOW: "IsBowArrow", CROSSBOW: "IsCrossBow"}
@@ -61,8 +61,33 @@ def _figures(m, frame, parent, soldiers, civilians):
     return made
 
 
+def _route_point(frame, point):
+    ahead, side, *up = point
+    position = frame.at(ahead, side)
+    position[1] = round(position[1] + (up[0] if up else 0.0), 3)
+    return position
+
+
+def _driven(frame, base, v):
+    """A vehicle's copy at the first point of its route, facing the second, and the route beside it."""
+    points = [_route_point(frame, p) for p in v.route]
+    route = f"{v.name}Route"
+    ahead = points[1] if len(points) > 1 else points[0]
+    if v.turn is None:
+        yaw = math.degrees(math.atan2(ahead[0] - points[0][0], ahead[2] - points[0][2])) % 360
+    else:
+        yaw = (frame.facing_player + v.turn) % 360
+    fields = {component: dict(values) for component, values in v.set.items()}
+    fields.setdefault("ObjectMoverAI", {})["Path"] = [f"{base}/{route}/W{i}" for i in range(len(points))]
+    copy = {"name": v.name, "template": v.template,
+            "transform": {"position": points[0], "rotation": [0, round(yaw, 3), 0]}, "set": fields}
+    return [copy, obj(route, [], [obj(f"W{i}", transform={"position": p}) for i, p in enumerate(points)])]
+
+
 def _placed(frame, p):
-    copy = {"name": p.name, "template": p.template, "transform": frame.transform(p.ahead, p.side, p.turn)}
+    transform = frame.transform(p.ahead, p.side, p.turn)
+    transform["position"][1] = round(transform["position"][1] + p.up, 3)
+    copy = {"name": p.name, "template": p.template, "transform": transform}
     if p.set:
         copy["set"] = p.set
     return copy
@@ -70,8 +95,10 @@ def _placed(frame, p):
 
 def _level_data(m):
     base = f"Missions/M{m.no}"
+    # On a carrier the player stands on its deck, and rides it.
+    spawn = f"{base}/Carrier/Spawn" if m.carrier else f"{base}/Spawn"
     record = {"type": "LevelData", "MissionNo": m.no, "NoOfEnemy": m.kills,
-              "PlayerSpawnPoint": f"{base}/Spawn", "CamTargetPos": f"{base}/FailView",
+              "PlayerSpawnPoint": spawn, "CamTargetPos": f"{base}/FailView",
               "PWMD": {"BossSprite": "sprite:boss",
                        "NxtStepPos": [f"{base}/Post{i}" for i in range(len(m.walk_posts))],
                        "Enemies": [f"{base}/Group{i}" for i in range(len(m.groups))],
@@ -94,7 +121,9 @@ def mission(m):
     children += [obj(f"Group{i}", [], _figures(m, frame, f"{base}/Group{i}", group, ()), active=False)
                  for i, group in enumerate(m.groups)]
     children += _figures(m, frame, base, m.soldiers, m.civilians)
-    children += [_placed(frame, p) for p in (*m.vehicles, *m.props, *m.targets, *m.bosses)]
+    for v in m.vehicles:
+        children += _driven(frame, base, v) if isinstance(v, Driven) else [_placed(frame, v)]
+    children += [_placed(frame, p) for p in (*m.props, *m.targets, *m.bosses)]
     return obj(f"M{m.no}", [_level_data(m)], children, active=False)
 
 

@@ -13,6 +13,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
+#include "shooting/ObjectMoverAI.h"
 
 namespace vantage {
 
@@ -154,8 +155,12 @@ void AiController::ApplyDamage(int Damage, bool Headshot) {
             manager.BossKilled();
         }
         Anim->SetBool("Shoot", false);
-        // When vehicles land: with LD->HasParent the rider's vehicle two levels up explodes here
-        // (ObjectMoverAI::ExplodeMeNow).
+        // In carrier missions every soldier rides a vehicle, which sits two levels above him.
+        if (manager.LD->HasParent) {
+            Ref<Transform> seat = GetTransform().Parent();
+            Ref<Transform> vehicle = seat->Parent();
+            vehicle->GetComponent<ObjectMoverAI>()->ExplodeMeNow();
+        }
         if (IsBossStopper) {
             StopAllRoutines();
         }

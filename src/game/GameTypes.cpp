@@ -13,9 +13,14 @@
 #include "practice/StatePose.h"
 #include "practice/TrainingTarget.h"
 #include "shooting/ActionCamera.h"
+#include "shooting/Exploded.h"
+#include "shooting/FlyMe.h"
 #include "shooting/HitPart.h"
 #include "shooting/HitPartZombie.h"
+#include "shooting/ObjectMoverAI.h"
+#include "shooting/StaticEnemy.h"
 #include "shooting/TargetHitPart.h"
+#include "shooting/TaskMini.h"
 #include "zombies/PrisonerInZombie.h"
 #include "zombies/Zombie.h"
 #include "zombies/ZombieGait.h"
@@ -34,6 +39,11 @@ void RegisterGameTypes() {
     TypeRegistry::Of<ThirdPersonOrbitCamBasic>();
     TypeRegistry::Of<HitPart>();
     TypeRegistry::Of<ActionCamera>();
+    TypeRegistry::Of<ObjectMoverAI>();
+    TypeRegistry::Of<Exploded>();
+    TypeRegistry::Of<FlyMe>();
+    TypeRegistry::Of<StaticEnemy>();
+    TypeRegistry::Of<TaskMini>();
     TypeRegistry::Of<HitPartZombie>();
     TypeRegistry::Of<TargetHitPart>();
     TypeRegistry::Of<TrainingTarget>();

@@ -116,6 +116,7 @@ void MyGameManager::Describe(ComponentType& type) {
         .Field("BowArrowController", &M::BowArrowController)
         .Field("ArrowCountIcons", &M::ArrowCountIcons)
         .Field("DirectionArrow", &M::DirectionArrow)
+        .Field("Dirc", &M::Dirc)
         .Field("ZombiePrefabs", &M::ZombiePrefabs)
         .Field("SkyBoxes", &M::SkyBoxes)
         .Field("ShopTempPos", &M::ShopTempPos)

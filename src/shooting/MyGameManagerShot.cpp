@@ -15,8 +15,11 @@
 #include "platform/time/Random.h"
 #include "player/PlayerController.h"
 #include "shooting/ActionCamera.h"
+#include "shooting/Exploded.h"
 #include "shooting/HitPart.h"
 #include "shooting/HitPartZombie.h"
+#include "shooting/ObjectMoverAI.h"
+#include "shooting/StaticEnemy.h"
 #include "shooting/TargetHitPart.h"
 
 namespace vantage {
@@ -84,7 +87,7 @@ void MyGameManager::DispatchShot(GameObject& target, glm::vec3 point) {
     }
     int effect = kSceneryEffect;
     if (tag == "SEnemy") {
-        // StaticEnemy::KillMe() of the hit object is called here when static enemies come.
+        target.GetComponent<StaticEnemy>()->KillMe();
         effect = kTargetEffect;
     } else if (tag == "Bomb") {
         target.GetTransform().GetChild(1).GetGameObject().SetActive(true);
@@ -103,10 +106,10 @@ void MyGameManager::DispatchShot(GameObject& target, glm::vec3 point) {
         effect = kWaterEffect;
     } else if (tag == "Car") {
         Log::Info("car got hit");
-        // ObjectMoverAI::ExplodeMe() of the hit object is called here when vehicles come.
+        target.GetComponent<ObjectMoverAI>()->ExplodeMe();
         effect = kWoodEffect;
     } else if (tag == "Exploder") {
-        // Exploded::ExplodeWithForce() of the hit object is called here when explosive props come.
+        target.GetComponent<Exploded>()->ExplodeWithForce();
         effect = kWoodEffect;
     }
     ApplyHitEffect(effect, point);

@@ -7,6 +7,7 @@
 #include "platform/data/Template.h"
 #include "platform/time/Random.h"
 #include "player/FPS_Player.h"
+#include "shooting/FlyMe.h"
 #include "zombies/PrisonerInZombie.h"
 
 namespace vantage {
@@ -83,8 +84,8 @@ void MyGameManager::PlayerGotPower() {
 }
 
 void MyGameManager::CreateSkeleton(Transform& Trans) {
-    Instantiate(SkeletonPrefab, Trans.Position(), Trans.Rotation());
-    // The copy's FlyMe::FlyNow(Dirc) flings it here when explosive props land.
+    GameObject& skeleton = Instantiate(SkeletonPrefab, Trans.Position(), Trans.Rotation());
+    skeleton.GetComponent<FlyMe>()->FlyNow(Dirc);
 }
 
 }  // namespace vantage

@@ -127,8 +127,8 @@ TEST(MissionSetup, OnACarrierThePlayerRidesTheSpawnPoint) {
     GameScene game;
     StartMission(game, 7);
     game.StepSeconds(2.0f);
-    Transform& rig = game.Find("Missions/M7/Spawn/PlayerRig").GetTransform();
-    Transform& spawn = game.Find("Missions/M7/Spawn").GetTransform();
+    Transform& rig = game.Find("Missions/M7/Carrier/Spawn/PlayerRig").GetTransform();
+    Transform& spawn = game.Find("Missions/M7/Carrier/Spawn").GetTransform();
     EXPECT_EQ(rig.Parent(), &spawn);
     EXPECT_NEAR(glm::length(rig.LocalPosition()), 0.0f, 1e-5f);
     spawn.SetPosition(spawn.Position() + glm::vec3(5, 0, 0));

@@ -9,6 +9,7 @@
 #include "platform/time/Time.h"
 #include "player/FPS_Player.h"
 #include "player/PlayerController.h"
+#include "shooting/ObjectMoverAI.h"
 #include "support/MissionScene.h"
 #include "support/Player.h"
 
@@ -184,4 +185,55 @@ TEST(WholeMission, ARifleMissionFiresWhileHeldReloadsAndHurtsTheRiflemanAnyway) 
     EXPECT_EQ(rifle.BulletCount, shots) << "lifting the finger stops the fire";
     EXPECT_LT(rifle.CurrentHealth, health) << "the enemy's bullets hurt the rifleman with the scope down";
     EXPECT_EQ(game.CountRoots("ActionBullet"), 0);
+}
+
+TEST(WholeMission, ABarrelBesideTwoSoldiersKillsBothAndEndsTheMission) {
+    MissionScene game;
+    game.Play(MissionScene::kBarrel);
+    Player player(game);
+    AiController& left = game.Figure("Soldier0");
+    AiController& right = game.Figure("Soldier1");
+    player.Shoot(game.FigureObject("Barrel").GetTransform());
+    EXPECT_LE(left.CurrentHealth, 0);
+    EXPECT_LE(right.CurrentHealth, 0);
+    EXPECT_FALSE(game.FigureObject("Soldier0").ActiveSelf()) << "blown away, not fallen";
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "2 / 2");
+    EXPECT_TRUE(game.IsShown("Missions/M" + std::to_string(MissionScene::kBarrel) + "/Barrel/Blast"));
+    ASSERT_TRUE(StepUntilShown(game, "completePanel", 4.0f));
+    EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 60) << "the success pays; a blast pays no head shots";
+}
+
+TEST(WholeMission, OnACarrierThePlayerRidesTheTruckAndTheRidersBlowUpTheirJeep) {
+    MissionScene game;
+    game.Play(MissionScene::kCarrier);
+    Player player(game);
+    const std::string mission = "Missions/M" + std::to_string(MissionScene::kCarrier);
+    Transform& rig = game.Manager().Player->GetTransform();
+    Transform& truck = game.Find(mission + "/Carrier").GetTransform();
+    const glm::vec3 riding = rig.Position() - truck.Position();
+    const glm::vec3 start = rig.Position();
+    game.StepSeconds(2.0f);
+    EXPECT_GT(glm::distance(rig.Position(), start), 1.0f) << "the truck drives on";
+    EXPECT_NEAR(glm::distance(rig.Position() - truck.Position(), riding), 0.0f, 1e-3f)
+        << "the player with it";
+
+    // Held still for the shots, which the moving sights would make a matter of luck.
+    truck.GetComponent<ObjectMoverAI>()->CanRun = false;
+    const std::string jeep = mission + "/Jeep0";
+    Transform& first = game.Find(jeep + "/Seat0/Rider0/Head").GetTransform();
+    Transform& second = game.Find(jeep + "/Seat1/Rider1/Head").GetTransform();
+    player.Shoot(first);
+    EXPECT_FALSE(game.IsShown(jeep + "/Blast")) << "one rider down of two";
+    player.TurnToward(second);
+    player.PressAim();
+    player.DragOnto(second);
+    player.Lift();
+    AiController& last = *game.Find(jeep + "/Seat1/Rider1").GetComponent<AiController>();
+    for (int frame = 0; frame < 600 && last.CurrentHealth > 0; ++frame) {
+        game.Step();
+    }
+    EXPECT_LE(last.CurrentHealth, 0) << "the bullet camera brought the last head shot";
+    EXPECT_TRUE(game.IsShown(jeep + "/Blast")) << "the second rider's death blows up the jeep";
+    ASSERT_TRUE(StepUntilShown(game, "completePanel", 20.0f));
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "2 / 2");
 }

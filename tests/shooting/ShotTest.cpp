@@ -14,7 +14,9 @@
 #include "platform/core/SceneFault.h"
 #include "shooting/ActionCamera.h"
 #include "shooting/HitPart.h"
+#include "shooting/ObjectMoverAI.h"
 #include "support/ShootingRange.h"
+#include "support/Wreckage.h"
 
 using namespace vantage;
 using namespace vantage::test;
@@ -99,10 +101,25 @@ struct TagCase {
 class TagDispatch : public ::testing::TestWithParam<TagCase> {};
 }  // namespace
 
+namespace {
+// A target whose near face is `distance` ahead; tags whose rows call a receiver get the real thing.
+void AddTagged(GameScene& game, const std::string& tag, float distance) {
+    if (tag == "Car") {
+        AddVehicle(game, OnRange(distance + 2.0f));
+    } else if (tag == "Exploder") {
+        AddProp(game, OnRange(distance + 0.5f));
+    } else if (tag == "SEnemy") {
+        AddStaticTarget(game, OnRange(distance + 0.5f));
+    } else {
+        AddTarget(game, tag, distance);
+    }
+}
+}  // namespace
+
 TEST_P(TagDispatch, TheHitObjectsTagChoosesTheImpactEffect) {
     GameScene game;
     PlayMission(game, 2);
-    AddTarget(game, GetParam().tag, 30.0f);
+    AddTagged(game, GetParam().tag, 30.0f);
     Settle(game);
     Fire(game);
     EXPECT_EQ(EffectShown(game), GetParam().effect);
@@ -131,16 +148,18 @@ TEST(Shot, ABombShowsItsSecondChild) {
     EXPECT_EQ(EffectShown(game), 1);
 }
 
-TEST(Shot, ACarHitIsLoggedOncePerHit) {
+TEST(Shot, ACarHitIsLoggedOncePerHitAndWearsTheVehicle) {
     GameScene game;
     PlayMission(game, 2);
-    AddTarget(game, "Car", 30.0f);
+    ObjectMoverAI& car = AddVehicle(game, OnRange(32.0f)).mover;
     Settle(game);
     Fire(game);
     EXPECT_EQ(game.CountLog("car got hit"), 1);
+    EXPECT_EQ(car.bulletCount, 1);
     game.StepSeconds(1.05f);
     Fire(game);
     EXPECT_EQ(game.CountLog("car got hit"), 2);
+    EXPECT_EQ(car.bulletCount, 2);
 }
 
 TEST(Shot, AnEnemyZoneTakesTheHitAndPlacesItsOwnEffects) {

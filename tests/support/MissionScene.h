@@ -21,6 +21,10 @@ public:
     static constexpr int kRifle = 5;
     static constexpr int kBow = 11;
     static constexpr int kCrossBow = 13;
+    // Mission 7 is a carrier mission: the player rides a truck, two soldiers ride a jeep. In mission 8 two
+    // soldiers stand beside an explosive barrel.
+    static constexpr int kCarrier = 7;
+    static constexpr int kBarrel = 8;
 
     // Stores the mission and the shop's choices, loads the scene straight into the mission and steps
     // through its set-up.

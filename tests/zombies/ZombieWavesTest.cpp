@@ -104,12 +104,12 @@ TEST_P(PickUpSchedule, KillsHandOutBarrelsAndPowerUpsAtTheirPoints) {
     std::vector<int> barrels;
     std::vector<int> powerUps;
     for (int kill = 1; kill <= 100; ++kill) {
-        const int b = game.CountRoots("PickUpBarrel");
+        const int b = game.CountRoots("Barrel");
         const int p = game.CountRoots("PickUpPowerUp");
         game.Manager().ZombieKillStatus();
-        if (game.CountRoots("PickUpBarrel") > b) {
+        if (game.CountRoots("Barrel") > b) {
             barrels.push_back(kill);
-            const Transform& made = game.Roots("PickUpBarrel").back()->GetTransform();
+            const Transform& made = game.Roots("Barrel").back()->GetTransform();
             int at = -1;
             for (int i = 0; i < 3; ++i) {
                 at = Near(made.Position(), arena.PWMD.NxtStepPos[i]->Position(), 1e-4f) ? i : at;

@@ -22,6 +22,11 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::SetMaterial(Asset<Material> material, int index) {
+    // A renderer without materials draws plain white; swapping its look in gives it its first slot.
+    if (index == 0 && materials_.Count() == 0) {
+        materials_.Add(material);
+        return;
+    }
     materials_[index] = material;
     if (static_cast<std::size_t>(index) < copies_.size()) {
         copies_[static_cast<std::size_t>(index)].reset();

@@ -21,7 +21,8 @@ public:
     int MaterialCount() const { return materials_.Count(); }
     // Fault on an index past the materials.
     Asset<Material> SharedMaterial(int index = 0) const { return materials_[index]; }
-    // Puts a shared material in a slot; the slot's own copy, if any, goes with the old material.
+    // Puts a shared material in a slot; the slot's own copy, if any, goes with the old material. Slot 0 of a
+    // renderer without materials is made by it; any other slot past the materials faults.
     void SetMaterial(Asset<Material> material, int index = 0);
     void SetMaterials(const List<Asset<Material>>& materials);
     // This renderer's own copy of a slot's material, made on first use from what the shared material shows

@@ -86,6 +86,28 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformUntilReleased) {
     EXPECT_LT(body.Velocity().y, 0.0f);
 }
 
+TEST_F(RigidbodyTest, APartReleasedFromAMovingParentFallsFromWhereItIsThen) {
+    // A helicopter's loose part: carried along kinematic, its collider off, then freed in the air.
+    GameObject& heli = Make("Heli", {0, 20, 0});
+    GameObject& part = Box("Tail", {0, 20, -3}, glm::vec3(1.0f), &heli.GetTransform());
+    BoxCollider& collider = *part.GetComponent<BoxCollider>();
+    collider.SetEnabled(false);
+    Rigidbody& body = AddBody(part, true);
+    for (int step = 1; step <= 5; ++step) {
+        heli.GetTransform().SetPosition({static_cast<float>(step), 20, 0});
+        StepFixed();
+    }
+    collider.SetEnabled(true);
+    body.SetKinematic(false);
+    StepFixed(10);
+    EXPECT_FLOAT_EQ(part.GetTransform().Position().x, 5.0f);
+    EXPECT_FLOAT_EQ(part.GetTransform().Position().z, -3.0f);
+    EXPECT_LT(part.GetTransform().Position().y, 19.9f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({5, part.GetTransform().Position().y, -10}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject.Get(), &part) << "its collider came with it";
+}
+
 TEST_F(RigidbodyTest, FreezingAllStopsTheBodyWhereItIs) {
     GameObject& bullet = Ball("Bullet", {0, 2, 0}, 0.1f);
     Rigidbody& body = AddBody(bullet);

@@ -100,6 +100,13 @@ TEST_F(MaterialFixture, EachRendererChangesItsOwnCopyOnly) {
     EXPECT_EQ(left.SharedMaterial(), burnt);
     EXPECT_EQ(&left.DrawnMaterial(0), &*burnt);
     EXPECT_EQ(left.GetMaterial().GetColor(), burnt->GetColor());
+
+    // A renderer drawn plain for want of materials takes a swapped-in material as its first.
+    MeshRenderer& plain = harness.ActiveScene().CreateObject("Plain").AddComponent<MeshRenderer>();
+    plain.SetMaterial(burnt);
+    EXPECT_EQ(plain.MaterialCount(), 1);
+    EXPECT_EQ(&plain.DrawnMaterial(0), &*burnt);
+    EXPECT_THROW(plain.SetMaterial(water, 2), SceneFault);
 }
 
 TEST_F(MaterialFixture, SharedMaterialChangesShowOnEveryRendererButNotInTheAsset) {

@@ -1,0 +1,25 @@
+#include "shooting/FlyMe.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Lifetime.h"
+#include "platform/data/TypeBuilder.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace vantage {
+
+namespace {
+constexpr float kSideways = 20.0f;
+constexpr float kUpward = 200.0f;
+constexpr float kLifetime = 5.0f;
+}  // namespace
+
+void FlyMe::Describe(ComponentType& type) {
+    TypeBuilder<FlyMe>(type).Field("Rb", &FlyMe::Rb);
+}
+
+void FlyMe::FlyNow(glm::vec3 Trans) {
+    Rb->AddForce({Trans.x * kSideways, kUpward, Trans.z * kSideways}, ForceMode::Impulse);
+    Destroy(GetGameObject(), kLifetime);
+}
+
+}  // namespace vantage

@@ -1,0 +1,30 @@
+// A mission target that neither moves nor fights (a radio mast, a fuel tank): one shot counts it as a kill,
+// breaks it into loose pieces and may set off its mini task and kill its linked soldier.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class AiController;
+class BoxCollider;
+class TaskMini;
+
+class StaticEnemy : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    void KillMe();
+
+    bool DeadAlready = false;
+    List<Ref<BoxCollider>> BC;
+    Ref<BoxCollider> OwnCollider;
+    Ref<GameObject> flare;
+    Ref<TaskMini> Task;
+    bool HasEnemy = false;
+    Ref<AiController> Ac;
+};
+
+}  // namespace vantage
