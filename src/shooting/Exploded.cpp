@@ -70,6 +70,12 @@ void Exploded::UsePowerUp() {
 }
 
 void Exploded::Blast() {
+    // A burnt prop shot again only flares: the rifle's fire on it would otherwise blast, and in zombie mode
+    // bring a wave, at every bullet.
+    if (Once) {
+        return;
+    }
+    Once = true;
     MyGameManager& manager = *MyGameManager::Instance;
     const glm::vec3 centre = GetTransform().Position();
     for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, radius)) {

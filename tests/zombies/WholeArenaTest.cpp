@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -101,6 +102,43 @@ TEST(WholeArena, TheRiflemanHoldsOffTheZombiesUntilTheyBiteHimToDeath) {
     }
     EXPECT_FALSE(game.Manager().ZombieAttackPng->ActiveSelf()) << "and bite no more";
     EXPECT_TRUE(game.AnalyticsReports().Reports().empty());
+}
+
+TEST(WholeArena, ABarrelShotKillsTheZombiesItsBlastCatchesAndBringsOneFurtherWave) {
+    ArenaScene game;
+    game.Play(ArenaScene::kRifleZombies);
+    Player player(game);
+    game.StepSeconds(4.5f);
+    for (int kill = 0; kill < 10; ++kill) {
+        game.Manager().ZombieKillStatus();
+    }
+    ASSERT_EQ(game.CountRoots("Barrel"), 1) << "the tenth kill's barrel";
+    GameObject& barrel = *game.Roots("Barrel").front();
+    const glm::vec3 at = barrel.GetTransform().Position();
+    // Two zombies walk past the barrel, a third far from it.
+    for (const glm::vec3 offset : {glm::vec3(1.5f, 0, 0), glm::vec3(-1.5f, 0, 1), glm::vec3(0, 0, 14)}) {
+        game.Manager().CreateNumberZombie(at + offset, 0);
+    }
+    game.Step();
+    std::vector<Zombie*> zombies = game.Zombies();
+    const ObjectId nearA = zombies[zombies.size() - 3]->GetGameObject().Id();
+    const ObjectId nearB = zombies[zombies.size() - 2]->GetGameObject().Id();
+    Zombie& far = *zombies.back();
+    const int standing = game.Standing();
+    const int kills = game.Manager().ZombieKillCount;
+
+    // Held fire on the barrel: the first bullet sets it off, the rest only meet it burnt.
+    player.TurnToward(barrel.GetTransform(), 0.05f);
+    player.PressAim();
+    game.StepSeconds(1.0f);
+    player.Lift();
+    EXPECT_EQ(Object::Find(nearA), nullptr) << "blown away at once";
+    EXPECT_EQ(Object::Find(nearB), nullptr);
+    EXPECT_FALSE(far.IsDead()) << "out of the blast";
+    EXPECT_EQ(game.Manager().ZombieKillCount, kills + 2);
+    EXPECT_EQ(game.CountRoots("Skeleton"), 2) << "flung skeletons in place of the two";
+    game.StepSeconds(4.5f);
+    EXPECT_EQ(game.Standing(), standing - 2 + 5) << "no replacements, one further wave of five";
 }
 
 TEST(WholeArena, TheSniperLosesTheModeWithTheThirdPrisoner) {
