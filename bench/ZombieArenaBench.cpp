@@ -17,7 +17,6 @@
 #include "platform/core/Scene.h"
 #include "platform/data/AssetRegistry.h"
 #include "platform/data/SceneFile.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/MemoryAnalyticsSink.h"
 #include "player/FPS_Player.h"
@@ -32,6 +31,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWalkers = 30;
 constexpr int kBiters = 30;
 constexpr int kSkeletons = 20;
+constexpr int kSkeletonLife = 300;  // frames: a flung skeleton is removed after 5 s
 constexpr int kRifleArena = 1;
 
 int CountRoots(const Scene& scene) {
@@ -62,17 +62,15 @@ void RifleArenaSixtyZombies(benchmark::State& state) {
         const float ring = walker ? 300.0f : 2.5f;
         manager.CreateRandomZombie(player + ring * glm::vec3(std::sin(angle), 0.0f, std::cos(angle)));
     }
-    // Skeletons flung as a blast flings them, high enough to stay in flight for the whole run.
+    // Skeletons flung as a blast flings them; each lives 5 s, so a new batch comes as the last one goes.
     Transform& spot = manager.PlayerCharacter->GetTransform();
-    for (int i = 0; i < kSkeletons; ++i) {
-        manager.CreateSkeleton(spot);
-    }
-    for (GameObject* root : engine.Scenes().ActiveScene().Roots()) {
-        if (root->Name() == "Skeleton") {
-            const float side = static_cast<float>(root->Id().slot % 7) - 3.0f;
-            root->GetComponent<Rigidbody>()->AddForce({side * 20.0f, 200.0f, 20.0f}, ForceMode::Impulse);
+    manager.Dirc = glm::vec3(0.4f, 0.0f, 0.3f);
+    const auto fling = [&] {
+        for (int i = 0; i < kSkeletons; ++i) {
+            manager.CreateSkeleton(spot);
         }
-    }
+    };
+    fling();
     for (int i = 0; i < 120; ++i) {
         engine.Frame(kFrame);
     }
@@ -82,7 +80,14 @@ void RifleArenaSixtyZombies(benchmark::State& state) {
     std::uint64_t quietAllocations = 0;
     std::int64_t quietFrames = 0;
     int roots = CountRoots(scene);
+    std::int64_t frame = 0;
     for (auto _ : state) {
+        if (++frame % kSkeletonLife == 0) {
+            state.PauseTiming();
+            fling();
+            roots = CountRoots(scene);
+            state.ResumeTiming();
+        }
         const std::uint64_t start = vantage::bench::AllocationCount();
         engine.Frame(kFrame);
         const std::uint64_t frameAllocations = vantage::bench::AllocationCount() - start;
