@@ -73,12 +73,11 @@ COLOURS = {
     "bone": "#e8e0c8", "target_board": "#f0f0e8", "target_ring": "#c02020", "target_post": "#6a5030",
     "prisoner_suit": "#e07020", "prisoner_skin": "#d0a080", "powerup": "#30d060",
     "graveyard": "#3e4a32", "grave": "#707070", "range_ground": "#8a9a6a", "range_wall": "#a08a6a",
-    "day_sky": "#8fb8e0", "zombie_sky": "#3a2a40",
 }
 
 
 def materials():
-    """The arenas' colours, and the skies: the fixture needs both skies, the looks the rest."""
+    """The arenas' colours (zombie mode's sky is the manager's second, which the shop shares)."""
     return {name: {"color": colour} for name, colour in COLOURS.items()}
 
 
@@ -254,19 +253,10 @@ def arenas(looks):
     return obj("Arenas", [], [arena(a, looks) for a in ARENAS])
 
 
-def panels():
-    """The menu's two arena choosers; their buttons come with the menu."""
-    return [obj("PracticeModePanel", [{"type": "RectTransform"}, {"type": "Image"}], active=False),
-            obj("ZombieModePanel", [{"type": "RectTransform"}, {"type": "Image"}], active=False)]
-
-
 def manager_fields():
     return {
         "PracticeModes": [f"Arenas/{a.name}" for a in ARENAS],
-        "PracticeModePanel": "Canvas/PracticeModePanel", "ZombieModePanel": "Canvas/ZombieModePanel",
         "ZombiePrefabs": [f"template:Zombie{n}" for n in range(ZOMBIES)],
         "SkeletonPrefab": "template:Skeleton",
         "ExplosivePrafab": "template:Barrel", "PowerupPrefab": "template:PickUpPowerUp",
-        # Element 1 is zombie mode's dusk.
-        "SkyBoxes": ["material:day_sky", "material:zombie_sky"],
     }

@@ -7,8 +7,10 @@ Every function returns plain scene-file data; make_game_scene.py places it.
 from scene_objects import obj as _obj
 
 # Weapon list of a character: the shop's first two guns, the bow, the crossbow, the shop's third gun.
-WEAPONS = [("Gun0", 20), ("Gun1", 15), ("Bow", 30), ("CrossBow", 25), ("Gun2", 10)]
-RIFLES = ["Rifle0", "Rifle1", "Rifle2"]
+# Shop guns 2 and up come after the bow and the crossbow.
+WEAPONS = [("Gun0", 20), ("Gun1", 15), ("Bow", 30), ("CrossBow", 25), ("Gun2", 10), ("Gun3", 9), ("Gun4", 8)]
+RIFLES = ["Rifle0", "Rifle1", "Rifle2", "Rifle3", "Rifle4"]
+ARMS = ["#c08060", "#604030", "#a07050", "#805838", "#d0a078"]
 BULLETS = [("EnemyBullet0", 15), ("EnemyBullet1", 18), ("EnemyBolt", 20)]
 # The player's colliders and the enemy bullets ignore the player's own shot ray.
 IGNORE_RAYCAST = 2
@@ -102,7 +104,7 @@ def clips(clip):
 
 
 def materials():
-    return {"arms0": {"color": "#c08060"}, "arms1": {"color": "#604030"}}
+    return {f"arms{n}": {"color": colour} for n, colour in enumerate(ARMS)}
 
 
 def templates():
@@ -149,7 +151,7 @@ def player_rig_extras():
 
 
 def rifle_rig():
-    """The first-person rifle rig: arms, three shop rifles, the reload magazine, the collider bullets strike.
+    """The first-person rifle rig: arms, a rifle for each shop gun, the reload magazine, the collider bullets strike.
     It rides in the player rig where the character stands, so the soldiers' aim points find it."""
     rifles = [_obj(name, [], [_obj("Muzzle", [_particles(0.1, burst=4, lifetime=0.1)], active=False)], active=False)
               for name in RIFLES]
@@ -159,7 +161,7 @@ def rifle_rig():
         {"type": "Animator", "Controller": "controller:rifle"},
         {"type": "FPS_Player", "anim": "PlayerRig/RiffleGun#Animator", "TempMag": "PlayerRig/RiffleGun/TempMag",
          "GunShotClip": "clip:rifle_shot", "SMR": "PlayerRig/RiffleGun/Arms#SkinnedMeshRenderer",
-         "ArmMats": ["material:arms0", "material:arms1"], "GD_Obj": records},
+         "ArmMats": [f"material:arms{n}" for n in range(len(ARMS))], "GD_Obj": records},
     ], [_obj("Arms", [{"type": "SkinnedMeshRenderer", "Mesh": "mesh:box", "Materials": ["material:arms0"]}]), _obj("TempMag", active=False),
         _obj("Guns", [], rifles),
         _obj("Body", [{"type": "CapsuleCollider", "Center": [0, 0, 0], "Radius": 0.4, "Height": 1.8}],

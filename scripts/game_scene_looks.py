@@ -1,6 +1,7 @@
 """The looks of the game scene, for make_game_scene.py in content mode: meshes on the people, the bullets and the
 cars, the rooftop over streets and yards of the first missions, the sky and the light, and the colours, sizes
-and buttons of the menu and the in-mission panels.
+and buttons of the settings corner, the in-mission panels and the result panels (game_scene_menu.py lays out
+the menu itself).
 
 The tests' scene is written without any of it; `dress` changes the finished scene data in place.
 """
@@ -17,7 +18,8 @@ MANAGER = "GameManager#MyGameManager"
 COLOURS = {
     "concrete": "#9a968c", "roof": "#6e6a64", "ground": "#5d6b4a", "street": "#3a3a3c", "yard": "#8a7a5c",
     "wall": "#b0a488", "brick": "#8c4a36", "plaster": "#c8bca0", "olive": "#556b2f", "skin": "#d0a080",
-    "gunmetal": "#2a2a2e", "player": "#2f4f6f", "player_alt": "#6f3f2f", "bullet": "#ffd040",
+    "gunmetal": "#2a2a2e", "player": "#2f4f6f", "player_alt": "#6f3f2f", "player_olive": "#556b2f",
+    "player_grey": "#606870", "player_violet": "#3a2a50", "bullet": "#ffd040",
     "civ_red": "#b03030", "civ_blue": "#3050a0", "civ_yellow": "#c0a030",
     "car_red": "#a02020", "car_white": "#d8d8d8", "car_blue": "#204080", "glass": "#203040",
     "sky": "#8fb8e0",
@@ -75,8 +77,9 @@ def _dress_civilians(mission, index):
 
 
 def _dress_people(scene):
-    for n, character in enumerate(("PlayerRig/Char0", "PlayerRig/Char1")):
-        _add(_find(scene["objects"], character), _person(("player", "player_alt")[n], True))
+    for n in range(5):
+        _add(_find(scene["objects"], f"PlayerRig/Char{n}"),
+             _person(("player", "player_alt", "player_olive", "player_grey", "player_violet")[n], True))
     for n, mission in enumerate(_find(scene["objects"], "Missions")["children"]):
         _dress_civilians(mission, n)
     # Looks sit beside the hit zones, without colliders.
@@ -223,18 +226,6 @@ def _text(o, size, colour, align="middle-center"):
     _component(o, "Text").update({"FontSize": size, "Color": colour, "Alignment": align})
 
 
-def _dress_menu(canvas):
-    menu = _find(canvas, "MM_Panel")
-    _rect(menu, (0, 0), (1, 1))
-    _colour(menu, "#1c2430")
-    _add(menu, _label("Title", "VANTAGE", 160, "#e8d8a0", lo=(0.5, 0.5), hi=(0.5, 0.5), dims=(1400, 240),
-                      position=(0, 220)),
-         _button("PlayBtn", "PLAY", "PlayGame", "#3c8c3c", (0, -120), size=(480, 140)))
-    cash = _find(canvas, "MM_Panel/Cash")
-    _rect(cash, (1, 1), (1, 1), (400, 80), (-40, -40), (1, 1))
-    _text(cash, 44, "#f0d060", "middle-right")
-
-
 def _dress_play_panel(canvas):
     panel = "Gp_Panel/"
     _rect(_find(canvas, panel + "MissionNoTxt"), (0, 1), (0, 1), (600, 80), (40, -30), (0, 1))
@@ -245,13 +236,20 @@ def _dress_play_panel(canvas):
     _colour(counter, "#000000a0")
     _rect(_find(canvas, panel + "KillCounter/KillCountBg/KillCountTxt"), (0, 0), (1, 1))
     _text(_find(canvas, panel + "KillCounter/KillCountBg/KillCountTxt"), 48, "#ffe060")
-    for name, size in (("CrossHair", 96), ("CrossHairobj", 12)):
-        _rect(_find(canvas, panel + name), (0.5, 0.5), (0.5, 0.5), (size, size))
-    _colour(_find(canvas, panel + "CrossHairobj"), "#ff3030")
+    # The scope view fills the screen's height; the small crosshair marks the aim point when not scoped.
+    _rect(_find(canvas, panel + "CrossHair"), (0.5, 0.5), (0.5, 0.5), (1080, 1080))
+    _rect(_find(canvas, panel + "CrossHairobj"), (0.5, 0.5), (0.5, 0.5), (48, 48))
+    # The tap prompt: words under the aim point, no picture of its own.
+    tap = _find(canvas, panel + "TapObj")
+    _rect(tap, (0.5, 0.5), (0.5, 0.5), (700, 70), (0, -300))
+    _colour(tap, "#00000000")
+    _component(tap, "Image")["RaycastTarget"] = False
+    _add(tap, _label("Label", "PRESS AND HOLD TO AIM", 40, "#ffffffc0"))
     _rect(_find(canvas, panel + "TapImg"), (0.5, 0), (0.5, 0), (300, 80), (0, 160))
     _colour(_find(canvas, panel + "TapImg"), "#ffffff40")
-    _rect(_find(canvas, panel + "SettingBtn"), (0, 0), (0, 0), (90, 90), (60, 60))
-    _colour(_find(canvas, panel + "SettingBtn"), "#ffffff80")
+    setting = _find(canvas, panel + "SettingBtn")
+    _colour(setting, "#10141ccc")
+    _add(setting, _label("Label", "SETTINGS", 36))
     _rect(_find(canvas, panel + "HeadShotScoreTxt"), (0.5, 0.5), (0.5, 0.5), (800, 90), (0, 180))
     _text(_find(canvas, panel + "HeadShotScoreTxt"), 56, "#ffd040")
     _rect(_find(canvas, panel + "ScoreObj"), (0.5, 1), (0.5, 1), (360, 90), (0, -30), (0.5, 1))
@@ -277,9 +275,7 @@ def _dress_results(canvas):
     _rect(complete, (0.5, 0.5), (0.5, 0.5), (1300, 800))
     _colour(complete, "#1e3a24e8")
     _add(complete, _label("Heading", "MISSION COMPLETE", 88, "#a0ff90", lo=(0.5, 1), hi=(0.5, 1), dims=(1200, 130),
-                          position=(0, -90)),
-         _button("NextBtn", "NEXT", "ResetMission", "#3c8c3c", (220, -290)),
-         _button("HomeBtn", "HOME", "Home", "#505860", (-220, -290)))
+                          position=(0, -90)))
     for name, y in (("TotalScoreTxt", 140), ("BaseNameTxt", 60)):
         part = _find(canvas, "Result/completePanel/" + name)
         _rect(part, (0.5, 0.5), (0.5, 0.5), (1100, 80), (0, y))
@@ -308,12 +304,16 @@ def _dress_results(canvas):
 
 
 def _dress_settings(canvas):
-    """The settings corner of the menu: volume and music sliders and the vibration switch."""
+    """The settings panel over the middle of the screen: volume and music sliders, the vibration switch and
+    its close button."""
     settings = _find(canvas, "Settings")
-    _rect(settings, (0, 1), (0, 1), (620, 330), (30, -30), (0, 1))
-    _colour(settings, "#10141ccc")
-    for name, caption, handler, y in (("SoundSlider", "SOUND", "OnClickSoundBtn", -60),
-                                      ("MusicSlider", "MUSIC", "OnClickMusicBtn", -150)):
+    _rect(settings, (0.5, 0.5), (0.5, 0.5), (620, 430), (0, 0), (0.5, 0.5))
+    _colour(settings, "#10141cf0")
+    close = _find(canvas, "Settings/CloseBtn")
+    _colour(close, "#8c3c3c")
+    _add(close, _label("Label", "CLOSE", 40))
+    for name, caption, handler, y in (("SoundSlider", "SOUND", "OnClickSoundBtn", -140),
+                                      ("MusicSlider", "MUSIC", "OnClickMusicBtn", -230)):
         slider = _find(canvas, f"Settings/{name}")
         _rect(slider, (0, 1), (0, 1), (340, 40), (240, y), (0, 0.5))
         _component(slider, "Slider")["OnValueChanged"] = [_call(handler)]
@@ -322,31 +322,18 @@ def _dress_settings(canvas):
                               position=(130, y)))
     for name, colour in (("VibOn", "#3c8c3c"), ("VibOff", "#7a7a7a")):
         icon = _find(canvas, f"Settings/{name}")
-        _rect(icon, (0, 1), (0, 1), (70, 70), (420, -250))
+        _rect(icon, (0, 0), (0, 0), (70, 70), (420, 80))
         _colour(icon, colour)
     _add(settings, _button("VibrationBtn", "VIBRATION", "OnClickVibration", "#2a3444", (-70, 80), size=(300, 70),
                            anchor=(0.5, 0)))
     cash = _find(canvas, "Settings/Cash")
-    _rect(cash, (1, 0), (1, 0), (200, 70), (-20, 80), (1, 0.5))
+    _rect(cash, (1, 0), (1, 0), (140, 70), (-20, 80), (1, 0.5))
     _text(cash, 40, "#f0d060", "middle-right")
-
-
-def _dress_daily_reward(canvas):
-    panel = _find(canvas, "DailyRewardPanel")
-    _rect(panel, (0.5, 0.5), (0.5, 0.5), (1100, 620))
-    _colour(panel, "#202a38f0")
-    _add(panel, _label("Title", "DAILY REWARD", 90, "#f0d060", lo=(0.5, 1), hi=(0.5, 1), dims=(1000, 160),
-                       position=(0, -110)),
-         _label("Note", "Come back every day: seven days of cash and unlocks.", 44, lo=(0.5, 0.5), hi=(0.5, 0.5),
-                dims=(1000, 120)),
-         _button("CloseBtn", "CLOSE", "OnClickDailyReward", "#8c3c3c", (0, 100), anchor=(0.5, 0), arg=False))
 
 
 def _dress_panels(scene):
     children = _find(scene["objects"], "Canvas")["children"]
-    _dress_menu(children)
     _dress_settings(children)
-    _dress_daily_reward(children)
     _dress_play_panel(children)
     _dress_results(children)
 

@@ -8,6 +8,10 @@ from scene_objects import obj as _obj
 
 EFFECTS = 10
 MANAGER = "GameManager#MyGameManager"
+# The scope view of each shop gun, by gun number (pictures drawn by make_ui_art.py).
+CROSSHAIRS = ["scope0", "scope1", "scope2"]
+# How the scope view fades after a shot or a cancel: opacity at each time, in seconds.
+FADE = [(0.0, 1.0), (0.05, 0.75), (0.1, 0.5), (0.15, 0.25), (0.2, 0.0)]
 
 
 def _image(name, active=True, **fields):
@@ -33,15 +37,17 @@ def full_screen(name, children, active=True):
 
 def pictures():
     """What the aim handlers show and hide on the in-mission panel."""
-    crosshair = _obj("CrossHair", [{"type": "RectTransform"}, {"type": "Image"},
-                                   {"type": "Animator", "Controller": "controller:crosshair"}])
-    return [crosshair, _image("CrossHairobj"), _image("TapImg"), _image("HandObj", active=False),
-            _image("SettingBtn"),
+    # Hidden until the first aim shows it, so that it never covers the briefing; it lets presses through.
+    crosshair = _obj("CrossHair", [{"type": "RectTransform"}, {"type": "Image", "RaycastTarget": False},
+                                   {"type": "Animator", "Controller": "controller:crosshair"}], active=False)
+    return [crosshair, _image("CrossHairobj", Sprite="sprite:crosshair", RaycastTarget=False), _image("TapImg"),
+            _image("HandObj", active=False),
             _obj("HeadShotScoreTxt", [{"type": "RectTransform"}, {"type": "Text", "Text": ""}])]
 
 
 def controls():
-    """The aim area, the cross button and the three edge zones; placed last, above the panel's pictures."""
+    """The aim area, the cross button, the three edge zones and the settings button; placed last, above the
+    panel's pictures, the settings button above the zones."""
     def zone(name, lo, hi, handler):
         return _obj(name, [_anchored(lo, hi), {"type": "Image", "Color": "#ffffff03"},
                            {"type": "EventTrigger", "PointerDown": [_call(handler, True)],
@@ -53,7 +59,10 @@ def controls():
                               {"type": "Image"}, {"type": "Button", "OnClick": [_call("OnCross")]}])
     return [aim, cross, zone("LeftSide", [0, 0], [0.1, 1], "leftSideOfScreenTouched"),
             zone("RightSide", [0.9, 0], [1, 1], "RightSideOfScreenTouched"),
-            zone("BottomSide", [0.1, 0], [0.9, 0.1], "BottomSideOfScreenTouched")]
+            zone("BottomSide", [0.1, 0], [0.9, 0.1], "BottomSideOfScreenTouched"),
+            _obj("SettingBtn", [{"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [0, 0], "Pivot": [0, 0],
+                                 "SizeDelta": [230, 80], "AnchoredPosition": [20, 20]},
+                                {"type": "Image"}, {"type": "Button", "OnClick": [_call("OnClickSettings", True)]}])]
 
 
 def _effect(name):
@@ -86,8 +95,25 @@ def templates():
     return {"ActionBullet": action_bullet()}
 
 
+def sprites():
+    """The scope views and the small crosshair: transparent but for their lines and the scope's surround."""
+    scopes = {name: {"texture": f"ui/{name}.png"} for name in CROSSHAIRS}
+    return {**scopes, "crosshair": {"texture": "ui/crosshair.png"}}
+
+
 def controllers():
-    return {"crosshair": {"parameters": [{"name": "Fadeout", "type": "bool"}], "states": [{"name": "Shown"}]}}
+    """The scope view shows at once while "Fadeout" is false and fades out when it turns true."""
+    def state(name, fades):
+        steps = FADE if fades else FADE[:1]
+        events = [{"time": t, "operation": "SetAlpha", "argument": a} for t, a in steps]
+        return {"name": name, "clip": {"name": name.lower(), "length": FADE[-1][0] + 0.05, "events": events}}
+    return {"crosshair": {
+        "parameters": [{"name": "Fadeout", "type": "bool"}],
+        "states": [state("Shown", False), state("Faded", True)],
+        "defaultState": "Shown",
+        "transitions": [{"from": "Shown", "to": "Faded", "conditions": [{"parameter": "Fadeout", "mode": "true"}]},
+                        {"from": "Faded", "to": "Shown", "conditions": [{"parameter": "Fadeout", "mode": "false"}]}],
+    }}
 
 
 def clips(clip):

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the sanitizer build under CTest, then each fuzz target for a short while.
+# Builds and runs every test: the sanitizer build under CTest, then each fuzz target for a short while; then
+# builds everything optimised with warnings as errors (Release finds warnings the sanitizer build does not)
+# and checks that the README's pictures are still made by their script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -10,3 +12,6 @@ ctest --preset asan -j "$jobs"
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 ctest --preset fuzz
+cmake --preset optimised
+cmake --build --preset optimised -j "$jobs"
+scripts/screenshots.sh --check

@@ -7,7 +7,7 @@ namespace vantage {
 
 const char* CommandLine::Usage() {
     return "usage: vantage [--headless] [--mission N | --arena N] [--frames N] [--screenshot FILE]\n"
-           "               [--data-dir DIR]\n"
+           "               [--data-dir DIR] [--scene FILE]\n"
            "  --headless        run without a window and print what a player would see\n"
            "  --mission N       start straight into mission N (0 to 49; stored as the current mission)\n"
            "  --arena N         start straight into arena N: 0 the practice range, 1 zombies against the\n"
@@ -15,7 +15,8 @@ const char* CommandLine::Usage() {
            "  --frames N        play N frames, then stop (1 to 1000000; headless default 180 = 3 s)\n"
            "  --screenshot FILE after the frames, write the window's picture to FILE as a PNG and exit\n"
            "  --data-dir DIR    where progress is kept (default: $VANTAGE_DATA_DIR, $XDG_DATA_HOME/vantage,\n"
-           "                    ~/.local/share/vantage)\n";
+           "                    ~/.local/share/vantage)\n"
+           "  --scene FILE      play this scene file in place of the game's own (for content work)\n";
 }
 
 namespace {
@@ -45,7 +46,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.headless = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
-        } else if (argument == "--data-dir" || argument == "--screenshot") {
+        } else if (argument == "--data-dir" || argument == "--screenshot" || argument == "--scene") {
             const std::string* text = value();
             if (text == nullptr) {
                 return std::nullopt;
@@ -54,7 +55,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = argument + " needs a path";
                 return std::nullopt;
             }
-            (argument == "--data-dir" ? line.dataDir : line.screenshot) = *text;
+            (argument == "--data-dir"     ? line.dataDir
+             : argument == "--screenshot" ? line.screenshot
+                                          : line.scene) = *text;
         } else if (argument == "--frames" || argument == "--mission") {
             const std::string* text = value();
             if (text == nullptr) {

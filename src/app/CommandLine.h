@@ -16,6 +16,7 @@ struct CommandLine {
     int mission = -1;       // --mission N: start straight into mission N
     int arena = -1;  // --arena N: start straight into arena N (practice range, rifle or prisoner zombies)
     std::string screenshot;  // --screenshot FILE: after the frames, write what the window shows as a PNG
+    std::string scene;       // --scene FILE: play this scene file in place of the game's own
     bool help = false;
 
     // Nullopt and a message in `error` when an argument is unknown or malformed.

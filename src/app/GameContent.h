@@ -7,7 +7,8 @@ namespace vantage {
 
 class Engine;
 
-// Reads assets from `content` and makes its scenes/game.json the scene of build index 0.
+// Reads assets and the deployment settings from `content` and makes its scenes/game.json the scene of build
+// index 0.
 void UseGameContent(Engine& engine, const std::filesystem::path& content);
 
 }  // namespace vantage

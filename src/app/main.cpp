@@ -8,11 +8,13 @@
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
 #include "app/HeadlessReport.h"
+#include "app/LoadFailureScreen.h"
 #include "game/GameTypes.h"
 #include "game/MyGameManager.h"
 #include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/data/SceneFile.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/FileAnalyticsSink.h"
 #include "platform/services/SpawnUrlLauncher.h"
@@ -34,6 +36,10 @@ void Prepare(Engine& engine, const CommandLine& line) {
         engine.Get<Analytics>().InstallSink(std::make_unique<FileAnalyticsSink>(folder));
     }
     UseGameContent(engine, VANTAGE_CONTENT_DIR);
+    if (!line.scene.empty()) {
+        // Made absolute so that a load error names the file wherever the program was started.
+        engine.Scenes().SetBuildList({SceneFile::Builder(std::filesystem::absolute(line.scene))});
+    }
     if (line.mission >= 0) {
         StoredSettings::SetInt("CurrentMission", line.mission);
         StoredSettings::SetInt("PlayingMission", 1);
@@ -43,10 +49,23 @@ void Prepare(Engine& engine, const CommandLine& line) {
     }
 }
 
+// The game scene, or false with the loader's message on the error output.
+bool LoadGameScene(Engine& engine, std::string& failure) {
+    failure = engine.Scenes().LoadSceneNow(0);
+    if (failure.empty()) {
+        return true;
+    }
+    std::fprintf(stderr, "vantage: the game scene could not be loaded: %s\n", failure.c_str());
+    return false;
+}
+
 int RunHeadless(const CommandLine& line) {
     Engine engine;
     Prepare(engine, line);
-    engine.Scenes().LoadSceneNow(0);
+    std::string failure;
+    if (!LoadGameScene(engine, failure)) {
+        return 1;
+    }
     constexpr float kFrame = 1.0f / 60.0f;
     const int frames = line.frames > 0 ? line.frames : 180;
     for (int i = 0; i < frames; ++i) {
@@ -70,10 +89,15 @@ int RunWindow(const CommandLine& line) {
     }
     engine.Get<UrlOpener>().InstallLauncher(std::make_unique<SpawnUrlLauncher>());
     Prepare(engine, line);
-    engine.Scenes().LoadSceneNow(0);
+    std::string failure;
+    const bool loaded = LoadGameScene(engine, failure);
+    if (!loaded) {
+        engine.Scenes().SetBuildList({LoadFailureScreen(failure)});
+        engine.Scenes().LoadSceneNow(0);
+    }
     if (line.frames == 0) {
         runner->Run();
-        return 0;
+        return loaded ? 0 : 1;
     }
     runner->RunFrames(line.frames);
     int status = 0;
@@ -82,7 +106,7 @@ int RunWindow(const CommandLine& line) {
         status = 1;
     }
     engine.Pause();
-    return status;
+    return loaded ? status : 1;
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
 #include "menu/BackKey.h"
+#include "menu/InHouseAds.h"
+#include "menu/MissionPages.h"
 #include "menu/SfxHandler.h"
+#include "menu/ShowinHouseAd.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/FPS_Player.h"
 #include "player/PlayerController.h"
@@ -21,6 +24,9 @@
 #include "shooting/StaticEnemy.h"
 #include "shooting/TargetHitPart.h"
 #include "shooting/TaskMini.h"
+#include "shop/MM_Player.h"
+#include "shop/Mylocker.h"
+#include "shop/PlayerInShop.h"
 #include "zombies/PrisonerInZombie.h"
 #include "zombies/Zombie.h"
 #include "zombies/ZombieGait.h"
@@ -44,6 +50,12 @@ void RegisterGameTypes() {
     TypeRegistry::Of<FlyMe>();
     TypeRegistry::Of<StaticEnemy>();
     TypeRegistry::Of<TaskMini>();
+    TypeRegistry::Of<Mylocker>();
+    TypeRegistry::Of<PlayerInShop>();
+    TypeRegistry::Of<MM_Player>();
+    TypeRegistry::Of<InHouseAds>();
+    TypeRegistry::Of<ShowinHouseAd>();
+    TypeRegistry::Of<MissionPages>();
     TypeRegistry::Of<HitPartZombie>();
     TypeRegistry::Of<TargetHitPart>();
     TypeRegistry::Of<TrainingTarget>();

@@ -120,6 +120,7 @@ void MyGameManager::Describe(ComponentType& type) {
         .Field("ZombiePrefabs", &M::ZombiePrefabs)
         .Field("SkyBoxes", &M::SkyBoxes)
         .Field("ShopTempPos", &M::ShopTempPos)
+        .Field("SettingsPanel", &M::SettingsPanel)
         .Op("OffBllodSplash", &M::OffBllodSplash)
         .Op("LateOffZombieAttackPng", &M::LateOffZombieAttackPng)
         .Op("UpdateCashInBank", &M::UpdateCashInBank)
@@ -127,8 +128,31 @@ void MyGameManager::Describe(ComponentType& type) {
         .Op("OnClickSoundBtn", &M::OnClickSoundBtn)
         .Op("OnClickMusicBtn", &M::OnClickMusicBtn)
         .Op("OnClickVibration", &M::OnClickVibration)
+        .Op("OnClickSettings", &M::OnClickSettings)
         .Op("OnClickDailyReward", &M::OnClickDailyReward)
+        .Op("DailyRewardCollect", &M::DailyRewardCollect)
         .Op("PlayGame", &M::PlayGame)
+        .Op("MM_Lvl_Selection", &M::MM_Lvl_Selection)
+        .Op("OnClickPracticeMode", &M::OnClickPracticeMode)
+        .Op("OnClickZombieMode", &M::OnClickZombieMode)
+        .Op("PlaySelectiveMission", &M::PlaySelectiveMission)
+        .Op("ShowUnlockNot", &M::ShowUnlockNot)
+        .Op("OffUnlockNot", &M::OffUnlockNot)
+        .Op("offAdNot", &M::offAdNot)
+        .Op("ShowShopNot", &M::ShowShopNot)
+        .Op("offShopNot", &M::offShopNot)
+        .Op("ClaimReward", &M::ClaimReward)
+        .Op("WatchVideoAdForCash", &M::WatchVideoAdForCash)
+        .Op("RateUs", &M::RateUs)
+        .Op("SelectCurrentGun", &M::SelectCurrentGun)
+        .Op("UnlockCurrentGun", &M::UnlockCurrentGun)
+        .Op("SelectCurrentCharacter", &M::SelectCurrentCharacter)
+        .Op("UnlockCurrentCharacter", &M::UnlockCurrentCharacter)
+        .Op("OnClickShop", &M::OnClickShop)
+        .Op("SelectCharacter", &M::SelectCharacter)
+        .Op("SelectGun", &M::SelectGun)
+        .Op("UpdateCharacter", &M::UpdateCharacter)
+        .Op("UpdateGun", &M::UpdateGun)
         .Op("ResetMission", &M::ResetMission)
         .Op("Home", &M::Home)
         .Op("PlayerHasParent", &M::PlayerHasParent)
@@ -163,6 +187,8 @@ void MyGameManager::Describe(ComponentType& type) {
 
 void MyGameManager::Awake() {
     Instance = this;
+    // In Awake, so that the Start of every component of the scene reads numbers that index its lists.
+    CorrectStoredChoices();
 }
 
 void MyGameManager::Start() {

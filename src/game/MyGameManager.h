@@ -46,11 +46,42 @@ public:
     void OnClickMusicBtn();
     void OnClickVibration();
 
-    // Daily rewards.
-    void OnClickDailyReward(bool Active);
+    // The settings panel, closed until its button opens it; its own close button or Esc closes it
+    // (MyGameManagerSettings.cpp).
+    Ref<GameObject> SettingsPanel;
+    void OnClickSettings(bool Active);
 
-    // Main menu.
+    // Daily rewards (src/shop/MyGameManagerDailyReward.cpp).
+    void OnClickDailyReward(bool Active);
+    void DailyRewardCollect(int i);
+
+    // Main menu: the choosers, the notices and the result reward (src/menu/MyGameManagerMainMenu.cpp).
     void PlayGame();
+    void MM_Lvl_Selection(bool Active);
+    void OnClickPracticeMode(bool Active);
+    void OnClickZombieMode(bool Active);
+    void PlaySelectiveMission(int LvlNo);
+    void ShowUnlockNot();
+    void OffUnlockNot();
+    void ShowAdNot(std::string Msg, bool Isplayed);
+    void offAdNot();
+    void ShowShopNot(std::string Msg);
+    void offShopNot();
+    void ClaimReward();
+    void WatchVideoAdForCash();
+    void RateUs();
+
+    // Shop: the lockers' action buttons, the shop screen and its preview (src/shop/MyGameManagerShop.cpp).
+    void SelectCurrentGun();
+    void UnlockCurrentGun();
+    void SelectCurrentCharacter();
+    void UnlockCurrentCharacter();
+    void SelectAndUnlockBtnsSet(bool IsCharacter, bool IsLocked);
+    void OnClickShop(bool Active);
+    void SelectCharacter(int No);
+    void SelectGun(int No);
+    void UpdateCharacter(int No);
+    void UpdateGun(int No);
 
     // Mission set-up.
     bool PlayerHasParent();
@@ -304,8 +335,12 @@ private:
     Routine BulletImpactSteps();
     Routine ScoreSteps();
 
-    // Main menu character display.
+    // Main menu character display (src/shop/MyGameManagerMenuCharacter.cpp).
     void ActiveMM_Character(int No);
+
+    // Stored mission, gun and character numbers that fit none of the scene's lists are read as the nearest
+    // valid ones, before any component reads them (MyGameManagerStoredChoices.cpp).
+    void CorrectStoredChoices();
 
     // Shot resolution: the receiver chosen by the hit object's tag, then the rules of particular missions.
     void DispatchShot(GameObject& target, glm::vec3 point);

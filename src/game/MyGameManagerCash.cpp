@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "game/MyGameManager.h"
@@ -7,7 +10,11 @@
 namespace vantage {
 
 void MyGameManager::UpdateCashInBank(int amount) {
-    StoredSettings::SetInt("TotalCash", StoredSettings::GetInt("TotalCash", 10) + amount);
+    // Held within the stored integer's range: a balance near the limit must not wrap round to a debt.
+    const std::int64_t sum = std::int64_t{StoredSettings::GetInt("TotalCash", 10)} + amount;
+    StoredSettings::SetInt("TotalCash",
+                           static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                                     std::numeric_limits<int>::max())));
     for (const Ref<Text>& label : CashTxt) {
         label->SetText(std::to_string(StoredSettings::GetInt("TotalCash", 10)));
     }

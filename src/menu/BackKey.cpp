@@ -12,6 +12,10 @@ void BackKey::Update() {
         return;
     }
     MyGameManager& manager = *MyGameManager::Instance;
+    if (manager.SettingsPanel->ActiveSelf()) {
+        manager.OnClickSettings(false);
+        return;
+    }
     if (manager.DailyRewardPanel->ActiveSelf()) {
         manager.OnClickDailyReward(false);
         return;

@@ -1,4 +1,5 @@
-// The desktop's Esc key: closes the daily reward panel in the menu, pauses and resumes a mission in play.
+// The desktop's Esc key: closes the settings panel or the daily reward panel, else pauses and resumes a
+// mission in play.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -32,4 +32,11 @@ void MyGameManager::OnClickVibration() {
     }
 }
 
+void MyGameManager::OnClickSettings(bool Active) {
+    if (SfxHandler::Instance) {
+        SfxHandler::Instance->PlayBtnSfx(0);
+    }
+    SettingsPanel->SetActive(Active);
+}
+
 }  // namespace vantage

@@ -20,6 +20,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SceneEnvironment.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/services/DailyRewardCalendar.h"
 #include "platform/services/VideoPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -36,6 +37,7 @@ void RegisterPlatformTypes() {
     TypeRegistry::Of<Transform>();
     TypeRegistry::Of<AudioSource>();
     TypeRegistry::Of<VideoPlayer>();
+    TypeRegistry::Of<DailyRewardCalendar>();
     TypeRegistry::Of<Canvas>();
     TypeRegistry::Of<RectTransform>();
     TypeRegistry::Of<Image>();

@@ -22,6 +22,7 @@ namespace {
 // The shop's third gun sits after the bow and the crossbow in the weapon list.
 constexpr int kBowIndex = 2;
 constexpr int kCrossBowIndex = 3;
+// Shop guns 2 and up follow the bow and the crossbow in the weapon records.
 constexpr int kThirdShopGunIndex = 4;
 // The health bar loses this much per hit or bite, whatever the damage.
 constexpr float kBarDropPerHit = 0.15f;
@@ -58,7 +59,7 @@ void PlayerController::Start() {
             CurrentGunNo = kCrossBowIndex;
         } else {
             const int shopGun = StoredSettings::GetInt("CurrentGun", 0);
-            CurrentGunNo = shopGun == 2 ? kThirdShopGunIndex : shopGun;
+            CurrentGunNo = shopGun >= 2 ? shopGun - 2 + kThirdShopGunIndex : shopGun;
         }
         Shadow->GetTransform().SetLocalRotation(Mathf::Euler(0.0f, 105.0f, 0.0f));
     }

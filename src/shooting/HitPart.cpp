@@ -36,12 +36,11 @@ void HitPart::GotHit() {
     const bool rifle = manager.LD->IsRiffle;
     const int damage =
         IsHead ? (rifle ? kRifleHeadDamage : kHeadDamage) : (rifle ? kRifleBodyDamage : kBodyDamage);
-    // A corpse's head pays nothing: the reward is for the shot that wounds or kills.
-    const bool ownerAlive = AC->CurrentHealth > 0;
+    // The owner ignores hits once dead, but the head shot still pays and shows: the reward is the zone's.
     AC->ApplyDamage(damage, IsHead);
     const glm::vec3 position = GetTransform().Position();
     if (IsHead) {
-        if (!AC->IsThisCiv && ownerAlive) {
+        if (!AC->IsThisCiv) {
             manager.ActiveScoreHeadShot(GetTransform());
         }
         manager.ApplyHitEffect(kHeadShotEffect, position);
@@ -60,7 +59,8 @@ bool HitPart::IsCiv() {
 }
 
 bool HitPart::CanActionBullet() {
-    // A dead owner is never the last enemy still to kill, so his head never launches the bullet camera.
+    // A dead owner is never the last enemy still to kill, so his head never launches the bullet camera to a
+    // corpse.
     return IsHead && AC->CurrentHealth < kActionBulletHealth && AC->CurrentHealth > 0 && !AC->IsThisCiv;
 }
 

@@ -6,13 +6,15 @@ using namespace vantage;
 
 TEST(CommandLine, ReadsKnownArgumentsAndRefusesTheRest) {
     std::string error;
-    auto line = CommandLine::Parse(
-        {"--data-dir", "/tmp/v", "--frames", "60", "--mission", "2", "--screenshot", "a.png"}, error);
+    auto line = CommandLine::Parse({"--data-dir", "/tmp/v", "--frames", "60", "--mission", "2",
+                                    "--screenshot", "a.png", "--scene", "s.json"},
+                                   error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->dataDir, "/tmp/v");
     EXPECT_EQ(line->frames, 60);
     EXPECT_EQ(line->mission, 2);
     EXPECT_EQ(line->screenshot, "a.png");
+    EXPECT_EQ(line->scene, "s.json");
     EXPECT_FALSE(line->headless);
     ASSERT_TRUE(CommandLine::Parse({"--headless"}, error));
     line = CommandLine::Parse({"--arena", "2"}, error);
@@ -33,6 +35,7 @@ TEST(CommandLine, ReadsKnownArgumentsAndRefusesTheRest) {
         {{"--arena", "-1"}, "an arena from 0 to 2"},
         {{"--arena", "1", "--mission", "4"}, "give one of them"},
         {{"--data-dir", ""}, "--data-dir needs a path"},
+        {{"--scene", ""}, "--scene needs a path"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
         {{"--headless", "--frames", "5", "--screenshot", "a.png"}, "does not go with --headless"},
         {{"--fullscreen"}, "unknown argument \"--fullscreen\""},

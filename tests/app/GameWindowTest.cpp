@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
+#include "app/GameContent.h"
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/GameTypes.h"
 #include "game/MyGameManager.h"
 #include "platform/PlatformTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/data/AssetRegistry.h"
-#include "platform/data/SceneFile.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shooting/ObjectMoverAI.h"
@@ -25,14 +25,13 @@ using namespace vantage::test;
 namespace {
 class GameWindow : public DesktopFixture {
 protected:
-    // The game as the program starts it, in a 640x360 window, with the player's hand on the mouse.
-    void StartGame() {
+    // The game as the program starts it, in a 640x360 window unless said otherwise, with the player's hand
+    // on the mouse.
+    void StartGame(const DesktopOptions& options = TestOptions()) {
         RegisterPlatformTypes();
         RegisterGameTypes();
-        OpenWindow();
-        const std::filesystem::path content = VANTAGE_CONTENT_DIR;
-        GetEngine().Get<AssetRegistry>().SetContentFolder(content);
-        GetEngine().Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});
+        OpenWindow(options);
+        UseGameContent(GetEngine(), VANTAGE_CONTENT_DIR);
         GetEngine().Scenes().LoadSceneNow(0);
         Runner().RunFrames(3);
     }
@@ -46,15 +45,28 @@ protected:
         }
     }
 
-    // Where the first button under a panel is on the screen.
-    static Rect FirstButton(GameObject& panel) {
-        std::vector<Button*> buttons;
-        panel.GetComponentsInChildren(buttons);
-        if (buttons.empty()) {
-            ADD_FAILURE() << panel.Name() << " has no button";
+    // The picture as it is; a copy goes to $VANTAGE_SCREENSHOT_DIR/<name>.png when that is set (the README's
+    // pictures are made this way).
+    ImagePixels Picture(const char* name) {
+        if (const char* folder = std::getenv("VANTAGE_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(
+                Runner().SaveScreenshot(std::filesystem::path(folder) / (std::string(name) + ".png")));
+        }
+        return Screenshot();
+    }
+
+    static bool Near(const Color& c, float r, float g, float b) {
+        return std::abs(c.r - r) + std::abs(c.g - g) + std::abs(c.b - b) < 0.12f;
+    }
+
+    // Where a button of a panel is on the screen.
+    static Rect ButtonRect(GameObject& panel, const char* name) {
+        GameObject* button = panel.FindChild(name);
+        if (button == nullptr) {
+            ADD_FAILURE() << panel.Name() << " has no " << name;
             return {};
         }
-        return buttons.front()->GetComponent<RectTransform>()->ScreenRect();
+        return button->GetComponent<RectTransform>()->ScreenRect();
     }
 
     void Click(glm::vec2 at) {
@@ -82,9 +94,9 @@ TEST_F(GameWindow, PlayFromTheMenuSetsUpTheMissionAndDrawsIt) {
     MyGameManager& manager = *MyGameManager::Instance;
     ASSERT_TRUE(manager.DailyRewardPanel->ActiveSelf())
         << "a first start opens the daily reward over the menu";
-    Click(FirstButton(*manager.DailyRewardPanel).Center());
+    Click(ButtonRect(*manager.DailyRewardPanel, "CloseBtn").Center());
     ASSERT_FALSE(manager.DailyRewardPanel->ActiveSelf()) << "its button closed it";
-    Click(FirstButton(*manager.MM_Panel).Center());
+    Click(ButtonRect(*manager.MM_Panel, "PlayBtn").Center());
 
     // The window runs on real frame times: wait for set-up's last step, which shows the kill counter.
     for (int chunk = 0; chunk < 200 && manager.KillCountTxt->GetText().find(" / ") == std::string::npos;
@@ -107,6 +119,38 @@ TEST_F(GameWindow, PlayFromTheMenuSetsUpTheMissionAndDrawsIt) {
     const ImagePixels without = Screenshot();
     manager.KillCountTxt->SetText(text);
     EXPECT_GT(Differing(shown, without, counter), 20) << "the kill counter's text is drawn";
+}
+
+TEST_F(GameWindow, TheCalendarTheMenuAndTheShopAreDrawn) {
+    DesktopOptions options = TestOptions();
+    options.width = 1280;
+    options.height = 720;
+    StartGame(options);
+    MyGameManager& manager = *MyGameManager::Instance;
+    ASSERT_TRUE(manager.DailyRewardPanel->ActiveSelf());
+    const ImagePixels calendar = Picture("calendar");
+    const Rect today = ButtonRect(*manager.DailyRewardPanel, "Day1");
+    EXPECT_TRUE(
+        Near(PixelColor(calendar, static_cast<int>(today.min.x) + 8, static_cast<int>(today.min.y) + 8),
+             0xc0 / 255.0f, 0x90 / 255.0f, 0x20 / 255.0f))
+        << "day 1 shows as claimable";
+
+    Click(ButtonRect(*manager.DailyRewardPanel, "Day1").Center());
+    Click(ButtonRect(*manager.DailyRewardPanel, "CloseBtn").Center());
+    const ImagePixels menu = Picture("menu");
+    const Rect play = ButtonRect(*manager.MM_Panel, "PlayBtn");
+    EXPECT_TRUE(Near(PixelColor(menu, static_cast<int>(play.min.x) + 8, static_cast<int>(play.min.y) + 8),
+                     0x3c / 255.0f, 0x8c / 255.0f, 0x3c / 255.0f))
+        << "the Play button";
+
+    Click(ButtonRect(*manager.MM_Panel, "ShopBtn").Center());
+    ASSERT_TRUE(manager.ShopPanel->ActiveSelf());
+    Click(ButtonRect(*manager.ShopPanel->FindChild("Guns"), "Gun3").Center());
+    Runner().RunFrames(90);
+    const ImagePixels shop = Picture("shop");
+    const Rect screen{{0, 0}, {static_cast<float>(options.width), static_cast<float>(options.height)}};
+    EXPECT_GT(Differing(shop, menu, screen), options.width * options.height / 4)
+        << "the shop's stage, sky and panel replace the menu";
 }
 
 TEST_F(GameWindow, ACarShotToPiecesBurnsAndBlowsUpOnScreen) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/HeadlessReport.h"
@@ -10,10 +11,14 @@ using namespace vantage::test;
 
 namespace {
 struct ReportCase {
+    const char* name;
     int arena;
     float seconds;
     std::string line;
 };
+void PrintTo(const ReportCase& c, std::ostream* os) {
+    *os << "arena " << c.arena << " after " << c.seconds << " s";
+}
 class ArenaReport : public ::testing::TestWithParam<ReportCase> {};
 }  // namespace
 
@@ -30,9 +35,12 @@ TEST_P(ArenaReport, TellsWhatTheArenaHoldsAfterAFewSeconds) {
 INSTANTIATE_TEST_SUITE_P(
     Arenas, ArenaReport,
     ::testing::Values(
-        ReportCase{ArenaScene::kPractice, 0.5f, "practice range, targets up: none (the next one"},
-        ReportCase{ArenaScene::kPractice, 1.1f, "practice range, targets up: Arenas/Practice/Target"},
-        ReportCase{ArenaScene::kRifleZombies, 4.5f,
+        ReportCase{"PracticeBetweenTargets", ArenaScene::kPractice, 0.5f,
+                   "practice range, targets up: none (the next one"},
+        ReportCase{"PracticeTargetUp", ArenaScene::kPractice, 1.1f,
+                   "practice range, targets up: Arenas/Practice/Target"},
+        ReportCase{"RifleZombies", ArenaScene::kRifleZombies, 4.5f,
                    "zombie mode (rifle): 5 zombies standing, 0 killed\n  player health: 100\n"},
-        ReportCase{ArenaScene::kPrisonerZombies, 3.5f,
-                   "zombie mode (prisoners): 3 zombies standing, 0 killed\n  prisoners alive: 3 of 3\n"}));
+        ReportCase{"PrisonerZombies", ArenaScene::kPrisonerZombies, 3.5f,
+                   "zombie mode (prisoners): 3 zombies standing, 0 killed\n  prisoners alive: 3 of 3\n"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -153,6 +153,10 @@ TEST_F(OrbitCamTest, AimPoseAndAimUpLeaveTheZoomAlone) {
     EXPECT_TRUE(orbit.isCustomOffset);
     EXPECT_EQ(orbit.targetCamOffset, glm::vec3(0, 0.4f, -0.7f));
     EXPECT_EQ(orbit.targetMaxVerticalAngle, 10);
+    // Values AimUp must leave as they are, and one it must set, all unlike what it would write.
+    orbit.Multiplier = 40;
+    orbit.Tapped = orbit.ZoomIn = orbit.ZoomOut = true;
+    orbit.SpeedMultiplier = 1;
     orbit.AimUp();
     EXPECT_FALSE(orbit.isCustomOffset);
     EXPECT_EQ(orbit.targetPivotOffset, orbit.pivotOffset);
@@ -160,8 +164,8 @@ TEST_F(OrbitCamTest, AimPoseAndAimUpLeaveTheZoomAlone) {
     EXPECT_EQ(orbit.targetMaxVerticalAngle, 30);
     EXPECT_EQ(orbit.targetMaxHorizontalAngle, 0);
     EXPECT_EQ(orbit.SpeedMultiplier, 3);
-    EXPECT_EQ(orbit.Multiplier, 100);
-    EXPECT_FALSE(orbit.Tapped || orbit.ZoomIn || orbit.ZoomOut);
+    EXPECT_EQ(orbit.Multiplier, 40);
+    EXPECT_TRUE(orbit.Tapped && orbit.ZoomIn && orbit.ZoomOut);
 }
 
 TEST_F(OrbitCamTest, RecoilKicksAndReturnsExactlyWhilePausingTheCamera) {

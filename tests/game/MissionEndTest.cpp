@@ -95,6 +95,9 @@ struct FirstRequestCase {
     std::vector<std::pair<bool, int>> requests;
     bool succeeded;
 };
+void PrintTo(const FirstRequestCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FirstRequest : public ::testing::TestWithParam<FirstRequestCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
@@ -60,6 +62,9 @@ struct MissionCase {
     bool walking;
     const char* counterBackground;
 };
+void PrintTo(const MissionCase& c, std::ostream* os) {
+    *os << "mission " << c.mission;
+}
 
 class MissionCases : public ::testing::TestWithParam<MissionCase> {};
 
@@ -89,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionCases,
                                            MissionCase{11, false, false, true, false, ""},
                                            MissionCase{14, false, true, false, false, ""},
                                            MissionCase{27, false, false, false, false, "boss"},
-                                           MissionCase{35, false, false, false, false, ""}));
+                                           MissionCase{35, false, false, false, false, ""}),
+                         [](const auto& info) {
+                             return std::string("m") + std::to_string(info.param.mission);
+                         });
 
 TEST(MissionSetup, ARifleMissionShowsTheRifleRigWithANearClipForIt) {
     GameScene game;
@@ -140,17 +148,19 @@ TEST(MissionSetup, TheCrosshairTakesTheSelectedGunsSprite) {
     GameScene game;
     StartMission(game, 0, 1);
     game.Step();
-    EXPECT_EQ(SpriteOf(game, "Canvas/Gp_Panel/CrossHair"), "cross1");
+    EXPECT_EQ(SpriteOf(game, "Canvas/Gp_Panel/CrossHair"), "scope1");
 }
 
-TEST(MissionSetup, AMissionNumberBeyondTheListStopsSetUpWithTheCoverUp) {
+// The cover once stayed up for good on such a number; the nearest mission plays instead.
+TEST(MissionSetup, AMissionNumberBeyondTheListPlaysTheLastMission) {
     GameScene game;
     StartMission(game, 60);
     game.StepSeconds(2.0f);
-    EXPECT_TRUE(game.IsShown("Canvas/LoadingPanel"));
-    EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel"));
-    EXPECT_EQ(game.CountLog("fault in GameManager (MyGameManager) routine: index 60 past a list of 50"), 1);
-    EXPECT_TRUE(game.AnalyticsReports().Reports().empty());
+    EXPECT_FALSE(game.IsShown("Canvas/LoadingPanel"));
+    EXPECT_TRUE(game.IsShown("Missions/M49"));
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/MissionNoTxt"), "Task No 50");
+    EXPECT_EQ(game.CountLog("fault"), 0);
+    EXPECT_EQ(game.AnalyticsReports().Reports().at(0).level, 50);
 }
 
 TEST(MissionSetup, AReplayReportsTheSameLevelStartAgain) {

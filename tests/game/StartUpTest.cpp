@@ -101,3 +101,44 @@ TEST(StartUp, PlayFromTheMenuSetsUpTheCurrentMission) {
     EXPECT_TRUE(game.IsShown("Missions/M2"));
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/MissionNoTxt"), "Task No 3");
 }
+
+// Numbers no writer of the game stores (an old build, a hand-edited file) once left the loading cover up
+// for good; they are read as the nearest valid ones and written back at the next save.
+TEST(StartUp, StoredChoicesOutsideTheScenesListsAreReadAsTheNearestValidOnes) {
+    struct Case {
+        const char* key;
+        int stored;
+        int read;
+    };
+    const Case cases[] = {
+        {"CurrentMission", 999, 49}, {"CurrentMission", -1, 0}, {"CurrentMission", 50, 49},
+        {"CurrentGun", 5, 0},        {"CurrentGun", -2, 0},     {"CurrentCharacter", 5, 0},
+        {"CurrentCharacter", -1, 0},
+    };
+    for (const Case& c : cases) {
+        GameScene game;
+        StoredSettings::SetInt(c.key, c.stored);
+        StoredSettings::SetInt("PlayingMission", 1);
+        game.Load();
+        game.StepSeconds(3.0f);
+        EXPECT_EQ(StoredSettings::GetInt(c.key, 77), c.read) << c.key << " " << c.stored;
+        EXPECT_EQ(
+            game.CountLog(std::string("\"") + c.key + "\" " + std::to_string(c.stored) + " is none of the"),
+            1)
+            << c.key << " " << c.stored;
+        EXPECT_EQ(game.CountLog("fault"), 0) << c.key << " " << c.stored;
+        EXPECT_FALSE(game.IsShown("Canvas/LoadingPanel"))
+            << c.key << " " << c.stored << ": the mission began";
+        EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel")) << c.key << " " << c.stored;
+    }
+    GameScene valid;
+    StoredSettings::SetInt("CurrentMission", 49);
+    StoredSettings::SetInt("CurrentGun", 2);
+    StoredSettings::SetInt("CurrentCharacter", 1);
+    valid.Load();
+    valid.Step();
+    EXPECT_EQ(StoredSettings::GetInt("CurrentMission", 0), 49) << "the last mission is a valid one";
+    EXPECT_EQ(StoredSettings::GetInt("CurrentGun", 0), 2);
+    EXPECT_EQ(StoredSettings::GetInt("CurrentCharacter", 0), 1);
+    EXPECT_EQ(valid.CountLog("is none of the"), 0);
+}

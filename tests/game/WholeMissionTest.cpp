@@ -10,6 +10,7 @@
 #include "player/FPS_Player.h"
 #include "player/PlayerController.h"
 #include "shooting/ObjectMoverAI.h"
+#include "support/MissionPlayer.h"
 #include "support/MissionScene.h"
 #include "support/Player.h"
 
@@ -50,7 +51,7 @@ std::vector<std::pair<AnalyticsEvent, int>> Reports(MissionScene& game) {
 TEST(WholeMission, ASniperMissionFromTheFirstShotToTheNextMission) {
     MissionScene game;
     game.Play(0);
-    Player player(game);
+    MissionPlayer player(game);
     PlayerController& me = game.Character();
     AiController& first = game.Figure("Soldier0");
     AiController& second = game.Figure("Soldier1");
@@ -125,7 +126,7 @@ TEST(WholeMission, ASniperMissionFromTheFirstShotToTheNextMission) {
 TEST(WholeMission, TheFailureRoadWhenThePlayerDies) {
     MissionScene game;
     game.Play(0);
-    Player player(game);
+    MissionPlayer player(game);
     player.Shoot(Zone(game, "Soldier0", "Body"));
     player.TurnToward(Zone(game, "Soldier1", "Body"));
     player.PressAim();
@@ -154,7 +155,7 @@ TEST(WholeMission, TheFailureRoadWhenThePlayerDies) {
 TEST(WholeMission, ARifleMissionFiresWhileHeldReloadsAndHurtsTheRiflemanAnyway) {
     MissionScene game;
     game.Play(MissionScene::kRifle);
-    Player player(game);
+    MissionPlayer player(game);
     FPS_Player& rifle = game.Rifle();
     AiController& soldier = game.Figure("Soldier0");
 
@@ -190,7 +191,7 @@ TEST(WholeMission, ARifleMissionFiresWhileHeldReloadsAndHurtsTheRiflemanAnyway) 
 TEST(WholeMission, ABarrelBesideTwoSoldiersKillsBothAndEndsTheMission) {
     MissionScene game;
     game.Play(MissionScene::kBarrel);
-    Player player(game);
+    MissionPlayer player(game);
     AiController& left = game.Figure("Soldier0");
     AiController& right = game.Figure("Soldier1");
     player.Shoot(game.FigureObject("Barrel").GetTransform());
@@ -206,7 +207,7 @@ TEST(WholeMission, ABarrelBesideTwoSoldiersKillsBothAndEndsTheMission) {
 TEST(WholeMission, OnACarrierThePlayerRidesTheTruckAndTheRidersBlowUpTheirJeep) {
     MissionScene game;
     game.Play(MissionScene::kCarrier);
-    Player player(game);
+    MissionPlayer player(game);
     const std::string mission = "Missions/M" + std::to_string(MissionScene::kCarrier);
     Transform& rig = game.Manager().Player->GetTransform();
     Transform& truck = game.Find(mission + "/Carrier").GetTransform();

@@ -4,12 +4,59 @@
 #include "menu/SfxHandler.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/time/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "support/GameScene.h"
 
 using namespace vantage;
 using namespace vantage::test;
+
+namespace {
+// A finger on the middle of the object, as a player presses it.
+void Tap(GameScene& game, const std::string& path) {
+    const glm::vec2 at = game.Find(path).GetComponent<RectTransform>()->ScreenRect().Center();
+    game.ScriptedInput().Press(at);
+    game.Step();
+    game.ScriptedInput().Release();
+    game.Step();
+}
+}  // namespace
+
+// Always open, the panel covered the title in the menu and the mission number in play.
+TEST(Settings, ThePanelOpensFromItsButtonAndClosesWithItsOwnButtonOrEsc) {
+    struct Case {
+        const char* place;
+        int playing;
+        const char* button;
+    };
+    const Case cases[] = {{"menu", 0, "Canvas/MM_Panel/SettingsBtn"},
+                          {"mission", 1, "Canvas/Gp_Panel/SettingBtn"}};
+    for (const Case& c : cases) {
+        GameScene game;
+        StoredSettings::SetInt("DailyReward", 1);
+        StoredSettings::SetInt("CurrentMission", 2);
+        StoredSettings::SetInt("PlayingMission", c.playing);
+        game.Load();
+        game.StepSeconds(2.0f);
+        EXPECT_FALSE(game.IsShown("Canvas/Settings")) << c.place << ": closed at start";
+        Tap(game, c.button);
+        ASSERT_TRUE(game.IsShown("Canvas/Settings")) << c.place << ": its button opens it";
+        Tap(game, "Canvas/Settings");
+        EXPECT_FALSE(game.Manager().PlayerIsAiming) << c.place << ": a press on the panel stays on it";
+        Tap(game, "Canvas/Settings/CloseBtn");
+        EXPECT_FALSE(game.IsShown("Canvas/Settings")) << c.place << ": its close button closes it";
+
+        Tap(game, c.button);
+        ASSERT_TRUE(game.IsShown("Canvas/Settings"));
+        game.ScriptedInput().PressKey(Key::Escape);
+        game.Step(2);
+        EXPECT_FALSE(game.IsShown("Canvas/Settings")) << c.place << ": Esc closes it";
+        EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f) << c.place << ": that Esc pauses nothing";
+    }
+}
 
 TEST(Settings, VibrationTogglesStoreAndShowTheIcons) {
     struct Case {
@@ -25,6 +72,7 @@ TEST(Settings, VibrationTogglesStoreAndShowTheIcons) {
         }
         game.Load();
         game.Step();
+        game.Manager().OnClickSettings(true);
         game.Manager().OnClickVibration();
         EXPECT_EQ(StoredSettings::GetInt("Vib", 1), c.afterToggle) << "stored " << c.stored;
         EXPECT_EQ(game.IsShown("Canvas/Settings/VibOn"), c.onShown);

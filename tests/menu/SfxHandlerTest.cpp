@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "menu/SfxHandler.h"
@@ -31,9 +33,19 @@ TEST(SfxHandler, GunShotsOverlapAtIndependentRandomPitches) {
     }
     EXPECT_GT(highest - lowest, 0.05f);
     const auto playing = game.Audio().Playing();
-    EXPECT_EQ(std::count_if(playing.begin(), playing.end(), [](const auto& v) { return v.clip == "shot"; }),
+    ASSERT_EQ(std::count_if(playing.begin(), playing.end(), [](const auto& v) { return v.clip == "shot"; }),
               20)
         << "all twenty shots sound at once";
+    // A later shot's pitch must not carry over to the shots already sounding.
+    for (const auto& voice : playing) {
+        if (voice.clip != "shot") {
+            continue;
+        }
+        const auto start =
+            std::find_if(started.begin(), started.end(), [&](const auto& s) { return s.id == voice.id; });
+        ASSERT_NE(start, started.end());
+        EXPECT_FLOAT_EQ(voice.pitch, start->pitch) << "shot " << (start - started.begin());
+    }
 }
 
 TEST(SfxHandler, OneShotsPlayAtTheirVolumeScalesAndABadIndexPlaysNothing) {

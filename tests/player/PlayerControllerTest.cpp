@@ -15,7 +15,7 @@ using namespace vantage;
 using namespace vantage::test;
 
 namespace {
-const char* const kWeapons[] = {"Gun0", "Gun1", "Bow", "CrossBow", "Gun2"};
+const char* const kWeapons[] = {"Gun0", "Gun1", "Bow", "CrossBow", "Gun2", "Gun3", "Gun4"};
 
 float Bar(MissionScene& game) {
     return game.Find("Canvas/Gp_Panel/HealthBar/Fill").GetComponent<Image>()->FillAmount();
@@ -62,6 +62,7 @@ TEST(PlayerController, TheMissionAndTheShopGunChooseTheWeaponItsStateMachineAndT
         {MissionScene::kSniper, 0, 0, "sniper", 105.0f, 20.0f},
         {MissionScene::kSniper, 1, 1, "sniper", 105.0f, 15.0f},
         {MissionScene::kSniper, 2, 4, "sniper", 105.0f, 10.0f},
+        {MissionScene::kSniper, 4, 6, "sniper", 105.0f, 8.0f},
         {MissionScene::kCrossBow, 1, 3, "sniper", 105.0f, 25.0f},
         {MissionScene::kBow, 2, 2, "bow", 40.0f, 30.0f},
     };
@@ -71,7 +72,7 @@ TEST(PlayerController, TheMissionAndTheShopGunChooseTheWeaponItsStateMachineAndT
         game.Play(c.mission, c.storedGun);
         PlayerController& pc = game.Character();
         EXPECT_EQ(pc.CurrentGunNo, c.weapon);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 7; ++i) {
             EXPECT_EQ(game.IsShown(std::string("PlayerRig/Char0/Guns/") + kWeapons[i]), i == c.weapon)
                 << kWeapons[i];
         }
@@ -105,7 +106,7 @@ TEST(PlayerController, AWeaponNumberWithNoRecordHidesEveryWeaponAndLeavesTheScop
     EXPECT_EQ(game.Character().MinFov, 0);
     EXPECT_FLOAT_EQ(game.Find("MainCamera").GetComponent<ThirdPersonOrbitCamBasic>()->minimumFOV, 15.0f)
         << "a scope narrowed to 0 degrees would show nothing";
-    EXPECT_EQ(game.CountLog("no weapon record 7 of 5"), 1);
+    EXPECT_EQ(game.CountLog("no weapon record 7 of 7"), 1);
 }
 
 TEST(PlayerController, SixBulletsWoundTheSeventhKillsAndTheMissionEndsInFailureOnce) {

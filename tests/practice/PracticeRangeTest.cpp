@@ -47,6 +47,13 @@ struct StartCase {
     bool rifle;
     bool zombies;
 };
+std::string ArenaName(int arena) {
+    const char* const names[] = {"Practice", "RifleZombies", "PrisonerZombies"};
+    return names[arena];
+}
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << "arena " << c.arena << (c.rifle ? ", rifle" : "") << (c.zombies ? ", zombies" : "");
+}
 class ArenaStart : public ::testing::TestWithParam<StartCase> {};
 }  // namespace
 
@@ -56,8 +63,12 @@ TEST_P(ArenaStart, TheStartUpPlacesThePlayerAndStartsTheArenaWithoutTheMissionSt
     game.Load();
     game.Step();
     MyGameManager& manager = game.Manager();
+    game.OpenChooser(c.arena);
+    EXPECT_FALSE(game.IsShown("Canvas/MM_Panel"));
     const int clicks = game.Played("click");
-    game.Choose(c.arena);
+    manager.SetPracticeModeOn(c.arena);
+    EXPECT_FALSE(game.IsShown(c.arena == ArenaScene::kPractice ? "Canvas/PracticeModePanel"
+                                                               : "Canvas/ZombieModePanel"));
     EXPECT_TRUE(game.IsShown("Canvas/LoadingPanel"));
     EXPECT_EQ(game.Played("click"), clicks + 1) << "the button's sound";
     game.StepSeconds(0.8f);
@@ -74,8 +85,7 @@ TEST_P(ArenaStart, TheStartUpPlacesThePlayerAndStartsTheArenaWithoutTheMissionSt
     EXPECT_EQ(game.Find("PlayerRig").GetTransform().Position(), arena.PlayerSpawnPoint->Position());
     EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel"));
     EXPECT_FALSE(manager.KillCountTxt->GetGameObject().ActiveInHierarchy()) << "no kill counter in an arena";
-    const Asset<Material> dusk =
-        game.GetEngine().Get<AssetRegistry>().Find<Material>("material", "zombie_sky");
+    const Asset<Material> dusk = game.GetEngine().Get<AssetRegistry>().Find<Material>("material", "shop_sky");
     EXPECT_EQ(RenderSettings::Current().Skybox() == dusk, c.zombies);
     EXPECT_EQ(game.Played("zombie_music"), c.zombies ? 1 : 0);
     EXPECT_EQ(game.Standing(), c.zombies ? 1 : 0) << "the first wave's first zombie, at once";
@@ -95,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Arenas, ArenaStart,
                          ::testing::Values(StartCase{ArenaScene::kPractice, false, false},
                                            StartCase{ArenaScene::kRifleZombies, true, true},
                                            StartCase{ArenaScene::kPrisonerZombies, false, true}),
-                         [](const auto& info) { return std::to_string(info.param.arena); });
+                         [](const auto& info) { return ArenaName(info.param.arena); });
 
 TEST(PracticeRange, TheFirstTargetAppearsASecondAfterTheStartUpWithItsEffect) {
     ArenaScene game;
@@ -117,6 +127,9 @@ struct HitCase {
     int pay;
     const char* line;
 };
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.zone << " pays " << c.pay;
+}
 class TargetHit : public ::testing::TestWithParam<HitCase> {};
 }  // namespace
 

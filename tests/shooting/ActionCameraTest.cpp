@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ struct ActionCase {
     std::string shown;
     std::vector<Moment> moments;
 };
+void PrintTo(const ActionCase& c, std::ostream* os) {
+    *os << "action " << c.action << ", " << c.shown;
+}
 class BulletCameraAction : public ::testing::TestWithParam<ActionCase> {};
 }  // namespace
 
@@ -184,6 +188,9 @@ struct NearCase {
     int action;
     float limit;
 };
+void PrintTo(const NearCase& c, std::ostream* os) {
+    *os << "action " << c.action << ", within " << c.limit;
+}
 class BulletCameraNear : public ::testing::TestWithParam<NearCase> {};
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct GateCase {
     std::vector<Step> script;
     int shots;
 };
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShotGate : public ::testing::TestWithParam<GateCase> {};
 }  // namespace
@@ -58,6 +62,10 @@ TEST_P(ShotGate, LetsOneShotThroughPerCycle) {
     Settle(game);
     FiredCounter& fired = CountFired(game);
     MyGameManager& m = game.Manager();
+    Animator& player = *game.Find("PlayerRig/Char0").GetComponent<Animator>();
+    // A refused release must not kick the camera or play the shot either, not only fire nothing.
+    int recoils = 0;
+    int shotTriggers = 0;
     bool sky = false;
     for (const Step& step : GetParam().script) {
         if (sky) {
@@ -71,9 +79,14 @@ TEST_P(ShotGate, LetsOneShotThroughPerCycle) {
             case Act::Down:
                 m.AimDown();
                 break;
-            case Act::Up:
+            case Act::Up: {
+                const bool wasRecoiling = Orbit(game).RecoilingNow;
+                player.ResetTrigger("Shot");
                 m.OnReleaseTap();
+                recoils += !wasRecoiling && Orbit(game).RecoilingNow;
+                shotTriggers += player.GetTrigger("Shot");
                 break;
+            }
             case Act::Cross:
                 m.OnCross();
                 break;
@@ -86,6 +99,8 @@ TEST_P(ShotGate, LetsOneShotThroughPerCycle) {
         }
     }
     EXPECT_EQ(fired.count, GetParam().shots);
+    EXPECT_EQ(recoils, GetParam().shots);
+    EXPECT_EQ(shotTriggers, GetParam().shots);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,6 +135,32 @@ INSTANTIATE_TEST_SUITE_P(
                                 {Act::Up}},
                                1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An opaque square once sat on the briefing; the scope view now waits for the first aim and fades after each
+// release.
+TEST(AimInput, TheScopeViewShowsWhileAimingAndFadesAfterTheRelease) {
+    GameScene game;
+    PlayMission(game, 2);
+    ASSERT_TRUE(game.IsShown("Canvas/M_AssignObj"));
+    EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/CrossHair")) << "nothing over the briefing";
+    const auto alpha = [&] {
+        return game.Find("Canvas/Gp_Panel/CrossHair").GetComponent<Image>()->GetColor().a;
+    };
+    for (int aim = 0; aim < 2; ++aim) {
+        game.Manager().AimDown();
+        game.Step(2);
+        EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/CrossHair")) << "aim " << aim;
+        EXPECT_FLOAT_EQ(alpha(), 1.0f) << "aim " << aim;
+        game.Manager().OnReleaseTap();
+        game.StepSeconds(0.1f);
+        EXPECT_GT(alpha(), 0.0f) << "aim " << aim << ": a fade, not a cut";
+        EXPECT_LT(alpha(), 1.0f) << "aim " << aim;
+        game.StepSeconds(0.3f);
+        EXPECT_FLOAT_EQ(alpha(), 0.0f) << "aim " << aim;
+        game.StepSeconds(1.0f);
+    }
+    EXPECT_EQ(game.CountLog("no receiver"), 0);
+}
 
 TEST(AimInput, TheFirstAimOfTheGameShowsTheTutorialHandOnce) {
     GameScene game;
@@ -161,6 +202,9 @@ struct KindCase {
     bool crosshair;  // the scope's crosshair and the reticle change
     int drawSounds;  // over two presses
 };
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class AimByWeapon : public ::testing::TestWithParam<KindCase> {};
 }  // namespace
 
@@ -262,6 +306,9 @@ struct EdgeCase {
     void (MyGameManager::*handler)(bool);
     bool ThirdPersonOrbitCamBasic::*flag;
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class EdgeZones : public ::testing::TestWithParam<EdgeCase> {};
 }  // namespace
 

@@ -45,6 +45,9 @@ struct BlastCase {
     bool justExploder;
     bool kills;
 };
+void PrintTo(const BlastCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class Blast : public ::testing::TestWithParam<BlastCase> {};
 }  // namespace
 
@@ -147,6 +150,9 @@ struct FlingCase {
     glm::vec3 dirc;
     glm::vec3 impulse;
 };
+void PrintTo(const FlingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class Fling : public ::testing::TestWithParam<FlingCase> {};
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct DamageCase {
     Zone zone;
     std::vector<int> healthAfterEachHit;
 };
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class HitPartDamage : public ::testing::TestWithParam<DamageCase> {};
 }  // namespace
 
@@ -86,6 +90,9 @@ struct CivilianCase {
     const char* popUp;  // nullptr: none shown
     int cash;
 };
+void PrintTo(const CivilianCase& c, std::ostream* os) {
+    *os << "mission " << c.mission;
+}
 class CivilianHead : public ::testing::TestWithParam<CivilianCase> {};
 }  // namespace
 
@@ -110,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Guns, CivilianHead,
                          ::testing::Values(CivilianCase{2, -20, "-10", 0}, CivilianCase{5, 40, nullptr, 10}),
                          [](const auto& info) { return info.param.mission == 5 ? "rifle" : "sniper"; });
 
-// A corpse's head would otherwise pay 10 for every shot at it.
-TEST(HitPart, ADeadSoldiersHeadShowsTheEffectsAgainButPaysNothing) {
+// The soldier ignores the hit, but the zone still pays the head-shot reward and shows both effects.
+TEST(HitPart, ADeadSoldiersHeadIsIgnoredByHimButPaysAndShowsTheEffectsAgain) {
     GameScene game;
     PlayMission(game, 2);
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
@@ -119,11 +126,15 @@ TEST(HitPart, ADeadSoldiersHeadShowsTheEffectsAgainButPaysNothing) {
     soldier.head.GotHit();
     ASSERT_EQ(StoredSettings::GetInt("TotalCash", 0), 20);
     game.StepSeconds(1.0f);
+    ASSERT_FALSE(game.IsShown("Canvas/Gp_Panel/ScoreObj")) << "the first pop-up is over";
     HideEffects(game);
     soldier.head.GotHit();
-    EXPECT_EQ(StoredSettings::GetInt("TotalCash", 0), 20);
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/HeadShotScoreTxt"), "+10");
-    EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/ScoreObj"));
+    EXPECT_EQ(soldier.ai.CurrentHealth, -20) << "the corpse takes no damage";
+    EXPECT_EQ(game.Manager().EnemyKillCounter, 1) << "nor dies again";
+    EXPECT_EQ(StoredSettings::GetInt("TotalCash", 0), 30);
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/HeadShotScoreTxt"), "+20");
+    EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/ScoreObj"));
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/ScoreObj/ScoreTxt"), "+10");
     EXPECT_TRUE(Effect(game, 6).ActiveSelf());
     EXPECT_TRUE(Effect(game, 5).ActiveSelf());
 }

@@ -58,6 +58,9 @@ struct WearCase {
     std::vector<AfterShot> shots;
     int kills;
 };
+void PrintTo(const WearCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class Wear : public ::testing::TestWithParam<WearCase> {};
 }  // namespace
 
@@ -143,6 +146,9 @@ struct RiderCase {
     bool afterFirst;
     bool afterSecond;
 };
+void PrintTo(const RiderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class Riders : public ::testing::TestWithParam<RiderCase> {};
 }  // namespace
 
@@ -193,6 +199,9 @@ struct FinishCase {
     bool switchable;
     bool exploded;
 };
+void PrintTo(const FinishCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class Finish : public ::testing::TestWithParam<FinishCase> {};
 }  // namespace
 
@@ -260,6 +269,9 @@ struct OnePointCase {
     bool switchable;
     float distanceLeft;
 };
+void PrintTo(const OnePointCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class OnePoint : public ::testing::TestWithParam<OnePointCase> {};
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,9 @@ struct ScoreCase {
     const char* text;
     int cashAfter;
 };
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class ScorePopUp : public ::testing::TestWithParam<ScoreCase> {};
 }  // namespace
 
@@ -118,6 +122,9 @@ struct EffectCase {
     int asked;
     int shown;
 };
+void PrintTo(const EffectCase& c, std::ostream* os) {
+    *os << "mission " << c.mission << ", effect " << c.asked << " shown as " << c.shown;
+}
 class HitEffect : public ::testing::TestWithParam<EffectCase> {};
 }  // namespace
 
@@ -137,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Missions, HitEffect,
                          ::testing::Values(EffectCase{2, 7, 7}, EffectCase{2, 0, 0}, EffectCase{11, 7, 9},
                                            EffectCase{13, 5, 9}, EffectCase{5, 3, 3}),
                          [](const auto& info) {
-                             return "m" + std::to_string(info.param.mission) + "_" +
+                             return std::string("m") + std::to_string(info.param.mission) + "_" +
                                     std::to_string(info.param.asked);
                          });
 

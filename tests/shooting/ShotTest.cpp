@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ struct RangeCase {
     float distance;
     bool hit;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.distance << " units, " << (c.hit ? "a hit" : "no hit");
+}
 class ShotRange : public ::testing::TestWithParam<RangeCase> {};
 }  // namespace
 
@@ -90,7 +94,8 @@ TEST_P(ShotRange, OnlyAHitWithin350UnitsHasEffects) {
 INSTANTIATE_TEST_SUITE_P(Distances, ShotRange,
                          ::testing::Values(RangeCase{349.0f, true}, RangeCase{351.0f, false}),
                          [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.distance));
+                             return std::string("at_") +
+                                    std::to_string(static_cast<int>(info.param.distance));
                          });
 
 namespace {
@@ -98,6 +103,9 @@ struct TagCase {
     const char* tag;
     int effect;
 };
+void PrintTo(const TagCase& c, std::ostream* os) {
+    *os << "tag " << c.tag << ", effect " << c.effect;
+}
 class TagDispatch : public ::testing::TestWithParam<TagCase> {};
 }  // namespace
 
@@ -203,6 +211,10 @@ struct KickCase {
     bool recoil;
     bool secondFires;
 };
+void PrintTo(const KickCase& c, std::ostream* os) {
+    *os << "mission " << c.mission << (c.recoil ? ", recoil" : ", no recoil")
+        << (c.secondFires ? ", second shot fires" : ", second shot waits");
+}
 class ShotByGun : public ::testing::TestWithParam<KickCase> {};
 }  // namespace
 
@@ -232,6 +244,9 @@ struct RuleCase {
     std::vector<Aim> shots;
     bool fails;
 };
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class MissionRules : public ::testing::TestWithParam<RuleCase> {};
 
 // Puts what the shot should hit on the range, fires, and takes it away again.
@@ -330,6 +345,9 @@ struct ActionBulletCase {
     bool civilian;
     bool launches;
 };
+void PrintTo(const ActionBulletCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class ActionBulletTest : public ::testing::TestWithParam<ActionBulletCase> {};
 }  // namespace
 

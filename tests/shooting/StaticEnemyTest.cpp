@@ -148,6 +148,9 @@ struct TaskCase {
     const char* name;
     bool harvest;
 };
+void PrintTo(const TaskCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class OtherTask : public ::testing::TestWithParam<TaskCase> {};
 }  // namespace
 

@@ -22,8 +22,17 @@ void ArenaScene::Play(int arena) {
     StepSeconds(kStartUp);
 }
 
-void ArenaScene::Choose(int arena) {
+void ArenaScene::OpenChooser(int arena) {
     arena_ = kArenas[arena];
+    if (arena == kPractice) {
+        Manager().OnClickPracticeMode(true);
+    } else {
+        Manager().OnClickZombieMode(true);
+    }
+}
+
+void ArenaScene::Choose(int arena) {
+    OpenChooser(arena);
     Manager().SetPracticeModeOn(arena);
 }
 

@@ -30,7 +30,9 @@ public:
     // Loads the scene into the menu, starts arena `arena` as its chooser's button does and steps to the end
     // of the start-up, when the first wave begins or the first target is on its way.
     void Play(int arena);
-    // Presses the arena's button in the menu (the scene loaded and past its first frame).
+    // Opens the arena's chooser from the menu (the scene loaded and past its first frame), as its menu button
+    // does; Choose then also presses the arena's button in it.
+    void OpenChooser(int arena);
     void Choose(int arena);
 
     LevelData& Arena();

@@ -29,15 +29,21 @@ void DrawOnce(ShaderDialect dialect) {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
+// A no-op without the sanitizer; its constructor and destructor are user-provided in every build, so the
+// guard is never an unused variable.
 struct LeakCheckPause {
-#if defined(__SANITIZE_ADDRESS__)
     LeakCheckPause() {
+#if defined(__SANITIZE_ADDRESS__)
         __lsan_disable();
+#endif
     }
     ~LeakCheckPause() {
+#if defined(__SANITIZE_ADDRESS__)
         __lsan_enable();
-    }
 #endif
+    }
+    LeakCheckPause(const LeakCheckPause&) = delete;
+    LeakCheckPause& operator=(const LeakCheckPause&) = delete;
 };
 }  // namespace
 

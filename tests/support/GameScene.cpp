@@ -1,5 +1,7 @@
 #include "support/GameScene.h"
 
+#include <algorithm>
+
 #include "game/GameTypes.h"
 #include "game/MyGameManager.h"
 #include "platform/PlatformTypes.h"
@@ -7,6 +9,7 @@
 #include "platform/data/SceneFile.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Haptics.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/AudioCapture.h"
 
@@ -50,6 +53,16 @@ bool GameScene::IsShown(const std::string& path) {
 
 std::string GameScene::TextOf(const std::string& path) {
     return Find(path).GetComponent<Text>()->GetText();
+}
+
+void GameScene::Click(const std::string& path) {
+    Find(path).GetComponent<Button>()->Click();
+}
+
+int GameScene::Played(const std::string& clip) {
+    const auto& started = Audio().Started();
+    return static_cast<int>(
+        std::count_if(started.begin(), started.end(), [&](const auto& v) { return v.clip == clip; }));
 }
 
 }  // namespace vantage::test

@@ -29,6 +29,10 @@ public:
     GameObject& Find(const std::string& path);
     bool IsShown(const std::string& path);
     std::string TextOf(const std::string& path);
+    // Calls a button's bindings, as a press released over it does.
+    void Click(const std::string& path);
+    // How many one-shots of a clip have started.
+    int Played(const std::string& clip);
 
     SilentAudioBackend& Audio() { return *audio_; }
     MemoryAnalyticsSink& AnalyticsReports() { return *analytics_; }

@@ -4,12 +4,14 @@
 
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/WallClock.h"
 
 namespace vantage::test {
 
 SceneHarness::SceneHarness()
     : previousSink_(Log::SetSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); })) {
     engine_.GetRandom().Seed(1234);
+    WallClock::Set(kStartTime);
 }
 
 SceneHarness::~SceneHarness() {

@@ -1,6 +1,7 @@
-// A headless engine for tests: fixed frame steps, captured log lines, a fixed seed.
+// A headless engine for tests: fixed frame steps, captured log lines, a fixed seed, a wall clock held still.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace vantage::test {
 class SceneHarness {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
+    // The wall clock's time when a test starts: 2026-06-01 12:00:00 UTC.
+    static constexpr std::int64_t kStartTime = 1780315200;
 
     SceneHarness();
     ~SceneHarness();

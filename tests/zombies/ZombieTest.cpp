@@ -49,6 +49,9 @@ struct DamageCase {
     bool dead;
     bool flinched;
 };
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name << ": health " << c.health;
+}
 class ZombieDamage : public ::testing::TestWithParam<DamageCase> {};
 }  // namespace
 

@@ -93,6 +93,10 @@ struct DropCase {
     std::vector<int> barrels;
     std::vector<int> powerUps;
 };
+void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << "arena " << c.arena << ": " << c.barrels.size() << " barrels, " << c.powerUps.size()
+        << " power-ups";
+}
 class PickUpSchedule : public ::testing::TestWithParam<DropCase> {};
 }  // namespace
 
@@ -149,6 +153,9 @@ struct BiteCase {
     int lost;
     int youDied;
 };
+void PrintTo(const BiteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class PrisonerBites : public ::testing::TestWithParam<BiteCase> {};
 }  // namespace
 

@@ -50,11 +50,9 @@ void AudioSource::SetMute(bool mute) {
 
 void AudioSource::SetPitch(float pitch) {
     pitch_ = pitch;
+    // One-shots keep the pitch they started with, so quick shots at random pitches each keep their own.
     if (AudioSystem* system = System()) {
         system->SetVoicePitch(voice_, pitch_);
-        for (const OneShot& shot : oneShots_) {
-            system->SetVoicePitch(shot.voice, pitch_);
-        }
     }
 }
 

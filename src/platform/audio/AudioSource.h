@@ -12,7 +12,8 @@ namespace vantage {
 
 class AudioSystem;
 
-// Volume, pitch and mute apply at once to everything the source plays, one-shots included. A source
+// Volume and mute apply at once to everything the source plays, one-shots included; pitch applies at once
+// to the source's own clip and to later one-shots, while a one-shot keeps the pitch it started at. A source
 // plays only while it is enabled on an active object; disabling, deactivating or destroying it stops
 // all its sounds.
 class AudioSource : public Component {

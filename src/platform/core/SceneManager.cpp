@@ -40,12 +40,13 @@ std::shared_ptr<const AsyncLoad> SceneManager::LoadSceneAsync(int buildIndex) {
     return load;
 }
 
-void SceneManager::LoadSceneNow(int buildIndex) {
+std::string SceneManager::LoadSceneNow(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= SceneCount()) {
-        Log::Error("scene load refused: no scene with build index " + std::to_string(buildIndex));
-        return;
+        const std::string error = "no scene with build index " + std::to_string(buildIndex);
+        Log::Error("scene load refused: " + error);
+        return error;
     }
-    Replace(buildIndex);
+    return Replace(buildIndex);
 }
 
 void SceneManager::KeepAcrossLoads(GameObject& object) {
@@ -80,7 +81,7 @@ void SceneManager::Clear() {
     }
 }
 
-void SceneManager::Replace(int buildIndex) {
+std::string SceneManager::Replace(int buildIndex) {
     auto next =
         std::make_unique<Scene>(engine_, builds_[static_cast<std::size_t>(buildIndex)].name, buildIndex);
     // The new scene is built before the old one goes, so that a scene that fails to build changes nothing;
@@ -94,13 +95,14 @@ void SceneManager::Replace(int buildIndex) {
         while (!next->Roots().empty()) {
             engine_.DestroyNow(*next->Roots().back());
         }
-        return;
+        return error.what();
     }
     while (!active_->Roots().empty()) {
         engine_.DestroyNow(*active_->Roots().back());
     }
     active_ = std::move(next);
     engine_.ResumeActivation(active_->Roots());
+    return {};
 }
 
 }  // namespace vantage

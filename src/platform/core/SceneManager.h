@@ -50,8 +50,9 @@ public:
     // The load takes effect at the end of the current frame.
     void LoadScene(int buildIndex);
     std::shared_ptr<const AsyncLoad> LoadSceneAsync(int buildIndex);
-    // Builds the scene at once; for start-up and tests, outside a frame.
-    void LoadSceneNow(int buildIndex);
+    // Builds the scene at once; for start-up and tests, outside a frame. Returns why the scene could not be
+    // built (the active scene is then as it was), or an empty string.
+    std::string LoadSceneNow(int buildIndex);
 
     // Moves the object's root into the persistent scene.
     void KeepAcrossLoads(GameObject& object);
@@ -62,7 +63,7 @@ public:
     void Clear();
 
 private:
-    void Replace(int buildIndex);
+    std::string Replace(int buildIndex);
 
     Engine& engine_;
     std::vector<SceneBuild> builds_;

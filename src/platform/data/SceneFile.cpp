@@ -1,5 +1,6 @@
 #include "platform/data/SceneFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -47,6 +48,34 @@ void CheckNesting(std::string_view text, const std::string& fileName) {
             --depth;
         }
     }
+}
+
+// "at line L, column C" for the 1-based byte offset the JSON reader stopped at, as an editor counts them.
+std::string WhereInText(std::string_view text, std::size_t byte) {
+    const std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return "at line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
+}
+
+// The reader's own words, without its exception tag and, for a syntax error, its own position.
+std::string ParseReason(const json::exception& error) {
+    std::string reason = error.what();
+    if (const std::size_t tag = reason.find("] "); tag != std::string::npos) {
+        reason.erase(0, tag + 2);
+    }
+    if (reason.rfind("parse error", 0) == 0) {
+        if (const std::size_t colon = reason.find(": "); colon != std::string::npos) {
+            reason.erase(0, colon + 2);
+        }
+    }
+    return reason;
 }
 
 const json* Member(const json& object, const char* key) {
@@ -444,9 +473,15 @@ private:
 std::shared_ptr<const SceneDef> SceneFile::Parse(std::string_view text, const std::string& fileName,
                                                  AssetRegistry& assets) {
     CheckNesting(text, fileName);
-    json file = json::parse(text.begin(), text.end(), nullptr, false);
-    if (file.is_discarded()) {
-        throw LoadError(fileName + ": not valid JSON");
+    json file;
+    try {
+        file = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& error) {
+        throw LoadError(fileName + ": not valid JSON " + WhereInText(text, error.byte) + ": " +
+                        ParseReason(error));
+    } catch (const json::exception& error) {
+        // A number too large for any type: the reader names the number, not where it stands.
+        throw LoadError(fileName + ": not valid JSON: " + ParseReason(error));
     }
     const AssetRegistry::Checkpoint before = assets.Save();
     try {
@@ -464,7 +499,7 @@ std::shared_ptr<const SceneDef> SceneFile::Read(const std::filesystem::path& fil
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), file.filename().string(), assets);
+    return Parse(text.str(), file.string(), assets);
 }
 
 SceneBuild SceneFile::Builder(const std::filesystem::path& file) {

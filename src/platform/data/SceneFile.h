@@ -26,8 +26,8 @@ struct SceneDef {
 class SceneFile {
 public:
     // Checks the text and returns its definitions; the file's assets and templates are defined in the
-    // registry. Throws LoadError naming the file, the object path and the field; the registry is then
-    // left as it was.
+    // registry. Throws LoadError naming the file, the object path and the field (for text that is not
+    // JSON, the line and column); the registry is then left as it was. Read names the file by its path.
     static std::shared_ptr<const SceneDef> Parse(std::string_view text, const std::string& fileName,
                                                  AssetRegistry& assets);
     static std::shared_ptr<const SceneDef> Read(const std::filesystem::path& file, AssetRegistry& assets);

@@ -142,16 +142,26 @@ bool SettingsFile::Save(const SettingsTable& table) {
     if (!WriteTemporary()) {
         return false;
     }
+    // A backup that cannot be kept (its name taken by a folder, say) must not cost the save itself: the
+    // rename below still replaces the old file whole.
     if (fileGood_) {
-        if (rename(path_.c_str(), backupPath_.c_str()) != 0 && errno != ENOENT) {
-            Log::Error("Stored settings: could not keep " + path_.string() +
-                       " as the backup: " + ErrnoText());
-            return false;
+        if (rename(path_.c_str(), backupPath_.c_str()) == 0 || errno == ENOENT) {
+            fileGood_ = false;
+        } else if (!backupReported_) {
+            const std::string why = ErrnoText();
+            Log::Warning("Stored settings: could not keep " + path_.string() + " as the backup " +
+                         backupPath_.string() + " (" + why + "); saving without a backup");
+            backupReported_ = true;
         }
-        fileGood_ = false;
     }
     if (rename(tempPath_.c_str(), path_.c_str()) != 0) {
-        Log::Error("Stored settings: could not replace " + path_.string() + ": " + ErrnoText());
+        const std::string why = ErrnoText();
+        unlink(tempPath_.c_str());
+        if (!replaceReported_) {
+            Log::Error("Stored settings: " + path_.string() + " cannot be replaced (" + why +
+                       "); this run's progress is kept in memory only");
+            replaceReported_ = true;
+        }
         return false;
     }
     fileGood_ = true;

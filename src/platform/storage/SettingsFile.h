@@ -20,8 +20,9 @@ public:
     SettingsTable Load();
 
     // Writes a temporary file, syncs it, keeps the current good file as the backup, renames the new one
-    // into place and syncs the folder. False, with one log line, when the file could not be replaced;
-    // what was on disk is then left as it was.
+    // into place and syncs the folder. A backup that cannot be kept is skipped, named in one log line a
+    // run. False when the file could not be replaced: what was on disk is then left as it was, and a path
+    // that cannot be replaced is named once a run, not at every save.
     bool Save(const SettingsTable& table);
 
 private:
@@ -34,6 +35,8 @@ private:
     std::string buffer_;
     // Whether the file at path_ is known good and may become the backup; a damaged one never does.
     bool fileGood_ = false;
+    bool backupReported_ = false;
+    bool replaceReported_ = false;
 };
 
 }  // namespace vantage

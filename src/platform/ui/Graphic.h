@@ -1,6 +1,8 @@
 // Base of the UI's visible elements (images and text): a colour, and whether presses stop on it.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/data/TypeBuilder.h"
@@ -13,6 +15,8 @@ class Graphic : public Component {
 public:
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
+    // The colour's opacity, clamped to 0..1; animation clips fade a graphic with it.
+    void SetAlpha(float alpha) { color_.a = std::clamp(alpha, 0.0f, 1.0f); }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
@@ -22,7 +26,8 @@ protected:
     template <class T>
     static void DescribeGraphic(TypeBuilder<T>& builder) {
         builder.template Field<Color>("Color", &Graphic::color_)
-            .template Field<bool>("RaycastTarget", &Graphic::raycastTarget_);
+            .template Field<bool>("RaycastTarget", &Graphic::raycastTarget_)
+            .Op("SetAlpha", &Graphic::SetAlpha);
     }
 
 private:

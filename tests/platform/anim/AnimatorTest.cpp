@@ -88,7 +88,7 @@ protected:
 class AnimatorFixture : public ::testing::Test {
 protected:
     Asset<AnimatorController> Define(const std::string& json) {
-        const std::string name = "c" + std::to_string(++defined_);
+        const std::string name = std::string("c") + std::to_string(++defined_);
         assets.Define("controller", name, nlohmann::json::parse(json));
         return assets.Resolve<AnimatorController>("controller:" + name);
     }

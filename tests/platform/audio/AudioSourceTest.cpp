@@ -151,7 +151,7 @@ TEST_F(AudioSourceTest, ListenerVolumeScalesEverySoundPlayingOrToCome) {
     EXPECT_FLOAT_EQ(AudioListener::Volume(), 1.0f);
 }
 
-TEST_F(AudioSourceTest, VolumePitchAndMuteApplyAtOnceToWhatTheSourcePlays) {
+TEST_F(AudioSourceTest, VolumeAndMuteApplyAtOnceToWhatTheSourcePlaysAndPitchToItsOwnClip) {
     AudioSource& source = Source("Music", Clip("theme", 10.0f));
     source.Play();
     source.PlayOneShot(Clip("shot", 5.0f), 0.5f);
@@ -167,8 +167,9 @@ TEST_F(AudioSourceTest, VolumePitchAndMuteApplyAtOnceToWhatTheSourcePlays) {
     EXPECT_FLOAT_EQ(LoudnessOf("theme"), 0.2f);
 
     source.SetPitch(1.2f);
+    source.PlayOneShot(Clip("echo", 5.0f));
     for (const auto& voice : audio_.Playing()) {
-        EXPECT_FLOAT_EQ(voice.pitch, 1.2f) << voice.clip;
+        EXPECT_FLOAT_EQ(voice.pitch, voice.clip == "shot" ? 1.0f : 1.2f) << voice.clip;
     }
     source.SetVolume(3.0f);
     EXPECT_FLOAT_EQ(source.Volume(), 1.0f);

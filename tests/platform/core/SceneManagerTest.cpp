@@ -60,6 +60,15 @@ TEST(SceneManager, AFailingSceneLeavesTheOldOneInPlace) {
     EXPECT_EQ(h.CountLog("scene Broken not loaded: Broken.json: object Half: bad"), 1);
 }
 
+TEST(SceneManager, AnImmediateLoadReturnsWhyItFailed) {
+    SceneHarness h;
+    BuildList(h, nullptr);
+    EXPECT_EQ(h.GetEngine().Scenes().LoadSceneNow(1), "");
+    EXPECT_EQ(h.GetEngine().Scenes().LoadSceneNow(2), "Broken.json: object Half: bad");
+    EXPECT_EQ(h.ActiveScene().Name(), "Game");
+    EXPECT_EQ(h.GetEngine().Scenes().LoadSceneNow(7), "no scene with build index 7");
+}
+
 TEST(SceneManager, BackgroundLoadReportsProgressThenReplaces) {
     SceneHarness h;
     BuildList(h, nullptr);

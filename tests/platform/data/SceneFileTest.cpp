@@ -105,7 +105,10 @@ struct BadCase {
 
 TEST_F(SceneFileTest, RefusesWholeFilesNamingFileObjectAndField) {
     const BadCase cases[] = {
-        {"[1,", "bad.json: not valid JSON"},
+        {"[1,", "bad.json: not valid JSON at line 1, column 4: syntax error"},
+        {"[1e99999]", "bad.json: not valid JSON: number overflow parsing '1e99999'"},
+        {"{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}",
+         "bad.json: not valid JSON at line 3, column 18: "},
         {R"({"objects":[{"name":"A","components":[{"type":"Nope"}]}]})",
          "bad.json: object A: unknown component type \"Nope\""},
         {R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"FieldHolder","Cnt":1}]}]}]})",
@@ -146,4 +149,11 @@ TEST_F(SceneFileTest, AFailedFileDefinesNothingAndLeavesTheSceneAsItWas) {
     EXPECT_NE(Error(bad), "(loaded)");
     EXPECT_FALSE(h.GetEngine().Get<AssetRegistry>().Find<Template>("template", "Extra"));
     EXPECT_TRUE(h.ActiveScene().Find("Manager"));
+}
+
+TEST_F(SceneFileTest, AFileThatIsNotJsonIsNamedByItsPathWithTheLineAndColumn) {
+    const std::string path = std::string(VANTAGE_FIXTURE_DIR) + "/loader/truncated.json";
+    h.GetEngine().Scenes().SetBuildList({SceneFile::Builder(path)});
+    const std::string error = h.GetEngine().Scenes().LoadSceneNow(0);
+    EXPECT_EQ(error.rfind(path + ": not valid JSON at line 4, column 1: ", 0), 0u) << error;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,17 @@ struct ShapeCase {
     bool closed;
     glm::vec3 facing;
 };
+const char* ShapeName(PrimitiveShape shape) {
+    for (const auto& [name, value] : EnumNames<PrimitiveShape>::kTable) {
+        if (value == shape) {
+            return name;
+        }
+    }
+    return "unnamed";
+}
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << ShapeName(c.shape);
+}
 
 class PrimitiveMesh : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -65,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{PrimitiveShape::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, {}},
                       ShapeCase{PrimitiveShape::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, {}},
                       ShapeCase{PrimitiveShape::Plane, {-5, 0, -5}, {5, 0, 5}, false, {0, 1, 0}},
-                      ShapeCase{
-                          PrimitiveShape::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, false, {0, 0, -1}}));
+                      ShapeCase{PrimitiveShape::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, false, {0, 0, -1}}),
+    [](const auto& info) { return std::string(ShapeName(info.param.shape)); });
 
 TEST(Mesh, DefinesOwnTrianglesAndWorksOutMissingNormals) {
     const auto mesh = Mesh::Define("ramp", nlohmann::json::parse(R"({

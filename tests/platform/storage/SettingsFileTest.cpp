@@ -241,6 +241,48 @@ TEST_F(SettingsFileTest, AFailedWriteIsReportedAndRetried) {
     EXPECT_EQ(harness_->CountLog("could not write"), 1);
 }
 
+// A folder where the backup goes costs the backup only; every save still lands, with one line a run.
+TEST_F(SettingsFileTest, ABackupThatCannotBeKeptIsSkippedAndEverySaveLands) {
+    WriteTwoRounds(path_);
+    std::filesystem::remove(backup_);
+    std::filesystem::create_directories(backup_ / "inside");
+    harness_->ClearLog();
+    {
+        SettingsStore store(path_);
+        for (const int round : {333, 444, 555}) {
+            store.SetInt("Round", round);
+            EXPECT_TRUE(store.Save()) << round;
+            ASSERT_TRUE(Contents(path_)) << round;
+            EXPECT_EQ(Contents(path_)->GetInt("Round", 0), round);
+        }
+    }
+    EXPECT_EQ(harness_->LogLines().size(), 1u);
+    EXPECT_EQ(harness_->CountLog("could not keep " + path_.string() + " as the backup"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(backup_ / "inside")) << "nothing of the player's is removed";
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "settings.json.tmp"));
+}
+
+// A folder in the file's place: the backup's values are played, the path is named once, the game goes on
+// in memory and the good backup is kept.
+TEST_F(SettingsFileTest, AFileThatCannotBeReplacedIsNamedOnceAndTheGameGoesOnInMemory) {
+    WriteTwoRounds(path_);
+    std::filesystem::remove(path_);
+    std::filesystem::create_directories(path_ / "inside");
+    harness_->ClearLog();
+    InstallStore();
+    EXPECT_EQ(StoredSettings::GetInt("Round", 0), 111);
+    for (const int round : {333, 444, 555}) {
+        StoredSettings::SetInt("Round", round);
+        harness_->Step();
+    }
+    harness_->GetEngine().Pause();
+    EXPECT_EQ(StoredSettings::GetInt("Round", 0), 555);
+    EXPECT_EQ(harness_->CountLog(path_.string() + " cannot be replaced"), 1);
+    EXPECT_EQ(harness_->LogLines().size(), 2u) << "the damaged file's line and the one above";
+    EXPECT_EQ(Contents(backup_)->GetInt("Round", 0), 111);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "settings.json.tmp"));
+}
+
 TEST_F(SettingsFileTest, AFileTooLargeToReadIsNeverWritten) {
     SettingsStore store(path_);
     store.SetInt("TotalCash", 80);

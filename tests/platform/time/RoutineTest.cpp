@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -43,6 +45,9 @@ struct WaitCase {
     float timeScale;
     int framesUntilResume;
 };
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.wait << " s of " << (c.realTime ? "real" : "game") << " time at time scale " << c.timeScale;
+}
 
 class RoutineWaits : public ::testing::TestWithParam<WaitCase> {};
 
@@ -66,7 +71,13 @@ INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaits,
                                                     1},  // shorter than a frame: next frame
                                            WaitCase{0.005f, false, 1.0f, 1}, WaitCase{0.0f, false, 1.0f, 1},
                                            WaitCase{0.1f, false, 0.5f, 12},  // game time runs at half speed
-                                           WaitCase{0.1f, true, 0.1f, 6}));  // real time ignores the scale
+                                           WaitCase{0.1f, true, 0.1f, 6}),   // real time ignores the scale
+                         [](const auto& info) {
+                             const WaitCase& c = info.param;
+                             return std::to_string(static_cast<int>(c.wait * 1000.0f + 0.5f)) + "ms_" +
+                                    (c.realTime ? "real" : "game") + "_scale" +
+                                    std::to_string(static_cast<int>(c.timeScale * 100.0f + 0.5f));
+                         });
 
 TEST(Routine, EndsWhenItsObjectIsDeactivatedButNotWhenTheComponentIsDisabled) {
     SceneHarness h;

@@ -1,0 +1,22 @@
+// One cross-promotion ad: the promoted game, the address its banner opens and the banner picture.
+#pragma once
+
+#include <string>
+
+#include "platform/data/Asset.h"
+#include "platform/data/FieldCodec.h"
+
+namespace vantage {
+
+struct Sprite;
+
+struct AdData {
+    static void Describe(RecordBuilder<AdData>& record);
+
+    std::string GameTitle;
+    // Empty: the banner opens nothing.
+    std::string Link;
+    Asset<Sprite> AdImg;
+};
+
+}  // namespace vantage

@@ -1,0 +1,36 @@
+// The list of cross-promotion ads that the menu banners draw from: the deployment's promoted games, or,
+// when the deployment names none, the scene's pictures of the game's own modes.
+#pragma once
+
+#include <string>
+
+#include "menu/AdData.h"
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class Image;
+
+class InHouseAds : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    static Ref<InHouseAds> Instance;
+
+    // Shows a randomly chosen ad in `Img` and remembers its link.
+    void ShowAd(Image& Img);
+    std::string GetLink();
+    // False when the deployment settings could not be read: the banners then hide.
+    bool HasAds() const { return Ads.Count() > 0; }
+
+protected:
+    void Awake() override;
+
+private:
+    List<AdData> Ads;
+    std::string CurrentLink;
+};
+
+}  // namespace vantage

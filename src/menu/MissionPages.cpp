@@ -1,0 +1,44 @@
+#include "menu/MissionPages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/data/TypeBuilder.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/ui/Text.h"
+
+namespace vantage {
+
+namespace {
+constexpr int kPerPage = 10;
+}  // namespace
+
+void MissionPages::Describe(ComponentType& type) {
+    TypeBuilder<MissionPages>(type)
+        .Field("Pages", &MissionPages::Pages)
+        .Field("PageLabel", &MissionPages::PageLabel)
+        .Op("NextPage", &MissionPages::NextPage)
+        .Op("PreviousPage", &MissionPages::PreviousPage);
+}
+
+void MissionPages::OnEnable() {
+    ShowPage(StoredSettings::GetInt("CurrentMission", 0) / kPerPage);
+}
+
+void MissionPages::NextPage() {
+    ShowPage(page_ + 1);
+}
+
+void MissionPages::PreviousPage() {
+    ShowPage(page_ - 1);
+}
+
+void MissionPages::ShowPage(int page) {
+    page_ = std::clamp(page, 0, std::max(0, Pages.Count() - 1));
+    for (int i = 0; i < Pages.Count(); ++i) {
+        Pages[i]->SetActive(i == page_);
+    }
+    PageLabel->SetText(std::to_string(page_ + 1) + " / " + std::to_string(Pages.Count()));
+}
+
+}  // namespace vantage

@@ -1,0 +1,32 @@
+// The pages of the mission chooser: one page of mission buttons shows at a time, turned with two buttons.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class Text;
+
+class MissionPages : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    void NextPage();
+    void PreviousPage();
+
+protected:
+    // The chooser opens on the page of the mission that Play would start.
+    void OnEnable() override;
+
+private:
+    void ShowPage(int page);
+
+    List<Ref<GameObject>> Pages;
+    Ref<Text> PageLabel;
+    int page_ = 0;
+};
+
+}  // namespace vantage

@@ -1,0 +1,30 @@
+// A menu banner: shows a random ad, changes it every ten seconds while shown, opens its link when tapped.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class Image;
+
+class ShowinHouseAd : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    void OnClickAd();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void RefreshAd();
+
+    Ref<Image> MyImg;
+    std::string MyLink;
+};
+
+}  // namespace vantage

@@ -1,0 +1,24 @@
+// The character standing in the main menu, with the smoke and the halo its idle animation calls up.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class MM_Player : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    void ActiveSmoke();
+    void ActiveHalo();
+
+private:
+    void OffHalo();
+
+    Ref<GameObject> Smoke;
+    Ref<GameObject> Halo;
+};
+
+}  // namespace vantage

@@ -1,0 +1,46 @@
+// The lock, price and purchase of one shop item (a gun or a character) or the lock of one mission button.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class Text;
+
+class Mylocker : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    void OnClickGun();
+    void OnClickCharacter();
+    void UnlockMeGun();
+    void UnlockMeCharacter();
+    void SelectMeGun();
+    void SelectMeCharacter();
+    void OnClickMission();
+
+protected:
+    void OnEnable() override;
+
+private:
+    bool MiLocked();
+    void Refresh();
+    void Purchase();
+    std::string UnlockKey() const;
+    void ShowLock(bool locked);
+
+    std::string MyName;
+    int No = 0;
+    int PriceAmount = 0;
+    Ref<GameObject> LockImg;
+    Ref<GameObject> lockBg;
+    Ref<Text> PriceTxt;
+    bool IsCharacter = false;
+    bool IsMission = false;
+};
+
+}  // namespace vantage

@@ -1,0 +1,37 @@
+// A preview character on the shop's stage: puts the held gun away and draws the chosen one.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class Animator;
+
+class PlayerInShop : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    void SelectGun(int No);
+    void EquipGun();
+    void ChangeGun();
+    // Called by the draw and put-away clips at the moment the gun reaches or leaves the hands.
+    void ActiveGun();
+    void DeActiveGun();
+
+protected:
+    void OnDisable() override;
+
+private:
+    void CanEquip();
+    bool AlreadyEquipped();
+
+    Ref<Animator> Anim;
+    List<Ref<GameObject>> Guns;
+    int CurrentGun = 0;
+    bool EquipingGun = false;
+};
+
+}  // namespace vantage

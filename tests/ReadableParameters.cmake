@@ -1,0 +1,16 @@
+# Parameterised tests must show readable names and parameters in CTest's list and output: a case table
+# without a printer shows up as raw bytes ("40-byte object <...>"), one without a name generator as "/0".
+execute_process(COMMAND "${PROGRAM}" --gtest_list_tests RESULT_VARIABLE status OUTPUT_VARIABLE listing)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed with ${status}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(unreadable "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "byte object <" OR line MATCHES "^  [A-Za-z0-9_]+/[0-9]+( |$)")
+    string(APPEND unreadable "\n${line}")
+  endif()
+endforeach()
+if(NOT unreadable STREQUAL "")
+  message(FATAL_ERROR "parameterised tests without a printer or a name:${unreadable}")
+endif()
