@@ -11,6 +11,7 @@
 #include "app/LoadFailureScreen.h"
 #include "app/bot/MissionRun.h"
 #include "game/GameTypes.h"
+#include "game/MyGameManager.h"
 #include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
@@ -33,7 +34,7 @@ namespace {
 
 using namespace vantage;
 
-// The player's data, the content and the game scene; with --mission the scene starts in that mission.
+// The player's data, the content and the game scene; with --mission or --arena the scene starts there.
 // Without `playerData` progress stays in memory, unless --data-dir names a folder.
 void Prepare(Engine& engine, const CommandLine& line, bool playerData = true) {
     const std::filesystem::path folder =
@@ -50,6 +51,9 @@ void Prepare(Engine& engine, const CommandLine& line, bool playerData = true) {
     if (line.mission >= 0) {
         StoredSettings::SetInt("CurrentMission", line.mission);
         StoredSettings::SetInt("PlayingMission", 1);
+    }
+    if (line.arena >= 0) {
+        MyGameManager::OpenArenaAtStart(line.arena);
     }
 }
 
