@@ -248,7 +248,9 @@ struct FieldCodec<List<X>> {
         for (int i = 0; i < field.Count(); ++i) {
             std::string rest;
             if (LocateIn(field[i], address, rest)) {
-                path += "[" + std::to_string(i) + "]" + rest;
+                // Appended piece by piece: g++ 12 at -O3 flags `"[" + std::to_string(i)` with a false
+                // -Wrestrict.
+                path.append("[").append(std::to_string(i)).append("]").append(rest);
                 return true;
             }
         }
