@@ -161,7 +161,14 @@ struct FieldCodec<Ref<GameObject>> {
 template <class C>
 struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static std::string Kind() { return ReadableTypeName(typeid(C)) + " reference"; }
-    static bool IsA(const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; }
+    // Every component is a Component; g++ 12 at -O3 rejects the cast's null test in that case.
+    static bool IsA(const Component& c) {
+        if constexpr (std::is_same_v<C, Component>) {
+            return true;
+        } else {
+            return dynamic_cast<const C*>(&c) != nullptr;
+        }
+    }
     static FieldWriter<Ref<C>> Parse(const nlohmann::json& v, FieldParser& parser) {
         if (v.is_null()) {
             return [](Ref<C>& field, const FieldReader&) { field = {}; };
