@@ -270,6 +270,52 @@ FIXTURE_MISSIONS = {
 }
 
 
+# Free-play arenas ------------------------------------------------------------------------------------------
+
+PRACTICE, RIFLE_ZOMBIES, PRISONER_ZOMBIES = "practice", "rifle zombies", "prisoner zombies"
+
+
+def around(distance, degrees):
+    """(ahead, side) of a point `distance` metres out, `degrees` to the right of the line of sight."""
+    yaw = math.radians(degrees)
+    return (round(distance * math.cos(yaw), 3), round(distance * math.sin(yaw), 3))
+
+
+@dataclass(frozen=True)
+class Arena:
+    """A free-play arena, facing +z from its spawn; positions are (ahead, side) from the spawn, on the ground.
+    `points` are the practice range's targets or zombie mode's spawn points (its waves use 0, 1, 3, 5, 6);
+    `pickups` are zombie mode's pick-up points (0 to 2 barrels, 3 to 5 power-ups); `prisoners` stand in the
+    prisoner form's yard. The sniper's spawn stands `height` above the ground."""
+    name: str
+    kind: str
+    spawn: tuple  # (x, z)
+    height: float = 0.0
+    points: tuple = ()
+    pickups: tuple = ()
+    prisoners: tuple = ()
+
+
+# The order is the manager's PracticeModes and the command line's --arena N.
+ARENAS = (
+    # Targets at varied distances within the sniper's 20 degrees either way.
+    Arena("Practice", PRACTICE, (600, 0),
+          points=(around(18, -12), around(26, 8), around(35, -4), around(48, 14), around(62, -15), around(80, 3),
+                  around(100, -8))),
+    # Zombies come from all over the rifleman's 40 degrees either way.
+    Arena("RifleZombies", RIFLE_ZOMBIES, (800, 0),
+          points=(around(28, -34), around(30, -18), around(34, -26), around(32, 0), around(34, 26), around(30, 18),
+                  around(28, 34)),
+          pickups=(around(16, -14), around(18, 0), around(16, 14), around(9, -20), around(10, 6), around(9, 22))),
+    # The sniper on a tower, three prisoners tied up in the yard below, zombies from the far side.
+    Arena("PrisonerZombies", PRISONER_ZOMBIES, (1000, 0), height=8.0,
+          points=(around(48, -30), around(52, -20), around(56, -10), around(58, 0), around(56, 10), around(52, 20),
+                  around(48, 30)),
+          pickups=(around(20, -16), around(22, 0), around(20, 16), around(14, -12), around(15, 4), around(14, 12)),
+          prisoners=((24, -9), (28, 0), (24, 9))),
+)
+
+
 def missions(fixture=False):
     """The rows of the game, or of the tests' scene."""
     if not fixture:

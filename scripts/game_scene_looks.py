@@ -280,11 +280,12 @@ def _dress_play_panel(canvas):
     panel = "Gp_Panel/"
     _rect(_find(canvas, panel + "MissionNoTxt"), (0, 1), (0, 1), (600, 80), (40, -30), (0, 1))
     _text(_find(canvas, panel + "MissionNoTxt"), 48, "#ffffff", "middle-left")
-    counter = _find(canvas, panel + "KillCountBg")
+    _rect(_find(canvas, panel + "KillCounter"), (0, 0), (1, 1))
+    counter = _find(canvas, panel + "KillCounter/KillCountBg")
     _rect(counter, (1, 1), (1, 1), (320, 100), (-40, -30), (1, 1))
     _colour(counter, "#000000a0")
-    _rect(_find(canvas, panel + "KillCountBg/KillCountTxt"), (0, 0), (1, 1))
-    _text(_find(canvas, panel + "KillCountBg/KillCountTxt"), 48, "#ffe060")
+    _rect(_find(canvas, panel + "KillCounter/KillCountBg/KillCountTxt"), (0, 0), (1, 1))
+    _text(_find(canvas, panel + "KillCounter/KillCountBg/KillCountTxt"), 48, "#ffe060")
     # The scope view fills the screen's height; the small crosshair marks the aim point when not scoped.
     _rect(_find(canvas, panel + "CrossHair"), (0.5, 0.5), (0.5, 0.5), (1080, 1080))
     _rect(_find(canvas, panel + "CrossHairobj"), (0.5, 0.5), (0.5, 0.5), (48, 48))
@@ -343,9 +344,13 @@ def _dress_results(canvas):
         _rect(panel, (0.5, 0.5), (0.5, 0.5), (1300, 700))
         _colour(panel, colour)
         _add(panel, _label("Heading", heading, 96, "#ff9080", lo=(0.5, 0.5), hi=(0.5, 0.5), dims=(1200, 140),
-                           position=(0, 140)),
-             _button("RetryBtn", "RETRY", "ResetMission", "#a05030", (220, -160)),
-             _button("HomeBtn", "HOME", "Home", "#505860", (-220, -160)))
+                           position=(0, 140)))
+        if name == "failPanel":
+            _add(panel, _button("RetryBtn", "RETRY", "ResetMission", "#a05030", (220, -160)),
+                 _button("HomeBtn", "HOME", "Home", "#505860", (-220, -160)))
+        else:
+            # A retry replays the stored mission, not the arena: zombie mode is left for the menu.
+            _add(panel, _button("HomeBtn", "HOME", "Home", "#505860", (0, -160)))
 
 
 def _dress_settings(canvas):

@@ -137,9 +137,10 @@ def mission_chooser(missions):
 
 
 def arena_chooser(name, heading, close, arenas):
-    # SetPracticeModeOn(No) joins each arena button here once the free-play arenas land.
-    cards = [button(f"Arena{i}", caption, [], colour, rect(size=(520, 300), position=(-300 + 600 * i, 0)), size=56)
-             for i, (caption, colour) in enumerate(arenas)]
+    """`arenas` are (caption, colour, index in the manager's PracticeModes) of the chooser's cards."""
+    cards = [button(f"Arena{i}", caption, [call("SetPracticeModeOn", arena)], colour,
+                    rect(size=(520, 300), position=(-300 + 600 * i, 0)), size=56)
+             for i, (caption, colour, arena) in enumerate(arenas)]
     return panel(name, "#141c28f0", [
         label("Heading", heading, 80, "#e8d8a0", place=rect((0.5, 1), size=(1200, 140), position=(0, -90))),
         *cards, back_button(close)])
@@ -368,7 +369,7 @@ def panels(missions, fixture):
     """The canvas's menu panels, in drawing order: the notices over everything else."""
     return [main_menu(), mission_chooser(missions),
             arena_chooser("PracticeModePanel", "PRACTICE RANGE", "OnClickPracticeMode",
-                          [("SHOOTING RANGE", "#5a6a3a")]),
+                          [("SHOOTING RANGE", "#5a6a3a", 0)]),
             arena_chooser("ZombieModePanel", "ZOMBIE MODE", "OnClickZombieMode",
-                          [("ZOMBIE ATTACK", "#6a3a3a"), ("PRISON DEFENCE", "#4a3a5a")]),
+                          [("ZOMBIE ATTACK", "#6a3a3a", 1), ("PRISON DEFENCE", "#4a3a5a", 2)]),
             shop_panel(fixture), daily_reward_panel()]

@@ -1,14 +1,17 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <string>
 
 namespace vantage {
 
 const char* CommandLine::Usage() {
-    return "usage: vantage [--headless] [--mission N] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
-           "               [--scene FILE] [--bot --mission N [--seed N]]\n"
+    return "usage: vantage [--headless] [--mission N | --arena N] [--frames N] [--screenshot FILE]\n"
+           "               [--data-dir DIR] [--scene FILE] [--bot --mission N [--seed N]]\n"
            "  --headless        run without a window and print what a player would see\n"
            "  --mission N       start straight into mission N (0 to 49; stored as the current mission)\n"
+           "  --arena N         start straight into arena N: 0 the practice range, 1 zombies against the\n"
+           "                    rifle, 2 zombies against three prisoners\n"
            "  --frames N        play N frames, then stop (1 to 1000000; headless default 300 = 5 s)\n"
            "  --screenshot FILE after the frames, write the window's picture to FILE as a PNG and exit\n"
            "  --data-dir DIR    where progress is kept (default: $VANTAGE_DATA_DIR, $XDG_DATA_HOME/vantage,\n"
@@ -86,10 +89,24 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                     ", not \"" + *text + "\"";
                 return std::nullopt;
             }
+        } else if (argument == "--arena") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            if (!ReadWhole(*text, 0, kArenas - 1, line.arena)) {
+                error = "--arena takes an arena from 0 to " + std::to_string(kArenas - 1) + ", not \"" +
+                        *text + "\"";
+                return std::nullopt;
+            }
         } else {
             error = "unknown argument \"" + argument + "\"";
             return std::nullopt;
         }
+    }
+    if (line.mission >= 0 && line.arena >= 0) {
+        error = "--mission and --arena each choose what to play; give one of them";
+        return std::nullopt;
     }
     if (!line.screenshot.empty() && line.headless) {
         error = "--screenshot needs the window; it does not go with --headless";

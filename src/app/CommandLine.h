@@ -9,10 +9,13 @@
 namespace vantage {
 
 struct CommandLine {
-    std::string dataDir;     // --data-dir DIR; empty: the usual user data folder
-    int frames = 0;          // --frames N: how many frames to play (0: until the window closes; 180 headless)
-    bool headless = false;   // --headless: no window, a report of what a player would see
-    int mission = -1;        // --mission N: start straight into mission N
+    static constexpr int kArenas = 3;
+
+    std::string dataDir;    // --data-dir DIR; empty: the usual user data folder
+    int frames = 0;         // --frames N: how many frames to play (0: until the window closes; 180 headless)
+    bool headless = false;  // --headless: no window, a report of what a player would see
+    int mission = -1;       // --mission N: start straight into mission N
+    int arena = -1;  // --arena N: start straight into arena N (practice range, rifle or prisoner zombies)
     std::string screenshot;  // --screenshot FILE: after the frames, write what the window shows as a PNG
     std::string scene;       // --scene FILE: play this scene file in place of the game's own
     bool help = false;

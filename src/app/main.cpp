@@ -11,6 +11,7 @@
 #include "app/LoadFailureScreen.h"
 #include "app/bot/MissionRun.h"
 #include "game/GameTypes.h"
+#include "game/MyGameManager.h"
 #include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
@@ -41,7 +42,7 @@ std::filesystem::path GameSceneFile(const CommandLine& line) {
 }
 
 // The player's data, the content, and the splash that loads the game scene (or the --scene file) behind it;
-// with --mission the game scene starts in that mission. Without `playerData` progress stays in memory, unless
+// with --mission or --arena the game scene starts there. Without `playerData` progress stays in memory, unless
 // --data-dir names a folder.
 void Prepare(Engine& engine, const CommandLine& line, bool playerData = true) {
     const std::filesystem::path folder =
@@ -54,6 +55,9 @@ void Prepare(Engine& engine, const CommandLine& line, bool playerData = true) {
     if (line.mission >= 0) {
         StoredSettings::SetInt("CurrentMission", line.mission);
         StoredSettings::SetInt("PlayingMission", 1);
+    }
+    if (line.arena >= 0) {
+        MyGameManager::OpenArenaAtStart(line.arena);
     }
 }
 

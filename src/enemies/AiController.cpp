@@ -169,7 +169,7 @@ void AiController::ApplyDamage(int Damage, bool Headshot) {
         manager.ActiveScore(GetTransform(), kCivilianPenalty);
     }
     if (Damage == kExplosionDamage) {
-        // The flung skeleton is created here (MyGameManager::CreateSkeleton) when zombie waves land.
+        manager.CreateSkeleton(GetTransform());
         GetGameObject().SetActive(false);
     } else {
         Anim->SetInteger("DeadNo", Random::Range(1, 4));

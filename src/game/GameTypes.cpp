@@ -19,16 +19,23 @@
 #include "platform/core/TypeRegistry.h"
 #include "player/FPS_Player.h"
 #include "player/PlayerController.h"
+#include "practice/StatePose.h"
+#include "practice/TrainingTarget.h"
 #include "shooting/ActionCamera.h"
 #include "shooting/Exploded.h"
 #include "shooting/FlyMe.h"
 #include "shooting/HitPart.h"
+#include "shooting/HitPartZombie.h"
 #include "shooting/ObjectMoverAI.h"
 #include "shooting/StaticEnemy.h"
+#include "shooting/TargetHitPart.h"
 #include "shooting/TaskMini.h"
 #include "shop/MM_Player.h"
 #include "shop/Mylocker.h"
 #include "shop/PlayerInShop.h"
+#include "zombies/PrisonerInZombie.h"
+#include "zombies/Zombie.h"
+#include "zombies/ZombieGait.h"
 
 namespace vantage {
 
@@ -61,6 +68,13 @@ void RegisterGameTypes() {
     TypeRegistry::Of<Water>();
     TypeRegistry::Of<CursorLockHide>();
     TypeRegistry::Of<MouseLook>();
+    TypeRegistry::Of<HitPartZombie>();
+    TypeRegistry::Of<TargetHitPart>();
+    TypeRegistry::Of<TrainingTarget>();
+    TypeRegistry::Of<Zombie>();
+    TypeRegistry::Of<PrisonerInZombie>();
+    TypeRegistry::Of<ZombieGait>();
+    TypeRegistry::Of<StatePose>();
 }
 
 }  // namespace vantage

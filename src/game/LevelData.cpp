@@ -29,7 +29,10 @@ void LevelData::Describe(ComponentType& type) {
         .Field("PWMD", &LevelData::PWMD)
         .Field("Targets", &LevelData::Targets)
         .Op("ActiveNext", &LevelData::ActiveNext)
-        .Op("ActiveWithDelay", &LevelData::ActiveWithDelay);
+        .Op("ActiveWithDelay", &LevelData::ActiveWithDelay)
+        .Op("CreateZombieWave", &LevelData::CreateZombieWave)
+        .Op("CreateNewZombie", &LevelData::CreateNewZombie)
+        .Op("CreateNewNumberZombie", &LevelData::CreateNewNumberZombie);
 }
 
 void LevelData::ActiveNext() {

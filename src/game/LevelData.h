@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
+#include "platform/time/Routine.h"
 
 namespace vantage {
 
@@ -14,6 +15,12 @@ public:
 
     // Practice range: a random target appears a second later.
     void ActiveNext();
+
+    // Zombie mode (defined in zombies/LevelDataZombieWaves.cpp): a wave for the arena's form, and one
+    // zombie at a random spawn point, from a random template or from template No.
+    void CreateZombieWave();
+    void CreateNewZombie();
+    void CreateNewNumberZombie(int No);
 
     int MissionNo = 0;
     int NoOfEnemy = 0;
@@ -28,6 +35,8 @@ public:
 
 private:
     void ActiveWithDelay();
+    Routine ZombieWaveStep();
+    Routine ZombieWaveStep2();
 
     List<Ref<GameObject>> Targets;
 };

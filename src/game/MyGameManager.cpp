@@ -1,5 +1,7 @@
 #include "game/MyGameManager.h"
 
+#include <utility>
+
 #include "menu/SfxHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -171,7 +173,16 @@ void MyGameManager::Describe(ComponentType& type) {
         .Op("ShellSound", &M::ShellSound)
         .Op("ApplyBulletImpact", &M::ApplyBulletImpact)
         .Op("ShootProjectile", &M::ShootProjectile)
-        .Op("LateMissionFailed", &M::LateMissionFailed);
+        .Op("LateMissionFailed", &M::LateMissionFailed)
+        .Op("SetPracticeModeOn", &M::SetPracticeModeOn)
+        .Op("ActiveNextTargetPracticeMode", &M::ActiveNextTargetPracticeMode)
+        .Op("ActiveNextZombie", &M::ActiveNextZombie)
+        .Op("ActiveNumberZombie", &M::ActiveNumberZombie)
+        .Op("CreateNextZombieWave", &M::CreateNextZombieWave)
+        .Op("ZombieKillStatus", &M::ZombieKillStatus)
+        .Op("ZombiePrisonerKillCounter", &M::ZombiePrisonerKillCounter)
+        .Op("RevivePrisoner", &M::RevivePrisoner)
+        .Op("PlayerGotPower", &M::PlayerGotPower);
 }
 
 void MyGameManager::Awake() {
@@ -181,7 +192,12 @@ void MyGameManager::Awake() {
 }
 
 void MyGameManager::Start() {
-    if (StoredSettings::GetInt("PlayingMission", 0) != 0) {
+    // An arena asked for at start takes the place of the menu and of a pending mission; it starts at the end,
+    // after the standard music that its zombie music replaces.
+    const int arena = std::exchange(ArenaAtStart, -1);
+    if (arena >= 0) {
+        StoredSettings::SetInt("PlayingMission", 0);
+    } else if (StoredSettings::GetInt("PlayingMission", 0) != 0) {
         StartRoutine(SetLevelData());
         StoredSettings::SetInt("PlayingMission", 0);
     } else {
@@ -199,6 +215,9 @@ void MyGameManager::Start() {
         if (!SfxHandler::Instance->IsMusicAlreadyPlaying()) {
             SfxHandler::Instance->PlayMusic(true);
         }
+    }
+    if (arena >= 0) {
+        StartRoutine(SetPractiseMode(arena));
     }
 }
 

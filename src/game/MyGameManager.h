@@ -138,6 +138,28 @@ public:
     void DamageIndicator(Transform& target);
     void OffBllodSplash();
 
+    // Free-play arenas: the start-up and the practice range (practice/MyGameManagerPractice.cpp), zombie
+    // mode's zombies, pick-ups, prisoners and blast skeletons (zombies/MyGameManagerZombies.cpp).
+    void SetPracticeModeOn(int No);
+    void ActiveNextTargetPracticeMode();
+    void CreateRandomZombie(glm::vec3 TempPos);
+    void CreateNumberZombie(glm::vec3 TempPos, int No);
+    void ActiveNextZombie();
+    void ActiveNumberZombie(int No);
+    void CreateNextZombieWave();
+    void ZombieKillStatus();
+    void ZombiePrisonerKillCounter();
+    void RevivePrisoner();
+    void PlayerGotPower();
+    void CreateSkeleton(Transform& Trans);
+    // The next start of the game scene opens arena No instead of the menu (the command line's --arena).
+    static void OpenArenaAtStart(int No);
+
+private:
+    Routine SetPractiseMode(int No);
+    static int ArenaAtStart;
+
+public:
     static Ref<MyGameManager> Instance;
 
     Ref<GameObject> Player;

@@ -5,7 +5,7 @@
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
-#include "platform/data/FieldCodec.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/data/Asset.h"
-#include "platform/data/FieldCodec.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 

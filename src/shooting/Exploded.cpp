@@ -1,5 +1,6 @@
 #include "shooting/Exploded.h"
 
+#include "game/LevelData.h"
 #include "game/MyGameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Lifetime.h"
@@ -10,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "shooting/HitPart.h"
+#include "shooting/HitPartZombie.h"
 
 namespace vantage {
 
@@ -55,7 +57,12 @@ void Exploded::UsePowerUp() {
     if (Once) {
         return;
     }
-    // The free-play arenas' reward joins here: PlayerGotPower() in a rifle arena, RevivePrisoner() otherwise.
+    MyGameManager& manager = *MyGameManager::Instance;
+    if (manager.LD->IsRiffle) {
+        manager.PlayerGotPower();
+    } else {
+        manager.RevivePrisoner();
+    }
     if (Ref<MeshRenderer> look = GetComponent<MeshRenderer>()) {
         look->SetEnabled(false);
     }
@@ -63,6 +70,12 @@ void Exploded::UsePowerUp() {
 }
 
 void Exploded::Blast() {
+    // A burnt prop shot again only flares: the rifle's fire on it would otherwise blast, and in zombie mode
+    // bring a wave, at every bullet.
+    if (Once) {
+        return;
+    }
+    Once = true;
     MyGameManager& manager = *MyGameManager::Instance;
     const glm::vec3 centre = GetTransform().Position();
     for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, radius)) {
@@ -76,10 +89,15 @@ void Exploded::Blast() {
         if (Ref<HitPart> part = collider->GetComponent<HitPart>()) {
             manager.Dirc = collider->GetTransform().Position() - centre;
             part->GotExploded();
+        } else if (Ref<HitPartZombie> zone = collider->GetComponent<HitPartZombie>()) {
+            manager.Dirc = collider->GetTransform().Position() - centre;
+            zone->GotExploded();
         }
-        // A zombie's zone (HitPartZombie) takes the blast here the same way, Dirc first, when zombies land.
     }
-    // In zombie mode (LD->IsZombieMode) the blast brings the next wave here: LD->CreateZombieWave().
+    // In zombie mode every blast brings a further wave, whether or not it caught a zombie.
+    if (manager.LD->IsZombieMode) {
+        manager.LD->CreateZombieWave();
+    }
 }
 
 }  // namespace vantage

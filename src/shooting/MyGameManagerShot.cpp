@@ -17,8 +17,10 @@
 #include "shooting/ActionCamera.h"
 #include "shooting/Exploded.h"
 #include "shooting/HitPart.h"
+#include "shooting/HitPartZombie.h"
 #include "shooting/ObjectMoverAI.h"
 #include "shooting/StaticEnemy.h"
+#include "shooting/TargetHitPart.h"
 
 namespace vantage {
 
@@ -91,10 +93,10 @@ void MyGameManager::DispatchShot(GameObject& target, glm::vec3 point) {
         target.GetTransform().GetChild(1).GetGameObject().SetActive(true);
         effect = kTargetEffect;
     } else if (tag == "PracticeTarget") {
-        // TargetHitPart::GotHit() of the hit object is called here when the practice range comes.
+        target.GetComponent<TargetHitPart>()->GotHit();
         effect = kTargetEffect;
     } else if (tag == "ZombieHit") {
-        // HitPartZombie::GotHit() of the hit object is called here when zombies come.
+        target.GetComponent<HitPartZombie>()->GotHit();
         effect = kTargetEffect;
     } else if (tag == "Wood") {
         effect = kWoodEffect;

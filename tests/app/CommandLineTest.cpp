@@ -21,6 +21,10 @@ TEST(CommandLine, ReadsKnownArgumentsAndRefusesTheRest) {
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->bot);
     EXPECT_EQ(line->seed, 4294967295u);
+    line = CommandLine::Parse({"--arena", "2"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->arena, 2);
+    EXPECT_EQ(line->mission, -1);
 
     struct Bad {
         std::vector<std::string> arguments;
@@ -31,6 +35,9 @@ TEST(CommandLine, ReadsKnownArgumentsAndRefusesTheRest) {
         {{"--frames", "0"}, "whole number from 1 to 1000000"},
         {{"--frames", "12x"}, "whole number"},
         {{"--mission", "50"}, "a mission from 0 to 49"},
+        {{"--arena", "3"}, "an arena from 0 to 2, not \"3\""},
+        {{"--arena", "-1"}, "an arena from 0 to 2"},
+        {{"--arena", "1", "--mission", "4"}, "give one of them"},
         {{"--data-dir", ""}, "--data-dir needs a path"},
         {{"--scene", ""}, "--scene needs a path"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},

@@ -34,10 +34,10 @@ TEST(MissionEnd, TheLastKillPaysStoresProgressShowsTheResultAndReports) {
     Play(game, 0);
     MyGameManager& m = game.Manager();
     m.KillStatus();
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "1 / 2");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "1 / 2");
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 10);
     m.KillStatus();
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "2 / 2");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "2 / 2");
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 60) << "paid at once";
     EXPECT_EQ(game.TextOf("Canvas/Result/completePanel/TotalScoreTxt"), "50");
     EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel"));
@@ -161,7 +161,7 @@ TEST(MissionEnd, AStaticEnemysKillCountsTowardSuccessButNotOnTheLabel) {
     game.Manager().KillStatus();
     game.Manager().IncreaseTotalKill();
     game.Manager().IncreaseTotalKill();
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "1 / 3");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "1 / 3");
     game.StepSeconds(4.0f);
     EXPECT_TRUE(game.IsShown("Canvas/Result/completePanel"));
 }
@@ -180,7 +180,7 @@ TEST(MissionEnd, AWalkingMissionOfFiveAdvancesGroupsAndEndsOnlyAtTheFifthKill) {
     EXPECT_FALSE(game.Find("Missions/M4/Extra").ActiveSelf());
     game.StepSeconds(3.0f);
     m.KillStatusPlayerMover();
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "4 / 5");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "4 / 5");
     game.StepSeconds(3.0f);
     EXPECT_FALSE(game.IsShown("Canvas/Result/completePanel")) << "the fourth kill only updates the label";
     m.KillStatusPlayerMover();

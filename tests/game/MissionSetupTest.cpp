@@ -6,6 +6,7 @@
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
@@ -48,7 +49,7 @@ TEST(MissionSetup, StepsRunInOrderWithTheirWaits) {
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/MissionNoTxt"), "Task No 1");
     EXPECT_TRUE(game.AnalyticsReports().Reports().empty()) << "the start is reported in the last step";
     game.StepSeconds(1.0f);
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "0 / 2");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "0 / 2");
     ASSERT_EQ(game.AnalyticsReports().Reports().size(), 1u);
     EXPECT_EQ(game.AnalyticsReports().Reports()[0].level, 1);
     EXPECT_EQ(game.AnalyticsReports().Reports()[0].event, AnalyticsEvent::LevelStarted);
@@ -81,7 +82,7 @@ TEST_P(MissionCases, MissionNumbersSetUpTheirOwnCases) {
     }
     EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/ArrowIcons"), c.arrowIcons);
     EXPECT_EQ(game.Manager().PlayerMoverMission, c.walking);
-    EXPECT_EQ(SpriteOf(game, "Canvas/Gp_Panel/KillCountBg"), c.counterBackground);
+    EXPECT_EQ(SpriteOf(game, "Canvas/Gp_Panel/KillCounter/KillCountBg"), c.counterBackground);
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/MissionNoTxt"), "Task No " + std::to_string(c.mission + 1));
     EXPECT_EQ(game.AnalyticsReports().Reports().at(0).level, c.mission + 1);
     EXPECT_EQ(game.CountLog("fault"), 0);

@@ -6,6 +6,7 @@
 
 #include "app/GameContent.h"
 #include "game/MyGameManager.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/storage/StoredSettings.h"
 #include "support/GameScene.h"
@@ -21,6 +22,7 @@ struct Start {
     std::string name;
     std::vector<std::pair<std::string, int>> settings;
     std::string shown;
+    int arena = -1;  // an arena asked for at start, as the command line's --arena asks
 };
 
 std::vector<Start> Starts(int missions) {
@@ -29,6 +31,10 @@ std::vector<Start> Starts(int missions) {
         rows.push_back({"mission " + std::to_string(m),
                         {{"PlayingMission", 1}, {"CurrentMission", m}},
                         "Missions/M" + std::to_string(m)});
+    }
+    const char* const arenas[] = {"Practice", "RifleZombies", "PrisonerZombies"};
+    for (int a = 0; a < 3; ++a) {
+        rows.push_back({std::string("arena ") + arenas[a], {}, std::string("Arenas/") + arenas[a], a});
     }
     return rows;
 }
@@ -42,13 +48,17 @@ void ExpectCleanLog(const GameScene& game) {
 
 }  // namespace
 
-TEST(ShippedScene, EveryMissionSetsUpWithoutAFault) {
+// The arenas play on for a few seconds after their start-up: waves walk in, targets come up.
+TEST(ShippedScene, EveryMissionAndArenaSetsUpWithoutAFault) {
     GameScene game;
     UseGameContent(game.GetEngine(), VANTAGE_CONTENT_DIR);
     game.Load();
     game.Step();
     ASSERT_TRUE(MyGameManager::Instance) << "the game scene did not load";
     ExpectCleanLog(game);
+    EXPECT_EQ(game.ActiveScene().Find("Canvas/Result/YouDiedPanel/RetryBtn"), nullptr)
+        << "a retry would replay the stored mission, not the arena the player died in";
+    EXPECT_NE(game.ActiveScene().Find("Canvas/Result/YouDiedPanel/HomeBtn"), nullptr);
     const std::vector<Start> rows = Starts(game.Find("Missions").GetTransform().ChildCount());
     ASSERT_FALSE(rows.empty());
     for (const Start& row : rows) {
@@ -57,8 +67,11 @@ TEST(ShippedScene, EveryMissionSetsUpWithoutAFault) {
         for (const auto& [key, value] : row.settings) {
             StoredSettings::SetInt(key, value);
         }
+        if (row.arena >= 0) {
+            MyGameManager::OpenArenaAtStart(row.arena);
+        }
         game.Reload();
-        game.StepSeconds(2.0f);
+        game.StepSeconds(row.arena >= 0 ? 8.0f : 2.0f);
         EXPECT_TRUE(game.IsShown(row.shown));
         ExpectCleanLog(game);
     }

@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 
-#include "camera/ThirdPersonOrbitCamBasic.h"
 #include "enemies/AiController.h"
 #include "game/MyGameManager.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Mathf.h"
-#include "platform/input/ScriptedInputSource.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/RaycastHit.h"
-#include "platform/services/Screen.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/time/Time.h"
 #include "player/FPS_Player.h"
@@ -19,6 +12,7 @@
 #include "shooting/ObjectMoverAI.h"
 #include "support/MissionPlayer.h"
 #include "support/MissionScene.h"
+#include "support/Player.h"
 
 using namespace vantage;
 using namespace vantage::test;
@@ -80,7 +74,7 @@ TEST(WholeMission, ASniperMissionFromTheFirstShotToTheNextMission) {
 
     player.Shoot(Zone(game, "Soldier0", "Head"));
     EXPECT_LE(first.CurrentHealth, 0);
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "1 / 2");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "1 / 2");
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 20) << "a head shot pays 10";
     EXPECT_EQ(game.CountRoots("ActionBullet"), 0) << "not the last enemy: no bullet camera";
 
@@ -204,7 +198,7 @@ TEST(WholeMission, ABarrelBesideTwoSoldiersKillsBothAndEndsTheMission) {
     EXPECT_LE(left.CurrentHealth, 0);
     EXPECT_LE(right.CurrentHealth, 0);
     EXPECT_FALSE(game.FigureObject("Soldier0").ActiveSelf()) << "blown away, not fallen";
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "2 / 2");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "2 / 2");
     EXPECT_TRUE(game.IsShown("Missions/M" + std::to_string(MissionScene::kBarrel) + "/Barrel/Blast"));
     ASSERT_TRUE(StepUntilShown(game, "completePanel", 4.0f));
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 60) << "the success pays; a blast pays no head shots";
@@ -242,7 +236,7 @@ TEST(WholeMission, OnACarrierThePlayerRidesTheTruckAndTheRidersBlowUpTheirJeep) 
     EXPECT_LE(last.CurrentHealth, 0) << "the bullet camera brought the last head shot";
     EXPECT_TRUE(game.IsShown(jeep + "/Blast")) << "the second rider's death blows up the jeep";
     ASSERT_TRUE(StepUntilShown(game, "completePanel", 20.0f));
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "2 / 2");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "2 / 2");
 }
 
 TEST(WholeMission, AWalkingBossMissionFromPostToPostToTheBoss) {

@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "player/FPS_Player.h"
 #include "shooting/Exploded.h"
 #include "shooting/FlyMe.h"
 #include "shooting/HitPart.h"
@@ -21,6 +22,7 @@ using namespace vantage::test;
 
 namespace {
 constexpr int kPlainMission = 2;
+constexpr int kRifleMission = 5;
 
 // A crate held in place by a kinematic body, as a soldier's limbs or a vehicle's parts are.
 Rigidbody& AddCrate(GameScene& game, glm::vec3 position) {
@@ -115,7 +117,10 @@ TEST(Prop, ABombIsHiddenAndThePropGoesTwoSecondsLater) {
 
 TEST(Prop, APowerUpShotTwiceRewardsOnceAndOnlyShowsItsEffectAgain) {
     GameScene game;
-    PlayMission(game, kPlainMission);
+    // In a rifle mission the reward is the rifleman's health (elsewhere it revives zombie mode's prisoners).
+    PlayMission(game, kRifleMission);
+    FPS_Player& rifle = *game.Find("PlayerRig/RiffleGun").GetComponent<FPS_Player>();
+    rifle.CurrentHealth = 50;
     Exploded& power = AddProp(game, OnRange(30.5f));
     power.JustPowerUp = true;
     Rigidbody& crate = AddCrate(game, OnRange(30.5f) + glm::vec3(0, 0, 2));
@@ -125,6 +130,7 @@ TEST(Prop, APowerUpShotTwiceRewardsOnceAndOnlyShowsItsEffectAgain) {
     const ObjectId id = power.GetGameObject().Id();
     power.ExplodeWithForce();
     EXPECT_TRUE(power.Once);
+    EXPECT_EQ(rifle.CurrentHealth, 80) << "30 health";
     EXPECT_FALSE(power.GetComponent<MeshRenderer>()->Enabled());
     EXPECT_TRUE(crate.IsKinematic()) << "a power-up pushes nothing";
     EXPECT_EQ(soldier.ai.CurrentHealth, 100) << "nor hurts anyone";
@@ -133,6 +139,7 @@ TEST(Prop, APowerUpShotTwiceRewardsOnceAndOnlyShowsItsEffectAgain) {
     power.ExplodeWithForce();
     EXPECT_TRUE(power.Exp->ActiveSelf());
     EXPECT_TRUE(power.GetComponent<MeshRenderer>()->Enabled()) << "the second shot rewards nothing";
+    EXPECT_EQ(rifle.CurrentHealth, 80);
     game.StepSeconds(2.1f);
     EXPECT_EQ(Object::Find(id), nullptr);
 }

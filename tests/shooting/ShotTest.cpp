@@ -134,8 +134,7 @@ TEST_P(TagDispatch, TheHitObjectsTagChoosesTheImpactEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, TagDispatch,
-                         ::testing::Values(TagCase{"SEnemy", 1}, TagCase{"PracticeTarget", 1},
-                                           TagCase{"ZombieHit", 1}, TagCase{"Wood", 2}, TagCase{"Tree", 3},
+                         ::testing::Values(TagCase{"SEnemy", 1}, TagCase{"Wood", 2}, TagCase{"Tree", 3},
                                            TagCase{"Water", 7}, TagCase{"Car", 2}, TagCase{"Exploder", 2},
                                            TagCase{"Untagged", 0}, TagCase{"Player", 0}, TagCase{"wood", 0},
                                            TagCase{"Enemies", 0}),

@@ -63,7 +63,7 @@ TEST(StaticTarget, OneShotCountsAKillBreaksItUpAndClearsItAway) {
     EXPECT_TRUE(mast.enemy.DeadAlready);
     EXPECT_EQ(game.Manager().TotalEnemyKillCounter, 1);
     EXPECT_EQ(game.Manager().EnemyKillCounter, 0) << "a static target counts toward success only";
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "0 / 3");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "0 / 3");
     EXPECT_TRUE(game.IsShown("HitEffects/Effect1"));
     EXPECT_FALSE(mast.flare.ActiveSelf());
     EXPECT_FALSE(mast.enemy.OwnCollider->Enabled());

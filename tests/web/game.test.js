@@ -79,12 +79,14 @@ describe('a phone plays the first mission by touch', () => {
 
     await s.toMainMenu(page);
     // The sound slider at a quarter: a float stored in the settings file.
+    await s.openSettings(page);
     await s.tapObject(page, 'Canvas/Settings/SoundSlider', 0.25, 0.5);
     const menu = await s.until(page, (st) => st.settings.SoundCheck !== undefined);
     const volume = menu.settings.SoundCheck;
     assert.ok(volume > 0.15 && volume < 0.35, `the slider reads ${volume}`);
     assert.deepEqual(menu.screen, [844 * 2, 390 * 2], 'the screen is the canvas in device pixels');
     await s.screenshot(page, 'menu');
+    await s.closeSettings(page);
 
     await s.tapObject(page, 'Canvas/MM_Panel/PlayBtn');
     const mission = await s.untilPanel(page, 'Canvas/Gp_Panel');
@@ -148,6 +150,7 @@ describe('the progress in the browser\'s storage', () => {
     await context.addInitScript(holdSaves);
     const first = await s.open(context, app.url);
     await s.toMainMenu(first);
+    await s.openSettings(first);
     await s.tapObject(first, 'Canvas/Settings/VibrationBtn');
     const kept = await s.until(first, (st) => st.settings.Vib === 0);
     await s.stored(first);
@@ -172,6 +175,7 @@ describe('the progress in the browser\'s storage', () => {
     await s.toMainMenu(page);
     await s.stored(page);
     const backup = (await s.state(page)).settings;
+    await s.openSettings(page);
     await s.tapObject(page, 'Canvas/Settings/VibrationBtn');
     await s.until(page, (st) => st.settings.Vib === 0);
     await s.stored(page);
@@ -224,6 +228,7 @@ describe('the progress in the browser\'s storage', () => {
       await s.screenshot(second, 'second-tab');
       assert.deepEqual((await s.state(second)).settings, before, 'it reads what the first tab stored');
 
+      await s.openSettings(second);
       await s.tapObject(second, 'Canvas/Settings/VibrationBtn');
       await s.until(second, (st) => st.settings.Vib === 0);
       await s.frames(second, 5);

@@ -171,5 +171,16 @@ async function toMainMenu(page) {
   }
 }
 
+// The settings panel opens from the menu's settings button and closes with its own close button.
+async function openSettings(page) {
+  await tapObject(page, 'Canvas/MM_Panel/SettingsBtn');
+  await untilPanel(page, 'Canvas/Settings');
+}
+
+async function closeSettings(page) {
+  await tapObject(page, 'Canvas/Settings/CloseBtn');
+  await until(page, (s) => !s.panels.includes('Canvas/Settings'));
+}
+
 module.exports = {PAGE_DIR, PHONE, launch, open, state, until, untilPanel, frames, centreOf, tapObject, Fingers, screenshot, stored,
-                  toMainMenu, tmp: os.tmpdir()};
+                  toMainMenu, openSettings, closeSettings, tmp: os.tmpdir()};

@@ -10,7 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/OpArg.h"
-#include "platform/data/FieldCodec.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 

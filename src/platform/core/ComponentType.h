@@ -22,11 +22,15 @@ class FieldReader;
 // Writes one parsed field value into a freshly built component; references are looked up in the reader.
 using FieldWrite = std::function<void(void* target, const FieldReader& reader)>;
 
+// A scene-set field of a component type or a record, made from its member pointer by the type's builder.
 struct FieldInfo {
     std::string name;
     std::string kind;  // what the scene file must give, for error messages: "int", "list of object", ...
     // Checks a scene-file value and turns it into a write; throws LoadError when it does not fit.
     std::function<FieldWrite(const nlohmann::json& value, class FieldParser& parser)> parse;
+    // Only when a fault is reported: whether `address` (a faulting reference or list) lies in this field
+    // of `target` (the most-derived object); appends the rest of its path ("[2]", ".Enemies[0]") if so.
+    std::function<bool(const void* target, const void* address, std::string& path)> locate;
 };
 
 struct Operation {

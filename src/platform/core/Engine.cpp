@@ -35,10 +35,6 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::Exists() {
-    return current != nullptr;
-}
-
 Subsystem& Engine::Install(std::type_index type, std::unique_ptr<Subsystem> subsystem) {
     for (auto& [installed, existing] : subsystems_) {
         if (installed == type) {

@@ -27,7 +27,6 @@ public:
 
     // The engine whose frame is running (the most recently made one still alive).
     static Engine& Current();
-    static bool Exists();
 
     // One frame: fixed steps as game time asks, Update, routines and delayed calls, LateUpdate,
     // rendering, then pending destruction and scene loads.

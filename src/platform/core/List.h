@@ -32,8 +32,8 @@ public:
 private:
     std::size_t Checked(int index) const {
         if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) {
-            throw SceneFault("index " + std::to_string(index) + " past a list of " +
-                             std::to_string(items_.size()));
+            throw SceneFault(
+                "index " + std::to_string(index) + " past a list of " + std::to_string(items_.size()), this);
         }
         return static_cast<std::size_t>(index);
     }

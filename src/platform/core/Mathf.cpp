@@ -25,17 +25,10 @@ float InverseLerp(float a, float b, float value) {
     return a == b ? 0.0f : Clamp01((value - a) / (b - a));
 }
 
-float Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
-
 float DeltaAngle(float a, float b) {
-    float delta = Repeat(b - a, 360.0f);
+    const float turn = b - a;
+    float delta = Clamp(turn - std::floor(turn / 360.0f) * 360.0f, 0.0f, 360.0f);
     return delta > 180.0f ? delta - 360.0f : delta;
-}
-
-float LerpAngle(float a, float b, float t) {
-    return a + DeltaAngle(a, b) * Clamp01(t);
 }
 
 float MoveTowards(float current, float target, float maxDelta) {
@@ -54,18 +47,6 @@ glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float m
     return current + toTarget / distance * maxDelta;
 }
 
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-    float delta = DeltaAngle(current, target);
-    if (-maxDelta < delta && delta < maxDelta) {
-        return target;
-    }
-    return MoveTowards(current, current + delta, maxDelta);
-}
-
-bool Approximately(float a, float b) {
-    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-6f);
-}
-
 glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t) {
     t = Clamp01(t);
     // Interpolate along the shorter arc.
@@ -74,21 +55,9 @@ glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t) {
     return glm::normalize(mixed);
 }
 
-glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
-    return glm::slerp(a, b, Clamp01(t));
-}
-
 float Angle(const glm::quat& a, const glm::quat& b) {
     float d = std::min(std::abs(glm::dot(a, b)), 1.0f);
     return d > 1.0f - 1e-6f ? 0.0f : glm::degrees(2.0f * std::acos(d));
-}
-
-glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {
-    float angle = Angle(from, to);
-    if (angle == 0.0f) {
-        return to;
-    }
-    return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
 float Angle(const glm::vec3& from, const glm::vec3& to) {
@@ -98,12 +67,6 @@ float Angle(const glm::vec3& from, const glm::vec3& to) {
     }
     float cosine = Clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
     return glm::degrees(std::acos(cosine));
-}
-
-float SignedAngle(const glm::vec3& from, const glm::vec3& to, const glm::vec3& axis) {
-    float unsignedAngle = Angle(from, to);
-    float sign = glm::dot(axis, glm::cross(from, to)) < 0.0f ? -1.0f : 1.0f;
-    return unsignedAngle * sign;
 }
 
 glm::quat AngleAxis(float degrees, const glm::vec3& axis) {

@@ -1,4 +1,4 @@
-// The game's maths helpers: clamped interpolation, stepping toward a goal, and Euler angles.
+// The game's maths helpers: clamped interpolation, stepping toward a goal, angles and Euler angles.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
@@ -11,26 +11,18 @@ float Clamp01(float value);
 // Moves the fraction t of the way from a to b, t clamped to 0..1.
 float Lerp(float a, float b, float t);
 glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t);
-// Lerps angles in degrees along the shorter way round.
-float LerpAngle(float a, float b, float t);
 float InverseLerp(float a, float b, float value);
 // Steps toward target by at most maxDelta, never overshooting; lands on target when it is within reach.
 float MoveTowards(float current, float target, float maxDelta);
 glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDelta);
-float MoveTowardsAngle(float current, float target, float maxDelta);
 // Signed smallest difference from a to b in degrees, in -180..180.
 float DeltaAngle(float a, float b);
-float Repeat(float t, float length);
-bool Approximately(float a, float b);
 
 // Normalised linear interpolation of rotations, t clamped to 0..1.
 glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t);
-// Spherical interpolation of rotations, t clamped to 0..1.
-glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t);
-glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
+// The smallest angle in degrees, 0..180, between two rotations or two directions (0 for a zero vector).
 float Angle(const glm::quat& a, const glm::quat& b);
 float Angle(const glm::vec3& from, const glm::vec3& to);
-float SignedAngle(const glm::vec3& from, const glm::vec3& to, const glm::vec3& axis);
 
 // Rotation from Euler angles in degrees: about z, then x, then y.
 glm::quat Euler(const glm::vec3& degrees);

@@ -4,8 +4,10 @@
 
 namespace vantage {
 
-void ThrowMissingReference(const std::type_info& type) {
-    throw SceneFault("missing reference to " + ReadableTypeName(type));
+void ThrowMissingReference(const std::type_info& type, const void* where, bool stale) {
+    throw SceneFault((stale ? "stale reference to " : "missing reference to ") + ReadableTypeName(type) +
+                         (stale ? " (destroyed)" : ""),
+                     where);
 }
 
 }  // namespace vantage

@@ -9,7 +9,8 @@
 
 namespace vantage {
 
-[[noreturn]] void ThrowMissingReference(const std::type_info& type);
+// `where` is the faulting reference itself; `stale` tells a destroyed target from a reference never set.
+[[noreturn]] void ThrowMissingReference(const std::type_info& type, const void* where, bool stale);
 
 template <class T>
 class Ref {
@@ -35,7 +36,7 @@ private:
     T& Checked() const {
         T* target = Get();
         if (target == nullptr) {
-            ThrowMissingReference(typeid(T));
+            ThrowMissingReference(typeid(T), this, !id_.IsNull());
         }
         return *target;
     }

@@ -190,10 +190,6 @@ void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, floa
     SetRotation(turn * Rotation());
 }
 
-void Transform::Translate(const glm::vec3& offset, Space space) {
-    SetPosition(Position() + (space == Space::Self ? TransformDirection(offset) : offset));
-}
-
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     const glm::vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
     return parent_ == nullptr ? inParent : parent_->TransformPoint(inParent);

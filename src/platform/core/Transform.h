@@ -75,7 +75,6 @@ public:
     void Rotate(const glm::vec3& axis, float degrees, Space space = Space::Self);
     void Rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
     void RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
-    void Translate(const glm::vec3& offset, Space space = Space::Self);
 
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;

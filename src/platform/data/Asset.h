@@ -25,7 +25,7 @@ public:
 private:
     const T& Checked() const {
         if (asset_ == nullptr) {
-            ThrowMissingReference(typeid(T));
+            ThrowMissingReference(typeid(T), this, false);
         }
         return *asset_;
     }

@@ -1,5 +1,10 @@
 #include "platform/data/FieldCodec.h"
 
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Mathf.h"
+
 namespace vantage {
 
 std::string JsonTypeName(const nlohmann::json& value) {
@@ -62,6 +67,49 @@ Color ParseColor(const nlohmann::json& v) {
         }
     }
     FailExpected("colour ([r, g, b], [r, g, b, a] or \"#rrggbb\")", v);
+}
+
+bool FieldCodec<bool>::Read(const nlohmann::json& v, FieldParser&) {
+    if (!v.is_boolean()) {
+        FailExpected(Kind(), v);
+    }
+    return v.get<bool>();
+}
+
+int FieldCodec<int>::Read(const nlohmann::json& v, FieldParser&) {
+    if (!v.is_number_integer()) {
+        FailExpected(Kind(), v);
+    }
+    const auto wide =
+        v.is_number_unsigned()
+            ? static_cast<long long>(std::min<unsigned long long>(v.get<unsigned long long>(), 1ull << 62))
+            : v.get<long long>();
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
+        throw LoadError("int out of range: " + v.dump());
+    }
+    return static_cast<int>(wide);
+}
+
+std::string FieldCodec<std::string>::Read(const nlohmann::json& v, FieldParser&) {
+    if (!v.is_string()) {
+        FailExpected(Kind(), v);
+    }
+    return v.get<std::string>();
+}
+
+glm::vec2 FieldCodec<glm::vec2>::Read(const nlohmann::json& v, FieldParser&) {
+    const auto n = ParseNumbers(v, 2, Kind());
+    return {n[0], n[1]};
+}
+
+glm::vec3 FieldCodec<glm::vec3>::Read(const nlohmann::json& v, FieldParser&) {
+    const auto n = ParseNumbers(v, 3, Kind());
+    return {n[0], n[1], n[2]};
+}
+
+glm::quat FieldCodec<glm::quat>::Read(const nlohmann::json& v, FieldParser&) {
+    const auto n = ParseNumbers(v, 3, Kind());
+    return Mathf::Euler(n[0], n[1], n[2]);
 }
 
 ReferencePath ParseReference(const nlohmann::json& v) {

@@ -1,9 +1,7 @@
 // How each kind of scene-set field is read from a scene file: checked first, written when objects are built.
 #pragma once
 
-#include <cmath>
-#include <functional>
-#include <limits>
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -11,130 +9,151 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Color.h"
 #include "platform/core/ComponentType.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/List.h"
-#include "platform/core/Mathf.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeName.h"
 #include "platform/data/Asset.h"
 #include "platform/data/AssetRegistry.h"
 #include "platform/data/FieldParser.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
-template <class M>
-using FieldWriter = std::function<void(M&, const FieldReader&)>;
-
-// Specialised for every supported field type: Kind() for messages, Parse() to check a value.
-template <class M, class Enable = void>
-struct FieldCodec;
-
-template <class R>
-class RecordBuilder;
-
 std::string JsonTypeName(const nlohmann::json& value);
 [[noreturn]] void FailExpected(const std::string& expected, const nlohmann::json& value);
+float ParseFloat(const nlohmann::json& v);
+// Vectors are arrays of numbers; a rotation is an array of three Euler angles in degrees.
+std::vector<float> ParseNumbers(const nlohmann::json& v, std::size_t count, const std::string& kind);
+Color ParseColor(const nlohmann::json& v);
 
+// A value codec gives Kind() for messages and Read() for a checked value that needs no scene lookup; one
+// generic write stores it. Codecs that look objects up while building give Parse() instead.
 template <>
 struct FieldCodec<bool> {
     static std::string Kind() { return "bool"; }
-    static FieldWriter<bool> Parse(const nlohmann::json& v, FieldParser&) {
-        if (!v.is_boolean()) {
-            FailExpected(Kind(), v);
-        }
-        const bool value = v.get<bool>();
-        return [value](bool& field, const FieldReader&) { field = value; };
-    }
+    static bool Read(const nlohmann::json& v, FieldParser&);
 };
-
 template <>
 struct FieldCodec<int> {
     static std::string Kind() { return "int"; }
-    static FieldWriter<int> Parse(const nlohmann::json& v, FieldParser&) {
-        if (!v.is_number_integer()) {
-            FailExpected(Kind(), v);
-        }
-        const auto wide = v.is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(
-                                                       v.get<unsigned long long>(), 1ull << 62))
-                                                 : v.get<long long>();
-        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-            throw LoadError("int out of range: " + v.dump());
-        }
-        const int value = static_cast<int>(wide);
-        return [value](int& field, const FieldReader&) { field = value; };
-    }
+    static int Read(const nlohmann::json& v, FieldParser&);
 };
-
-float ParseFloat(const nlohmann::json& v);
-
 template <>
 struct FieldCodec<float> {
     static std::string Kind() { return "float"; }
-    static FieldWriter<float> Parse(const nlohmann::json& v, FieldParser&) {
-        const float value = ParseFloat(v);
-        return [value](float& field, const FieldReader&) { field = value; };
-    }
+    static float Read(const nlohmann::json& v, FieldParser&) { return ParseFloat(v); }
 };
-
 template <>
 struct FieldCodec<std::string> {
     static std::string Kind() { return "string"; }
-    static FieldWriter<std::string> Parse(const nlohmann::json& v, FieldParser&) {
-        if (!v.is_string()) {
-            FailExpected(Kind(), v);
-        }
-        return [value = v.get<std::string>()](std::string& field, const FieldReader&) { field = value; };
-    }
+    static std::string Read(const nlohmann::json& v, FieldParser&);
 };
-
-// Vectors are arrays of numbers; a rotation is an array of three Euler angles in degrees.
-std::vector<float> ParseNumbers(const nlohmann::json& v, std::size_t count, const std::string& kind);
-
 template <>
 struct FieldCodec<glm::vec2> {
     static std::string Kind() { return "vector2"; }
-    static FieldWriter<glm::vec2> Parse(const nlohmann::json& v, FieldParser&) {
-        const auto n = ParseNumbers(v, 2, Kind());
-        const glm::vec2 value(n[0], n[1]);
-        return [value](glm::vec2& field, const FieldReader&) { field = value; };
-    }
+    static glm::vec2 Read(const nlohmann::json& v, FieldParser&);
 };
-
 template <>
 struct FieldCodec<glm::vec3> {
     static std::string Kind() { return "vector3"; }
-    static FieldWriter<glm::vec3> Parse(const nlohmann::json& v, FieldParser&) {
-        const auto n = ParseNumbers(v, 3, Kind());
-        const glm::vec3 value(n[0], n[1], n[2]);
-        return [value](glm::vec3& field, const FieldReader&) { field = value; };
-    }
+    static glm::vec3 Read(const nlohmann::json& v, FieldParser&);
 };
-
 template <>
 struct FieldCodec<glm::quat> {
     static std::string Kind() { return "rotation (Euler degrees)"; }
-    static FieldWriter<glm::quat> Parse(const nlohmann::json& v, FieldParser&) {
-        const auto n = ParseNumbers(v, 3, Kind());
-        const glm::quat value = Mathf::Euler(n[0], n[1], n[2]);
-        return [value](glm::quat& field, const FieldReader&) { field = value; };
-    }
+    static glm::quat Read(const nlohmann::json& v, FieldParser&);
 };
-
-Color ParseColor(const nlohmann::json& v);
-
 template <>
 struct FieldCodec<Color> {
     static std::string Kind() { return "colour"; }
-    static FieldWriter<Color> Parse(const nlohmann::json& v, FieldParser&) {
-        const Color value = ParseColor(v);
-        return [value](Color& field, const FieldReader&) { field = value; };
+    static Color Read(const nlohmann::json& v, FieldParser&) { return ParseColor(v); }
+};
+
+template <class A>
+struct FieldCodec<Asset<A>> {
+    static std::string Kind() { return ReadableTypeName(typeid(A)) + " asset"; }
+    static Asset<A> Read(const nlohmann::json& v, FieldParser& parser) {
+        if (v.is_null()) {
+            return {};
+        }
+        if (!v.is_string()) {
+            FailExpected(Kind(), v);
+        }
+        return parser.Assets().template Resolve<A>(v.get<std::string>());
     }
 };
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static std::string Kind() {
+        std::string kind = "one of";
+        for (const auto& [name, value] : EnumNames<E>::kTable) {
+            kind += std::string(" \"") + name + "\"";
+        }
+        return kind;
+    }
+    static E Read(const nlohmann::json& v, FieldParser&) {
+        if (v.is_string()) {
+            for (const auto& [name, value] : EnumNames<E>::kTable) {
+                if (v.get<std::string>() == name) {
+                    return value;
+                }
+            }
+        }
+        FailExpected(Kind(), v);
+    }
+};
+
+template <class M>
+concept ValueField = requires(const nlohmann::json& v, FieldParser& parser) {
+    { FieldCodec<M>::Read(v, parser) } -> std::same_as<M>;
+};
+
+// Any field's writer: a value codec's value stored as it is, else the codec's own writer.
+template <class M>
+FieldWriter<M> ParseField(const nlohmann::json& v, FieldParser& parser) {
+    if constexpr (ValueField<M>) {
+        return [value = FieldCodec<M>::Read(v, parser)](M& field, const FieldReader&) { field = value; };
+    } else {
+        return FieldCodec<M>::Parse(v, parser);
+    }
+}
+
+// Whether a faulting reference or list at `address` is this field or lies inside it (see FieldInfo::locate).
+template <class M>
+bool LocateIn(const M& field, const void* address, std::string& path) {
+    if constexpr (requires { FieldCodec<M>::Locate(field, address, path); }) {
+        return FieldCodec<M>::Locate(field, address, path);
+    } else {
+        return static_cast<const void*>(&field) == address;
+    }
+}
+
+// The field `member` of T, as a component type or a record lists it.
+template <class T, class M>
+FieldInfo MakeField(const char* name, M T::*member) {
+    auto parse = [member](const nlohmann::json& v, FieldParser& parser) -> FieldWrite {
+        if constexpr (ValueField<M>) {
+            return [member, value = FieldCodec<M>::Read(v, parser)](void* target, const FieldReader&) {
+                static_cast<T*>(target)->*member = value;
+            };
+        } else {
+            return
+                [member, write = FieldCodec<M>::Parse(v, parser)](void* target, const FieldReader& reader) {
+                    write(static_cast<T*>(target)->*member, reader);
+                };
+        }
+    };
+    auto locate = [member](const void* target, const void* address, std::string& path) {
+        return LocateIn(static_cast<const T*>(target)->*member, address, path);
+    };
+    return {name, FieldCodec<M>::Kind(), std::move(parse), std::move(locate)};
+}
 
 // References are scene paths: "Path/To/Object", or "Path/To/Object#ComponentType"; null for none.
 struct ReferencePath {
@@ -162,7 +181,7 @@ template <class C>
 struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static std::string Kind() { return ReadableTypeName(typeid(C)) + " reference"; }
     static bool IsA(const Component& c) {
-        // Every component is a Component; the cast would compare a reference's address with null.
+        // Every component is a Component; g++'s optimiser flags the cast of a reference that cannot fail.
         if constexpr (std::is_same_v<C, Component>) {
             return true;
         } else {
@@ -196,46 +215,6 @@ struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     }
 };
 
-template <class A>
-struct FieldCodec<Asset<A>> {
-    static std::string Kind() { return ReadableTypeName(typeid(A)) + " asset"; }
-    static FieldWriter<Asset<A>> Parse(const nlohmann::json& v, FieldParser& parser) {
-        if (v.is_null()) {
-            return [](Asset<A>& field, const FieldReader&) { field = {}; };
-        }
-        if (!v.is_string()) {
-            FailExpected(Kind(), v);
-        }
-        const Asset<A> asset = parser.Assets().template Resolve<A>(v.get<std::string>());
-        return [asset](Asset<A>& field, const FieldReader&) { field = asset; };
-    }
-};
-
-// Enums are written as names; a type opts in by specialising EnumNames with its table.
-template <class E>
-struct EnumNames;
-
-template <class E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static std::string Kind() {
-        std::string kind = "one of";
-        for (const auto& [name, value] : EnumNames<E>::kTable) {
-            kind += std::string(" \"") + name + "\"";
-        }
-        return kind;
-    }
-    static FieldWriter<E> Parse(const nlohmann::json& v, FieldParser&) {
-        if (v.is_string()) {
-            for (const auto& [name, value] : EnumNames<E>::kTable) {
-                if (v.get<std::string>() == name) {
-                    return [value = value](E& field, const FieldReader&) { field = value; };
-                }
-            }
-        }
-        FailExpected(Kind(), v);
-    }
-};
-
 template <class X>
 struct FieldCodec<List<X>> {
     static std::string Kind() { return "list of " + FieldCodec<X>::Kind(); }
@@ -247,7 +226,7 @@ struct FieldCodec<List<X>> {
         items.reserve(v.size());
         for (std::size_t i = 0; i < v.size(); ++i) {
             try {
-                items.push_back(FieldCodec<X>::Parse(v[i], parser));
+                items.push_back(ParseField<X>(v[i], parser));
             } catch (const LoadError& e) {
                 throw LoadError("element " + std::to_string(i) + ": " + e.what());
             }
@@ -261,40 +240,22 @@ struct FieldCodec<List<X>> {
             }
         };
     }
-};
-
-// Records are JSON objects of their own fields, described by R::Describe(RecordBuilder<R>&).
-template <class R>
-struct FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<RecordBuilder<R>&>()))>> {
-    static std::string Kind() { return ReadableTypeName(typeid(R)); }
-    static FieldWriter<R> Parse(const nlohmann::json& v, FieldParser& parser);
-};
-
-// The scene-set fields of a component type or a record.
-template <class T>
-class FieldSet {
-public:
-    struct Entry {
-        std::string name;
-        std::string kind;
-        std::function<FieldWriter<T>(const nlohmann::json&, FieldParser&)> parse;
-    };
-
-    template <class M>
-    void Add(const char* name, M T::*member) {
-        entries_.push_back(
-            {name, FieldCodec<M>::Kind(), [member](const nlohmann::json& v, FieldParser& parser) {
-                 FieldWriter<M> write = FieldCodec<M>::Parse(v, parser);
-                 return FieldWriter<T>(
-                     [member, write = std::move(write)](T& target, const FieldReader& reader) {
-                         write(target.*member, reader);
-                     });
-             }});
+    // The list itself (an index past its end), or one of its items, named by index.
+    static bool Locate(const List<X>& field, const void* address, std::string& path) {
+        if (static_cast<const void*>(&field) == address) {
+            return true;
+        }
+        for (int i = 0; i < field.Count(); ++i) {
+            std::string rest;
+            if (LocateIn(field[i], address, rest)) {
+                // Appended piece by piece: g++ 12 at -O3 flags `"[" + std::to_string(i)` with a false
+                // -Wrestrict.
+                path.append("[").append(std::to_string(i)).append("]").append(rest);
+                return true;
+            }
+        }
+        return false;
     }
-    const std::vector<Entry>& Entries() const { return entries_; }
-
-private:
-    std::vector<Entry> entries_;
 };
 
 template <class R>
@@ -302,47 +263,65 @@ class RecordBuilder {
 public:
     template <class M>
     RecordBuilder& Field(const char* name, M R::*member) {
-        fields_.Add(name, member);
+        fields_.push_back(MakeField(name, member));
         return *this;
     }
-    const FieldSet<R>& Fields() const { return fields_; }
+    std::vector<FieldInfo> Take() { return std::move(fields_); }
 
 private:
-    FieldSet<R> fields_;
+    std::vector<FieldInfo> fields_;
 };
 
+// A record's fields, described once by R::Describe(RecordBuilder<R>&).
 template <class R>
-FieldWriter<R> FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<RecordBuilder<R>&>()))>>::Parse(
-    const nlohmann::json& v, FieldParser& parser) {
-    static const RecordBuilder<R> builder = [] {
-        RecordBuilder<R> b;
-        R::Describe(b);
-        return b;
+const std::vector<FieldInfo>& RecordFields() {
+    static const std::vector<FieldInfo> fields = [] {
+        RecordBuilder<R> builder;
+        R::Describe(builder);
+        return builder.Take();
     }();
-    if (!v.is_object()) {
-        FailExpected(Kind(), v);
-    }
-    std::vector<FieldWriter<R>> writes;
-    for (const auto& item : v.items()) {
-        const std::string& key = item.key();
-        const nlohmann::json& value = item.value();
-        const auto& entries = builder.Fields().Entries();
-        auto entry =
-            std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.name == key; });
-        if (entry == entries.end()) {
-            throw LoadError("unknown field " + key + " of " + Kind());
-        }
-        try {
-            writes.push_back(entry->parse(value, parser));
-        } catch (const LoadError& e) {
-            throw LoadError(key + ": " + e.what());
-        }
-    }
-    return [writes = std::move(writes)](R& record, const FieldReader& reader) {
-        for (const auto& write : writes) {
-            write(record, reader);
-        }
-    };
+    return fields;
 }
+
+// Records are JSON objects of their own fields.
+template <class R>
+struct FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<RecordBuilder<R>&>()))>> {
+    static std::string Kind() { return ReadableTypeName(typeid(R)); }
+    static FieldWriter<R> Parse(const nlohmann::json& v, FieldParser& parser) {
+        if (!v.is_object()) {
+            FailExpected(Kind(), v);
+        }
+        const std::vector<FieldInfo>& fields = RecordFields<R>();
+        std::vector<FieldWrite> writes;
+        for (const auto& item : v.items()) {
+            const std::string& key = item.key();
+            auto field =
+                std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });
+            if (field == fields.end()) {
+                throw LoadError("unknown field " + key + " of " + Kind());
+            }
+            try {
+                writes.push_back(field->parse(item.value(), parser));
+            } catch (const LoadError& e) {
+                throw LoadError(key + ": " + e.what());
+            }
+        }
+        return [writes = std::move(writes)](R& record, const FieldReader& reader) {
+            for (const auto& write : writes) {
+                write(&record, reader);
+            }
+        };
+    }
+    static bool Locate(const R& record, const void* address, std::string& path) {
+        for (const FieldInfo& field : RecordFields<R>()) {
+            std::string rest;
+            if (field.locate(&record, address, rest)) {
+                path += "." + field.name + rest;
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 }  // namespace vantage

@@ -458,11 +458,11 @@ private:
         for (const auto& [key, value] : transform.items()) {
             try {
                 if (key == "position") {
-                    FieldCodec<glm::vec3>::Parse(value, none)(def.position, NoReader());
+                    def.position = FieldCodec<glm::vec3>::Read(value, none);
                 } else if (key == "rotation") {
-                    FieldCodec<glm::quat>::Parse(value, none)(def.rotation, NoReader());
+                    def.rotation = FieldCodec<glm::quat>::Read(value, none);
                 } else if (key == "scale") {
-                    FieldCodec<glm::vec3>::Parse(value, none)(def.scale, NoReader());
+                    def.scale = FieldCodec<glm::vec3>::Read(value, none);
                 } else {
                     Fail("object " + path, "unknown transform key \"" + key + "\"");
                 }
@@ -473,14 +473,6 @@ private:
                 Fail("object " + path + ", transform " + key, e.what());
             }
         }
-    }
-
-    struct NoReaderType : FieldReader {
-        GameObject& ObjectAt(std::string_view) const override { throw SceneFault("no objects here"); }
-    };
-    static const FieldReader& NoReader() {
-        static const NoReaderType reader;
-        return reader;
     }
 
     // Second pass: every field value, checked against the finished object tree of its scope.

@@ -52,16 +52,7 @@ public:
 
     template <class M>
     TypeBuilder& Field(const char* name, M T::*member) {
-        FieldSet<T> set;
-        set.Add(name, member);
-        auto entry = set.Entries().front();
-        type_.AddField(
-            {entry.name, entry.kind, [parse = entry.parse](const nlohmann::json& v, FieldParser& parser) {
-                 FieldWriter<T> write = parse(v, parser);
-                 return FieldWrite([write = std::move(write)](void* target, const FieldReader& reader) {
-                     write(*static_cast<T*>(target), reader);
-                 });
-             }});
+        type_.AddField(MakeField(name, member));
         return *this;
     }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/DefinitionReader.h"
+#include "platform/data/TypeBuilder.h"
 
 namespace vantage {
 

@@ -10,7 +10,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/data/FieldCodec.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 

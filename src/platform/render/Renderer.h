@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/List.h"
 #include "platform/data/Asset.h"
-#include "platform/data/TypeBuilder.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 

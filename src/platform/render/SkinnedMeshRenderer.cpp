@@ -1,4 +1,5 @@
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/data/TypeBuilder.h"
 
 #include <algorithm>
 #include <cmath>

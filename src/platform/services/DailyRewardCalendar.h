@@ -11,7 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
-#include "platform/data/FieldCodec.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
-#include "platform/data/TypeBuilder.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 

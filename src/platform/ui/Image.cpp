@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Mathf.h"
+#include "platform/data/TypeBuilder.h"
 
 namespace vantage {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/data/Asset.h"
-#include "platform/data/FieldCodec.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 

@@ -1,4 +1,5 @@
 #include "platform/ui/Text.h"
+#include "platform/data/TypeBuilder.h"
 
 namespace vantage {
 

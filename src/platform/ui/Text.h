@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/data/FieldCodec.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/ui/Graphic.h"
 
 namespace vantage {

@@ -4,6 +4,7 @@
 #include "platform/core/FaultGuard.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/data/TypeBuilder.h"
 
 namespace vantage {
 
@@ -35,7 +36,7 @@ std::function<OpArg(const FieldReader&)> ParseArg(const Operation& op, const nlo
     auto parse = [&]<class M>(M*) -> std::function<OpArg(const FieldReader&)> {
         FieldWriter<M> write;
         try {
-            write = FieldCodec<M>::Parse(*arg, parser);
+            write = ParseField<M>(*arg, parser);
         } catch (const LoadError& e) {
             throw LoadError("argument of " + op.name + ": " + e.what());
         }

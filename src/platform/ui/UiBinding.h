@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/core/Component.h"
 #include "platform/core/OpArg.h"
 #include "platform/core/Ref.h"
-#include "platform/data/FieldCodec.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Engine.h"
+#include "platform/core/FaultGuard.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/data/TypeBuilder.h"
 #include "platform/time/CallbackList.h"
 #include "support/SceneHarness.h"
 #include "support/TestComponents.h"
@@ -74,4 +79,74 @@ TEST(FaultGuard, AFaultingCallbackMemberEndsAlone) {
     EXPECT_EQ(first.count, 1);
     EXPECT_EQ(second.count, 1);
     EXPECT_EQ(h.CountLog("fault in A (Counter) callback"), 1);
+}
+
+namespace {
+struct Stage {
+    List<Ref<GameObject>> Enemies;
+    static void Describe(RecordBuilder<Stage>& r) { r.Field("Enemies", &Stage::Enemies); }
+};
+
+// Two empty references side by side, a list with a destroyed entry and a list of records.
+class Holder : public Component {
+public:
+    static void Describe(ComponentType& type) {
+        TypeBuilder<Holder>(type)
+            .Field("First", &Holder::First)
+            .Field("Second", &Holder::Second)
+            .Field("Targets", &Holder::Targets)
+            .Field("Stages", &Holder::Stages);
+    }
+    Ref<GameObject> First;
+    Ref<GameObject> Second;
+    List<Ref<Transform>> Targets;
+    List<Stage> Stages;
+};
+
+class Neighbour : public Component {
+public:
+    static void Describe(ComponentType&) {}
+};
+}  // namespace
+
+TEST(FaultGuard, AFaultLineNamesTheFieldThatWasEmptyOrStale) {
+    SceneHarness h;
+    Scene& scene = h.ActiveScene();
+    Holder& holder = scene.CreateObject("Manager").AddComponent<Holder>();
+    Neighbour& other = scene.CreateObject("Soldier").AddComponent<Neighbour>();
+    GameObject& gone = scene.CreateObject("Gone");
+    holder.Targets.Add(Ref<Transform>(holder.GetGameObject().GetTransform()));
+    holder.Targets.Add(Ref<Transform>(gone.GetTransform()));
+    holder.Stages.Resize(2);
+    holder.Stages[1].Enemies.Add(Ref<GameObject>(gone));
+    h.GetEngine().DestroyNow(gone);
+
+    struct Case {
+        const Component* guarded;
+        std::function<void()> call;
+        std::string line;
+    };
+    const Case cases[] = {
+        {&holder, [&] { holder.First->SetActive(false); },
+         "fault in Manager (Holder) Use: missing reference to GameObject in field First"},
+        {&holder, [&] { holder.Second->SetActive(false); },
+         "fault in Manager (Holder) Use: missing reference to GameObject in field Second"},
+        {&holder, [&] { static_cast<void>(holder.Targets[1]->ChildCount()); },
+         "fault in Manager (Holder) Use: stale reference to Transform (destroyed) in field Targets[1]"},
+        {&holder, [&] { static_cast<void>(holder.Targets[5]); },
+         "fault in Manager (Holder) Use: index 5 past a list of 2 in field Targets"},
+        {&holder, [&] { holder.Stages[1].Enemies[0]->SetActive(false); },
+         "fault in Manager (Holder) Use: stale reference to GameObject (destroyed) in field "
+         "Stages[1].Enemies[0]"},
+        {&other, [&] { holder.Second->SetActive(false); },
+         "fault in Soldier (Neighbour) Use: missing reference to GameObject in field Second of Manager "
+         "(Holder)"},
+        {&holder, [&] { Ref<GameObject>()->SetActive(false); },
+         "fault in Manager (Holder) Use: missing reference to GameObject"},
+    };
+    for (const Case& c : cases) {
+        h.ClearLog();
+        EXPECT_FALSE(FaultGuard::Run(c.guarded, "Use", c.call));
+        EXPECT_EQ(h.LogLines(), std::vector<std::string>{c.line});
+    }
 }

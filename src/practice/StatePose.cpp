@@ -1,0 +1,27 @@
+#include "practice/StatePose.h"
+
+#include <algorithm>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Mathf.h"
+#include "platform/data/TypeBuilder.h"
+#include "platform/time/Time.h"
+
+namespace vantage {
+
+void StatePose::Describe(ComponentType& type) {
+    TypeBuilder<StatePose>(type)
+        .Field("Anim", &StatePose::Anim)
+        .Field("Pivot", &StatePose::Pivot)
+        .Field("State", &StatePose::State)
+        .Field("Angle", &StatePose::Angle)
+        .Field("Ease", &StatePose::Ease);
+}
+
+void StatePose::LateUpdate() {
+    held_ = Anim->IsInState(State) ? held_ + Time::DeltaTime() : 0.0f;
+    const float part = Ease > 0.0f ? std::min(1.0f, held_ / Ease) : 1.0f;
+    Pivot->SetLocalRotation(Mathf::Euler(Angle * part, 0.0f, 0.0f));
+}
+
+}  // namespace vantage

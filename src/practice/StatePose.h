@@ -1,0 +1,32 @@
+// A look that tips over while its animator plays one state: a practice target knocked back by a hit, a
+// prisoner lying dead. Our clips carry events only, so poses that a player must see are set here.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class Animator;
+
+class StatePose : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    Ref<Animator> Anim;
+    Ref<Transform> Pivot;
+    std::string State;
+    // Degrees about the pivot's x axis, reached after Ease seconds of the state.
+    float Angle = 90.0f;
+    float Ease = 0.3f;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    float held_ = 0.0f;
+};
+
+}  // namespace vantage

@@ -1,0 +1,26 @@
+// A pop-up target of the practice range: pays for the first hit while shown, then makes way for the next.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class Animator;
+
+class TrainingTarget : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    void GotHit(bool IsHead);
+    // Delayed call after a hit: the target leaves with a cheer.
+    void ActiveNext();
+
+    Ref<Animator> Anim;
+    bool GotShot = false;
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace vantage

@@ -1,0 +1,31 @@
+// A prisoner of the prisoner form of zombie mode: dies at the second bite, comes back with a power-up.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class Animator;
+
+class PrisonerInZombie : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    // One bite.
+    void GetHit();
+    // Back to life, unhurt.
+    void ReviewMe();
+
+    int Bites() const { return HitCount; }
+
+private:
+    Ref<Animator> Anim;
+    int HitCount = 0;
+
+public:
+    bool AlreadyDead = false;
+    bool AlreadyTaken = false;
+};
+
+}  // namespace vantage

@@ -1,0 +1,48 @@
+// One zombie of zombie mode: walks straight at its goal, bites in a loop, dies by shot or blast.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class Animator;
+
+class Zombie : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    Zombie();
+
+    void AttackNow();
+    // Called by the attack animation, once per bite.
+    void HitPLayer();
+    void ApplyDamage(int Damage);
+    // Delayed call after a death by gunfire: calls up the replacement.
+    void ResetTrigger();
+    void Celebrate();
+
+    bool IsDead() const { return DeadAlready; }
+    int Health() const { return CurrentHealth; }
+    int PrisonerIndex() const { return MyIndex; }
+
+private:
+    int MyIndex = 0;
+    bool CanRun = false;
+    bool DeadAlready = false;
+    Ref<Animator> Anim;
+    float speed = 0.0f;
+    glm::vec3 TargetPos{0.0f};
+    int CurrentHealth = 0;
+    int zombieAttackDistance = 0;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace vantage
