@@ -7,7 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/data/FieldCodec.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/input/InputTypes.h"
 
 namespace vantage {

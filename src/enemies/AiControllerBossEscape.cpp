@@ -4,6 +4,7 @@
 #include "game/MyGameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/Transform.h"
 #include "platform/time/Time.h"
 
 namespace vantage {

@@ -55,6 +55,10 @@ glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t) {
     return glm::normalize(mixed);
 }
 
+glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
+    return glm::slerp(a, b, Clamp01(t));
+}
+
 float Angle(const glm::quat& a, const glm::quat& b) {
     float d = std::min(std::abs(glm::dot(a, b)), 1.0f);
     return d > 1.0f - 1e-6f ? 0.0f : glm::degrees(2.0f * std::acos(d));

@@ -20,6 +20,8 @@ float DeltaAngle(float a, float b);
 
 // Normalised linear interpolation of rotations, t clamped to 0..1.
 glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t);
+// Spherical interpolation of rotations, t clamped to 0..1.
+glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t);
 // The smallest angle in degrees, 0..180, between two rotations or two directions (0 for a zero vector).
 float Angle(const glm::quat& a, const glm::quat& b);
 float Angle(const glm::vec3& from, const glm::vec3& to);

@@ -1,5 +1,7 @@
 #include "platform/data/AssetRegistry.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/PlatformTypes.h"
 #include "platform/core/TypeName.h"
 
