@@ -285,7 +285,7 @@ TEST(WholeMission, AWalkingBossMissionFromPostToPostToTheBoss) {
     player.Lift();
     ASSERT_TRUE(StepUntilShown(game, "completePanel", 20.0f)) << "the boss's death is the fifth kill";
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBossObj/KillCountBossTxt"), "1 / 1");
-    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCountBg/KillCountTxt"), "5 / 5");
+    EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "5 / 5");
     EXPECT_FALSE(ShowsResult(game, "failPanel"));
     EXPECT_EQ(game.CountLog("fault"), 0);
 }
