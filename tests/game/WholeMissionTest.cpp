@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera/ThirdPersonOrbitCamBasic.h"
 #include "enemies/AiController.h"
 #include "game/MyGameManager.h"
 #include "platform/anim/Animator.h"
@@ -10,7 +11,6 @@
 #include "player/FPS_Player.h"
 #include "player/PlayerController.h"
 #include "shooting/ObjectMoverAI.h"
-#include "support/MissionPlayer.h"
 #include "support/MissionScene.h"
 #include "support/Player.h"
 
@@ -51,7 +51,7 @@ std::vector<std::pair<AnalyticsEvent, int>> Reports(MissionScene& game) {
 TEST(WholeMission, ASniperMissionFromTheFirstShotToTheNextMission) {
     MissionScene game;
     game.Play(0);
-    MissionPlayer player(game);
+    Player player(game);
     PlayerController& me = game.Character();
     AiController& first = game.Figure("Soldier0");
     AiController& second = game.Figure("Soldier1");
@@ -126,7 +126,7 @@ TEST(WholeMission, ASniperMissionFromTheFirstShotToTheNextMission) {
 TEST(WholeMission, TheFailureRoadWhenThePlayerDies) {
     MissionScene game;
     game.Play(0);
-    MissionPlayer player(game);
+    Player player(game);
     player.Shoot(Zone(game, "Soldier0", "Body"));
     player.TurnToward(Zone(game, "Soldier1", "Body"));
     player.PressAim();
@@ -155,7 +155,7 @@ TEST(WholeMission, TheFailureRoadWhenThePlayerDies) {
 TEST(WholeMission, ARifleMissionFiresWhileHeldReloadsAndHurtsTheRiflemanAnyway) {
     MissionScene game;
     game.Play(MissionScene::kRifle);
-    MissionPlayer player(game);
+    Player player(game);
     FPS_Player& rifle = game.Rifle();
     AiController& soldier = game.Figure("Soldier0");
 
@@ -191,7 +191,7 @@ TEST(WholeMission, ARifleMissionFiresWhileHeldReloadsAndHurtsTheRiflemanAnyway) 
 TEST(WholeMission, ABarrelBesideTwoSoldiersKillsBothAndEndsTheMission) {
     MissionScene game;
     game.Play(MissionScene::kBarrel);
-    MissionPlayer player(game);
+    Player player(game);
     AiController& left = game.Figure("Soldier0");
     AiController& right = game.Figure("Soldier1");
     player.Shoot(game.FigureObject("Barrel").GetTransform());
@@ -207,7 +207,7 @@ TEST(WholeMission, ABarrelBesideTwoSoldiersKillsBothAndEndsTheMission) {
 TEST(WholeMission, OnACarrierThePlayerRidesTheTruckAndTheRidersBlowUpTheirJeep) {
     MissionScene game;
     game.Play(MissionScene::kCarrier);
-    MissionPlayer player(game);
+    Player player(game);
     const std::string mission = "Missions/M" + std::to_string(MissionScene::kCarrier);
     Transform& rig = game.Manager().Player->GetTransform();
     Transform& truck = game.Find(mission + "/Carrier").GetTransform();
@@ -243,7 +243,7 @@ TEST(WholeMission, AWalkingBossMissionFromPostToPostToTheBoss) {
     constexpr int kWalking = 4;
     MissionScene game;
     game.Play(kWalking);
-    MissionPlayer player(game);
+    Player player(game);
     MyGameManager& manager = game.Manager();
     auto at = [&](const char* post) {
         return glm::distance(manager.Player->GetTransform().Position(),
@@ -294,7 +294,7 @@ TEST(WholeMission, ABossWhoGetsAwayFailsTheMissionOnce) {
     constexpr int kRunningBoss = 14;
     MissionScene game;
     game.Play(kRunningBoss);
-    MissionPlayer player(game);
+    Player player(game);
     AiController& boss = game.Figure("Boss");
     const glm::vec3 start = boss.GetTransform().Position();
     player.Shoot(Zone(game, "Soldier0", "Head"));

@@ -9,7 +9,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/RectTransform.h"
-#include "support/MissionPlayer.h"
+#include "support/Player.h"
 #include "support/SceneHarness.h"
 
 using namespace vantage;
@@ -75,7 +75,7 @@ TEST(BetweenMissions, FromTheFirstStartThroughTheShopAndAMissionBackToTheMenu) {
     EXPECT_TRUE(game.IsShown("PlayerRig/Char1")) << "the mission is played by the chosen character";
     EXPECT_TRUE(game.IsShown("PlayerRig/Char1/Guns/Gun1")) << "with the chosen gun";
 
-    MissionPlayer player(game);
+    Player player(game);
     for (const char* soldier : {"Soldier0", "Soldier1"}) {
         player.Shoot(game.Find(std::string("Missions/M0/") + soldier + "/Head").GetTransform());
         game.StepSeconds(4.0f);
