@@ -7,6 +7,8 @@ The fixture's templates carry no look; `looks` adds the meshes (and the zombies'
 function returns plain scene-file data; make_game_scene.py places it.
 """
 from game_missions import ARENAS, PRACTICE, PRISONER_ZOMBIES, RIFLE_ZOMBIES
+# The state machines are written with the same helpers as the fighters'.
+from game_scene_fighters import _go, _state, _when
 from scene_objects import obj
 
 ZOMBIES = 3
@@ -16,25 +18,6 @@ IGNORE_RAYCAST = 2
 def _mesh(name, mesh, material, position, scale, rotation=(0, 0, 0)):
     return obj(name, [{"type": "MeshRenderer", "Mesh": f"mesh:{mesh}", "Materials": [f"material:{material}"]}],
                transform={"position": list(position), "rotation": list(rotation), "scale": list(scale)})
-
-
-def _state(name, length, loop=False, events=()):
-    return {"name": name, "clip": {"name": name.lower(), "length": length, "loop": loop,
-                                   "events": [{"time": t, "operation": op} for t, op in events]}}
-
-
-def _when(parameter, mode, value=None):
-    c = {"parameter": parameter, "mode": mode}
-    if value is not None:
-        c["value"] = value
-    return c
-
-
-def _go(source, target, *conditions, exit_time=None):
-    t = {"from": source, "to": target, "conditions": list(conditions)}
-    if exit_time is not None:
-        t["exitTime"] = exit_time
-    return t
 
 
 def controllers():
