@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "support/GameScene.h"
+#include "support/Player.h"
 
 using namespace vantage;
 using namespace vantage::test;
@@ -37,6 +38,11 @@ TEST(MissionSetup, StepsRunInOrderWithTheirWaits) {
     game.Step();
     EXPECT_TRUE(game.IsShown("Canvas/LoadingPanel"));
     EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel"));
+    // The cover lies over the aim area: a press while the mission sets up raises no scope.
+    Player player(game);
+    player.PressAim();
+    EXPECT_FALSE(MyGameManager::Instance->PlayerIsAiming);
+    player.Lift();
     EXPECT_TRUE(game.IsShown("Missions/M0"));
     EXPECT_TRUE(game.IsShown("PlayerRig"));
     EXPECT_FALSE(game.IsShown("PlayerRig/Char0")) << "the character appears in step 2";

@@ -89,7 +89,9 @@ describe('a phone plays the first mission by touch', () => {
     await s.closeSettings(page);
 
     await s.tapObject(page, 'Canvas/MM_Panel/PlayBtn');
-    const mission = await s.untilPanel(page, 'Canvas/Gp_Panel');
+    // The loading cover takes the touches until the briefing shows.
+    const mission = await s.untilPanel(page, 'Canvas/M_AssignObj');
+    assert.ok(mission.panels.includes('Canvas/Gp_Panel') && !mission.panels.includes('Canvas/LoadingPanel'));
     assert.ok(!mission.panels.includes('Canvas/MM_Panel'));
     assert.equal(mission.aiming, false);
     const wideView = mission.mainCamera.fieldOfView;
