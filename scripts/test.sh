@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the sanitizer build under CTest, then each fuzz target for a short while; then
-# builds everything optimised with warnings as errors (Release finds warnings the sanitizer build does not)
+# builds the game and the benchmarks optimised with warnings as errors (Release finds warnings the sanitizer
+# build does not)
 # and checks that the README's pictures are still made by their script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
