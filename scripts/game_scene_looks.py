@@ -88,12 +88,15 @@ def _body(model, material, walk_in=None):
 
 
 def _dress_figures(mission, index):
-    """The soldiers of a mission wear one of the three looks in one uniform; civilians vary one by one."""
+    """The soldiers of a mission wear one of the three looks in one uniform, the boss his own model; civilians
+    vary one by one."""
     uniforms = list(UNIFORMS)
     shirts = list(SHIRTS)
     civilians = 0
     for child in mission.get("children", []):
-        if child.get("template") == "Soldier":
+        if child.get("name") == "Boss":
+            _add(child, _body("boss", "boss", "Idle"))
+        elif child.get("template") == "Soldier":
             _add(child, _body(SOLDIER_LOOKS[index % 3], uniforms[index % len(uniforms)], "Idle"))
         elif child.get("template") == "Civilian":
             model = ("civilian_man", "civilian_woman")[(index + civilians) % 2]
@@ -110,6 +113,8 @@ def _follow_joints(template):
 def _dress_people(scene):
     scene["assets"]["model"] = _models()
     scene["assets"]["material"].update({name: {"color": c} for name, c in {**UNIFORMS, **SHIRTS}.items()})
+    # The boss's model carries its own colours (black, a red beret, gold): nothing of it takes a tint.
+    scene["assets"]["material"]["boss"] = {"color": "#ffffff"}
     # Five shop characters on the two player bodies, each in a colour of its own.
     for n, colour in enumerate(("player", "player_alt", "player_olive", "player_grey", "player_violet")):
         _add(_find(scene["objects"], f"PlayerRig/Char{n}"), _body(f"player_{n % 2}", colour))
