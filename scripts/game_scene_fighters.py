@@ -4,6 +4,8 @@ the damage read-outs of the in-mission panel.
 
 Every function returns plain scene-file data; make_game_scene.py places it.
 """
+import math
+
 from scene_objects import obj as _obj
 
 # Weapon list of a character: the shop's first two guns, the bow, the crossbow, the shop's third gun.
@@ -152,23 +154,46 @@ def player_rig_extras():
             _obj("BloodDrip", [_particles(0.5, burst=10, lifetime=0.5)], active=False)]
 
 
+# Where the rifle rig's pivot sits in the player rig; the model turned about its shoulders, which stand this
+# high on it, so that the rifle points at the crosshair; the rifle's muzzle from the pivot.
+RIFLE_PIVOT = (0.3, 1.42, -1.2)
+RIFLE_SHOULDERS = 1.35
+RIFLE_MODEL_TURN = (20.0, -7.0)
+RIFLE_MUZZLE = (-0.1, -0.1, 0.9)
+
+
+def _turned_about_shoulders():
+    """The model's transform under the pivot: its shoulders stay on the pivot while it turns."""
+    pitch, yaw = (math.radians(a) for a in RIFLE_MODEL_TURN)
+    h = RIFLE_SHOULDERS
+    shoulders = (h * math.sin(pitch) * math.sin(yaw), h * math.cos(pitch), h * math.sin(pitch) * math.cos(yaw))
+    return {"position": [round(-c, 4) for c in shoulders], "rotation": [*RIFLE_MODEL_TURN, 0]}
+
+
 def rifle_rig():
     """The first-person rifle rig: arms, a rifle for each shop gun, the reload magazine, the collider bullets strike.
-    It rides in the player rig where the character stands, so the soldiers' aim points find it."""
-    rifles = [_obj(name, [], [_obj("Muzzle", [_particles(0.1, burst=4, lifetime=0.1)], active=False)], active=False)
+    It rides in the player rig where the character would stand, its pivot at the shoulder just ahead of and
+    below the camera's eye (the unscoped orbit camera sits 1.7 up and 3 behind the character), so that the
+    arms and rifle fill the lower right of the view; the body stays where the soldiers' aim points find it."""
+    rifles = [_obj(name, [], [_obj("Muzzle", [_particles(0.1, burst=4, lifetime=0.1)], active=False,
+                                   transform={"position": list(RIFLE_MUZZLE)})], active=False)
               for name in RIFLES]
     records = [{"GunObj": f"PlayerRig/RiffleGun/Guns/{name}", "Muzzle": f"PlayerRig/RiffleGun/Guns/{name}/Muzzle",
                 "GunShotClip": "clip:rifle_shot"} for name in RIFLES]
+    pivot = RIFLE_PIVOT
     return _obj("RiffleGun", [
         {"type": "Animator", "Controller": "controller:rifle"},
         {"type": "FPS_Player", "anim": "PlayerRig/RiffleGun#Animator", "TempMag": "PlayerRig/RiffleGun/TempMag",
          "GunShotClip": "clip:rifle_shot", "SMR": "PlayerRig/RiffleGun/Arms#SkinnedMeshRenderer",
          "ArmMats": [f"material:arms{n}" for n in range(len(ARMS))], "GD_Obj": records},
-    ], [_obj("Arms", [{"type": "SkinnedMeshRenderer", "Mesh": "mesh:box", "Materials": ["material:arms0"]}]), _obj("TempMag", active=False),
+    ], [_obj("Arms", [{"type": "SkinnedMeshRenderer", "Mesh": "mesh:box", "Materials": ["material:arms0"]}],
+             transform=_turned_about_shoulders()),
+        _obj("TempMag", active=False),
         _obj("Guns", [], rifles),
         _obj("Body", [{"type": "CapsuleCollider", "Center": [0, 0, 0], "Radius": 0.4, "Height": 1.8}],
-             tag="Player", layer=IGNORE_RAYCAST, transform={"position": [0, 1, 0]})], active=False,
-        transform={"position": [0, 0, 1]})
+             tag="Player", layer=IGNORE_RAYCAST,
+             transform={"position": [0 - pivot[0], 1 - pivot[1], 1 - pivot[2]]})], active=False,
+        transform={"position": list(pivot)})
 
 
 def hud():
