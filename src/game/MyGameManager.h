@@ -34,131 +34,154 @@ struct Template;
 class MyGameManager : public Component {
 public:
     static void Describe(ComponentType& type);
-
     MyGameManager();
 
-    // Saved progress and cash.
-    void UpdateCashInBank(int amount);
-    int CurrentCashBalance();
+    // Operations by topic, each group defined in the file it names. Those marked "by name" are registered in
+    // Describe: buttons, animation clips and delayed calls reach them by their names.
 
-    // Sound and settings controls.
-    void OnClickSoundBtn();
-    void OnClickMusicBtn();
-    void OnClickVibration();
+    // Saved progress and cash (MyGameManagerCash.cpp).
+    void UpdateCashInBank(int amount);  // by name
+    int CurrentCashBalance();           // by name
 
-    // The settings panel, closed until its button opens it; its own close button or Esc closes it
-    // (MyGameManagerSettings.cpp).
-    Ref<GameObject> SettingsPanel;
-    void OnClickSettings(bool Active);
+    // Sound, music, vibration and the settings panel (menu/MyGameManagerSettings.cpp).
+    void OnClickSoundBtn();             // by name
+    void OnClickMusicBtn();             // by name
+    void OnClickVibration();            // by name
+    void OnClickSettings(bool Active);  // by name
 
-    // Daily rewards (src/shop/MyGameManagerDailyReward.cpp).
-    void OnClickDailyReward(bool Active);
-    void DailyRewardCollect(int i);
+    // Daily rewards (shop/MyGameManagerDailyReward.cpp).
+    void OnClickDailyReward(bool Active);  // by name
+    void DailyRewardCollect(int i);        // by name
 
-    // Main menu: the choosers, the notices and the result reward (src/menu/MyGameManagerMainMenu.cpp).
-    void PlayGame();
-    void MM_Lvl_Selection(bool Active);
-    void OnClickPracticeMode(bool Active);
-    void OnClickZombieMode(bool Active);
-    void PlaySelectiveMission(int LvlNo);
-    void ShowUnlockNot();
-    void OffUnlockNot();
+    // Main menu: the choosers, the notices and the result reward (menu/MyGameManagerMainMenu.cpp).
+    void PlayGame();                        // by name
+    void MM_Lvl_Selection(bool Active);     // by name
+    void OnClickPracticeMode(bool Active);  // by name
+    void OnClickZombieMode(bool Active);    // by name
+    void PlaySelectiveMission(int LvlNo);   // by name
+    void ShowUnlockNot();                   // by name
+    void OffUnlockNot();                    // by name
     void ShowAdNot(std::string Msg, bool Isplayed);
-    void offAdNot();
-    void ShowShopNot(std::string Msg);
-    void offShopNot();
-    void ClaimReward();
-    void WatchVideoAdForCash();
-    void RateUs();
+    void offAdNot();                    // by name
+    void ShowShopNot(std::string Msg);  // by name
+    void offShopNot();                  // by name
+    void ClaimReward();                 // by name
+    void WatchVideoAdForCash();         // by name
+    void RateUs();                      // by name
 
-    // Shop: the lockers' action buttons, the shop screen and its preview (src/shop/MyGameManagerShop.cpp).
-    void SelectCurrentGun();
-    void UnlockCurrentGun();
-    void SelectCurrentCharacter();
-    void UnlockCurrentCharacter();
+    // Shop: the lockers' action buttons, the shop screen and its preview (shop/MyGameManagerShop.cpp).
+    void SelectCurrentGun();        // by name
+    void UnlockCurrentGun();        // by name
+    void SelectCurrentCharacter();  // by name
+    void UnlockCurrentCharacter();  // by name
     void SelectAndUnlockBtnsSet(bool IsCharacter, bool IsLocked);
-    void OnClickShop(bool Active);
-    void SelectCharacter(int No);
-    void SelectGun(int No);
-    void UpdateCharacter(int No);
-    void UpdateGun(int No);
+    void OnClickShop(bool Active);  // by name
+    void SelectCharacter(int No);   // by name
+    void SelectGun(int No);         // by name
+    void UpdateCharacter(int No);   // by name
+    void UpdateGun(int No);         // by name
 
-    // Mission set-up.
-    bool PlayerHasParent();
+    // Mission set-up (MyGameManagerMissionSetup.cpp) and the briefing ticker (MyGameManagerBriefing.cpp).
+    bool PlayerHasParent();             // by name
+    void ShowMassage(std::string Msg);  // by name
 
-    // Kill tracking and mission end.
+    // Aim and fire input (shooting/MyGameManagerAim.cpp).
+    void leftSideOfScreenTouched(bool Check);    // by name
+    void RightSideOfScreenTouched(bool Check);   // by name
+    void BottomSideOfScreenTouched(bool Check);  // by name
+    void UpdatedCameraAngle(float Val);          // by name
+    float GetCameraH();                          // by name
+    void AimDown();                              // by name
+    void OnReleaseTap();                         // by name
+    void ResetRotate();                          // by name
+    void OnCross();                              // by name
+    void ShakeCamEffect();                       // by name
+    void SetSmooth(float Smt);                   // by name
+    void Release();                              // by name
+    void ONTap();                                // by name
+
+    // Shot resolution (shooting/MyGameManagerShot.cpp).
+    void ShellSound();         // by name
+    void ApplyBulletImpact();  // by name
+    bool CanShootActionBullet(HitPart& HP);
+    void ShootProjectile();  // by name
+
+    // Score pop-ups (shooting/MyGameManagerScore.cpp) and hit effects (shooting/MyGameManagerHitEffects.cpp).
+    void ActiveScoreHeadShot(Transform& Trans);
+    void ActiveScore(Transform& Trans, int ScoreAmount);
+    void ActiveHeadShot(Transform& trans);
+    void ApplyHitEffect(int HitNo, glm::vec3 Pos);
+    void ApplyTargetActiveEffect(glm::vec3 Pos);
+
+    // Damage feedback (player/MyGameManagerDamageFeedback.cpp).
+    void ZombieDamageEffect();
+    void LateOffZombieAttackPng();  // by name
+    void DamageIndicator(Transform& target);
+    void OffBllodSplash();  // by name
+
+    // Kill tracking and mission end (MyGameManagerMissionEnd.cpp).
     void KillStatus();
     void IncreaseTotalKill();
     void BossKilled();
     void KillStatusPlayerMover();
-    void LateMissionFailed();
+    void LateMissionFailed();  // by name
     void YouDied();
     void MissionEnd(bool Status, int delay);
-    void ResetMission();
-    void Home();
+    void ResetMission();  // by name
+    void Home();          // by name
 
-    // Walking missions (src/game/MyGameManagerWalking.cpp): the walk to the next post.
+    // Walking missions: the walk to the next post (MyGameManagerWalking.cpp).
     void MovePlayerToNextPosition(Transform& Dest);
-
-private:
-    Routine MovingPlayerSteps(Ref<Transform> Dest);
-
-public:
-    // Aim and fire input.
-    void leftSideOfScreenTouched(bool Check);
-    void RightSideOfScreenTouched(bool Check);
-    void BottomSideOfScreenTouched(bool Check);
-    void UpdatedCameraAngle(float Val);
-    float GetCameraH();
-    void AimDown();
-    void OnReleaseTap();
-    void ResetRotate();
-    void OnCross();
-    void ShakeCamEffect();
-    void SetSmooth(float Smt);
-    void Release();
-    void ONTap();
-
-    // Shot resolution.
-    void ShellSound();
-    void ApplyBulletImpact();
-    bool CanShootActionBullet(HitPart& HP);
-    void ShootProjectile();
-
-    // Score pop-ups and hit effects.
-    void ActiveScoreHeadShot(Transform& Trans);
-    void ActiveScore(Transform& Trans, int ScoreAmount);
-    void ApplyHitEffect(int HitNo, glm::vec3 Pos);
-    void ApplyTargetActiveEffect(glm::vec3 Pos);
-    void ActiveHeadShot(Transform& trans);
-
-    // Damage feedback.
-    void ZombieDamageEffect();
-    void LateOffZombieAttackPng();
-    void DamageIndicator(Transform& target);
-    void OffBllodSplash();
 
     // Free-play arenas: the start-up and the practice range (practice/MyGameManagerPractice.cpp), zombie
     // mode's zombies, pick-ups, prisoners and blast skeletons (zombies/MyGameManagerZombies.cpp).
-    void SetPracticeModeOn(int No);
-    void ActiveNextTargetPracticeMode();
+    void SetPracticeModeOn(int No);       // by name
+    void ActiveNextTargetPracticeMode();  // by name
     void CreateRandomZombie(glm::vec3 TempPos);
     void CreateNumberZombie(glm::vec3 TempPos, int No);
-    void ActiveNextZombie();
-    void ActiveNumberZombie(int No);
-    void CreateNextZombieWave();
-    void ZombieKillStatus();
-    void ZombiePrisonerKillCounter();
-    void RevivePrisoner();
-    void PlayerGotPower();
+    void ActiveNextZombie();           // by name
+    void ActiveNumberZombie(int No);   // by name
+    void CreateNextZombieWave();       // by name
+    void ZombieKillStatus();           // by name
+    void ZombiePrisonerKillCounter();  // by name
+    void RevivePrisoner();             // by name
+    void PlayerGotPower();             // by name
     void CreateSkeleton(Transform& Trans);
     // The next start of the game scene opens arena No instead of the menu (the command line's --arena).
     static void OpenArenaAtStart(int No);
 
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
 private:
+    // Start-up (MyGameManager.cpp): stored mission, gun and character numbers that fit none of the scene's
+    // lists are read as the nearest valid ones before any component reads them
+    // (MyGameManagerStoredChoices.cpp), and the menu's character is shown
+    // (shop/MyGameManagerMenuCharacter.cpp).
+    void CorrectStoredChoices();
+    void ActiveMM_Character(int No);
+
+    // Mission set-up and the briefing ticker.
+    Routine SetLevelData();
+    Routine PlayText(std::string Msg);
+
+    // Shot resolution: the receiver chosen by the hit object's tag, then the rules of particular missions.
+    void DispatchShot(GameObject& target, glm::vec3 point);
+    void ApplyMissionRules(GameObject& target);
+    Routine BulletImpactSteps();
+    Routine ScoreSteps();
+    void PlayHitEffect(int HitNo, glm::vec3 Pos);
+
+    Routine MissionEndSteps(bool Status, int delay);
+    Routine ResetmissionSteps(int Delay);
+    Routine MovingPlayerSteps(Ref<Transform> Dest);
     Routine SetPractiseMode(int No);
     static int ArenaAtStart;
 
+    // Fields, all set by the scene unless they start with a value: in the class's declared order, each with
+    // the access that other components rely on.
 public:
     static Ref<MyGameManager> Instance;
 
@@ -319,39 +342,12 @@ private:
 
 public:
     bool PlayerIsAiming = false;
+    // The settings panel, closed until its button opens it; its own close button or Esc closes it.
+    Ref<GameObject> SettingsPanel;
 
 private:
     bool CancelShot = false;
     int NoOfshots = 0;
-
-protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-
-private:
-    // Mission set-up and the briefing ticker.
-    Routine SetLevelData();
-    void ShowMassage(std::string Msg);
-    Routine PlayText(std::string Msg);
-
-    void PlayHitEffect(int HitNo, glm::vec3 Pos);
-
-    Routine MissionEndSteps(bool Status, int delay);
-    Routine ResetmissionSteps(int Delay);
-    Routine BulletImpactSteps();
-    Routine ScoreSteps();
-
-    // Main menu character display (src/shop/MyGameManagerMenuCharacter.cpp).
-    void ActiveMM_Character(int No);
-
-    // Stored mission, gun and character numbers that fit none of the scene's lists are read as the nearest
-    // valid ones, before any component reads them (MyGameManagerStoredChoices.cpp).
-    void CorrectStoredChoices();
-
-    // Shot resolution: the receiver chosen by the hit object's tag, then the rules of particular missions.
-    void DispatchShot(GameObject& target, glm::vec3 point);
-    void ApplyMissionRules(GameObject& target);
 };
 
 }  // namespace vantage
