@@ -78,6 +78,7 @@ void MissionBot::Think(float dt) {
     ThirdPersonOrbitCamBasic& orbit = *manager.MainCamera->GetComponent<ThirdPersonOrbitCamBasic>();
     const bool rifle = manager.LD->IsRiffle;
     Track(manager, dt);
+
     switch (phase_) {
         case Phase::Turning: {
             // A target past the view's limits is waited for only while nothing else is in reach.

@@ -165,6 +165,10 @@ TEST(MissionBot, PlaysEachArenaForItsTimeAndScores) {
         } else {
             EXPECT_GE(report->kills, 3) << report->ToJson();
         }
+        if (arena == 2) {
+            EXPECT_EQ(report->shots, report->hits)
+                << "every shot met a zombie, none a prisoner: " << report->ToJson();
+        }
         EXPECT_NE(report->ToJson().find("\"arena\":" + std::to_string(arena)), std::string::npos);
     }
 }
