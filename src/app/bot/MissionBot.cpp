@@ -159,6 +159,7 @@ void MissionBot::Think(float dt) {
                 if (rules_.Careful()) {
                     skipped_ = target_.object;
                     skipUntil_ = playSeconds_ + kSkipSeconds;
+                    target_ = BotTarget();
                     Cross(manager);
                 } else if (Miss(camera) > kHopelessMetres) {
                     // The target turned away or was lost behind something: no shot into the blue.
@@ -192,7 +193,20 @@ void MissionBot::Think(float dt) {
             if (phaseSeconds_ >= recoverFor_ && (armed || phaseSeconds_ > 3.0f * kRearmSeconds)) {
                 phase_ = Phase::Turning;
                 phaseSeconds_ = 0.0f;
-                target_ = BotTarget();
+                return;
+            }
+            // While the gun re-arms the eye moves on to the next target and the stick follows.
+            if (phaseSeconds_ >= skill_.reaction) {
+                if (!HasLiveTarget()) {
+                    const float waited = phaseSeconds_;
+                    ChooseTarget(manager, camera);
+                    phaseSeconds_ = waited;
+                }
+                if (HasLiveTarget()) {
+                    Steer(orbit, camera, dt, false);
+                } else {
+                    input_.SetAxis("Analog X", 0.0f).SetAxis("Analog Y", 0.0f);
+                }
             }
             return;
         }
