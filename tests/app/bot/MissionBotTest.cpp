@@ -40,7 +40,7 @@ MissionRun Mission(int mission, std::uint64_t seed = 1) {
 }
 
 // The fixture's whole missions: a sniper gun with a civilian about, three soldiers, the rifle, a carrier,
-// a barrel, the bow's arrow count and the crossbow.
+// a barrel, the bow's arrow count, the crossbow and a boss who runs at the first shot.
 struct WinCase {
     const char* name;
     int mission;
@@ -64,7 +64,8 @@ TEST_P(BotWinsFixture, PlaysTheMissionToItsSuccess) {
 INSTANTIATE_TEST_SUITE_P(Missions, BotWinsFixture,
                          ::testing::Values(WinCase{"sniper", 0}, WinCase{"three_soldiers", 1},
                                            WinCase{"rifle", 5}, WinCase{"carrier", 7}, WinCase{"barrel", 8},
-                                           WinCase{"bow", 11}, WinCase{"crossbow", 13}),
+                                           WinCase{"bow", 11}, WinCase{"crossbow", 13},
+                                           WinCase{"running_boss", 14}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MissionBot, TheSameSeedGivesTheSameReport) {
