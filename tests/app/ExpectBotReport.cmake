@@ -11,6 +11,7 @@ unset(ENV{VANTAGE_DATA_DIR})
 function(expect_report what line description)
   execute_process(COMMAND "${PROGRAM}" --bot ${what} --scene "${SCENE}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REPLACE ";" " " what "${what}")
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${what}: exited with ${status}, not 0 for ${description}; it printed:\n${out}${err}")
   endif()
