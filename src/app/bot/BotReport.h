@@ -24,7 +24,7 @@ struct BotReport {
     int cashEarned = 0;
     float firstTargetSeconds = -1.0f;  // until the line of sight first rested on a target; -1: never
 
-    // Seconds of play, plus 2 s for each shot that missed a soldier, plus 1 s for each 5 points of damage
+    // Seconds of play, plus 2 s for each shot that missed its target, plus 1 s for each 5 points of damage
     // taken; a lost mission adds 60. See DESIGN.md.
     float Difficulty() const;
     // One line of JSON, fields in the order above ("arena" in place of "mission" for an arena), then

@@ -51,7 +51,7 @@ public:
     const Tally& Counts() const { return tally_; }
     // Seconds since set-up ended, in the bot's frames.
     float PlaySeconds() const { return playSeconds_; }
-    // No soldier it could shoot was in sight for this long.
+    // No target it could shoot was in sight for this long.
     float SecondsWithoutTarget() const { return blindSeconds_; }
 
 private:
