@@ -19,8 +19,9 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MISSIONS = 50
 COLUMNS = (("mission", "mission"), ("won", "won"), ("outcome", "outcome"), ("seconds", "seconds"),
-           ("shots", "shots"), ("hits", "hits"), ("head_shots", "head shots"), ("damage_taken", "damage"),
-           ("cash_earned", "cash"), ("first_target_seconds", "first target (s)"), ("difficulty", "difficulty"))
+           ("shots", "shots"), ("hits", "hits"), ("head_shots", "head shots"), ("kills", "kills"),
+           ("damage_taken", "damage"), ("cash_earned", "cash"), ("first_target_seconds", "first target (s)"),
+           ("difficulty", "difficulty"))
 
 
 def play(program, mission, seed):

@@ -163,7 +163,7 @@ HELI = "Task {no}: a helicopter watches the camp.//nBring it down with the guard
 
 # What the missions hold besides soldiers: barrels beside soldiers in 2, 5, 20 and 25; the player rides a
 # truck against jeep riders in 7, 17 and 22 (carriers); an escort ends at a finish gate in 8; a helicopter
-# circles in 10; a convoy of jeeps passes in 15; radio masts stand in 16 (one with its guard), fuel tanks in
+# circles in 10; radio masts stand in 15 (one with its guard); a convoy of jeeps passes in 16; fuel tanks in
 # 18 and 25; a prisoner's cage in 21; a field that burns in 23. The town's traffic (missions 0 to 2) is laid
 # out with the town's looks. None of these missions has a rule of its own by number.
 M = Mission
@@ -197,12 +197,12 @@ MISSIONS = (
     M(12, FIELD, (22, 20), 42, SNIPER, 2, soldiers=line(2)),
     M(13, FIELD, (23, 20), 43, SNIPER, 3, soldiers=line(3)),
     M(14, FIELD, (24, 20), 44, SNIPER, 4, soldiers=line(3), bosses=(Boss(30, 8, RUN_AWAY),)),
-    M(15, FIELD, (25, 20), 45, SNIPER, 6, brief=CONVOY,
-       vehicles=tuple(jeep(f"Jeep{i}", ((38, -45 - 9 * i),) + CONVOY_ROAD) for i in range(3))),
-    M(16, FIELD, (26, 20), 46, SNIPER, 4, brief=MASTS, soldiers=line(2),
+    M(15, FIELD, (25, 20), 45, SNIPER, 4, brief=MASTS, soldiers=line(2),
        targets=(Placed("RadioMast", "Mast0", 32, -8, set={"StaticEnemy": {
-                    "HasEnemy": True, "Ac": "Missions/M16/Soldier0#AiController"}}),
+                    "HasEnemy": True, "Ac": "Missions/M15/Soldier0#AiController"}}),
                 Placed("RadioMast", "Mast1", 40, 10))),
+    M(16, FIELD, (26, 20), 46, SNIPER, 6, brief=CONVOY,
+       vehicles=tuple(jeep(f"Jeep{i}", ((38, -45 - 9 * i),) + CONVOY_ROAD) for i in range(3))),
     M(17, FIELD, (27, 20), 47, SNIPER, 4, carrier=True, brief=CARRIERS,
        vehicles=(CARRIER, jeep("Jeep0", ((30, -20), (30, 20)), FreezeRot=True),
                  jeep("Jeep1", ((42, 25), (42, -25))))),
@@ -233,7 +233,7 @@ MISSIONS = (
     M(32, FIELD, (42, 20), 62, SNIPER, 2, soldiers=line(2)),
     M(33, FIELD, (43, 20), 63, BOW, 3, soldiers=line(3)),
     walking(34, (44, 20), 64, sweep=False),
-    M(35, FIELD, (45, 20), 65, CROSSBOW, 5, soldiers=line(5)),
+    M(35, FIELD, (45, 20), 65, CROSSBOW, 4, soldiers=line(4)),
     M(36, FIELD, (46, 20), 66, SNIPER, 2, soldiers=line(2)),
     M(37, FIELD, (47, 20), 67, SNIPER, 3, soldiers=line(3)),
     M(38, FIELD, (48, 20), 68, SNIPER, 4, soldiers=line(4)),

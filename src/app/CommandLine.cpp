@@ -7,7 +7,7 @@ namespace vantage {
 
 const char* CommandLine::Usage() {
     return "usage: vantage [--headless] [--mission N | --arena N] [--frames N] [--screenshot FILE]\n"
-           "               [--data-dir DIR] [--scene FILE] [--bot --mission N [--seed N]]\n"
+           "               [--data-dir DIR] [--scene FILE] [--bot --mission N | --arena N [--seed N]]\n"
            "  --headless        run without a window and print what a player would see\n"
            "  --mission N       start straight into mission N (0 to 49; stored as the current mission)\n"
            "  --arena N         start straight into arena N: 0 the practice range, 1 zombies against the\n"
@@ -17,8 +17,9 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR    where progress is kept (default: $VANTAGE_DATA_DIR, $XDG_DATA_HOME/vantage,\n"
            "                    ~/.local/share/vantage)\n"
            "  --scene FILE      play this scene file in place of the game's own (for content work)\n"
-           "  --bot             the test player plays the mission headless and prints its report as one\n"
-           "                    JSON line (exit status 0 when it won, 3 when it lost)\n"
+           "  --bot             the test player plays the mission headless, or the arena for 60 s, and\n"
+           "                    prints its report as one JSON line (exit status 0 when it won or lasted,\n"
+           "                    3 when it lost)\n"
            "  --seed N          random numbers of the bot's run (0 to 4294967295; default 1)\n";
 }
 
@@ -112,9 +113,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--screenshot needs the window; it does not go with --headless";
         return std::nullopt;
     }
-    if (line.bot && (line.mission < 0 || !line.screenshot.empty() || line.frames != 0)) {
+    if (line.bot && ((line.mission < 0 && line.arena < 0) || !line.screenshot.empty() || line.frames != 0)) {
         error =
-            "--bot plays one mission headless: it needs --mission N and takes no --frames or --screenshot";
+            "--bot plays one mission or arena headless: it needs --mission N or --arena N and takes no "
+            "--frames or --screenshot";
         return std::nullopt;
     }
     if (!line.screenshot.empty() && line.frames == 0) {

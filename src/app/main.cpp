@@ -42,7 +42,8 @@ std::filesystem::path GameSceneFile(const CommandLine& line) {
 }
 
 // The player's data, the content, and the splash that loads the game scene (or the --scene file) behind it;
-// with --mission or --arena the game scene starts there. Without `playerData` progress stays in memory, unless
+// with --mission or --arena the game scene starts there. Without `playerData` progress stays in memory,
+// unless
 // --data-dir names a folder.
 void Prepare(Engine& engine, const CommandLine& line, bool playerData = true) {
     const std::filesystem::path folder =
@@ -107,8 +108,8 @@ int RunHeadless(const CommandLine& line) {
     return 0;
 }
 
-// The test player plays the mission; its report is one JSON line. Its cash and progress never reach the
-// player's own data folder.
+// The test player plays the mission, or the arena for a fixed time; its report is one JSON line. Its cash and
+// progress never reach the player's own data folder.
 int RunBot(const CommandLine& line) {
     Engine engine;
     Prepare(engine, line, false);
@@ -116,7 +117,11 @@ int RunBot(const CommandLine& line) {
     engine.Scenes().SetBuildList({SceneFile::Builder(GameSceneFile(line))});
     MissionRun run;
     run.mission = line.mission;
+    run.arena = line.arena;
     run.seed = line.seed;
+    if (line.arena >= 0) {
+        run.timeLimit = MissionRun::kArenaSeconds;
+    }
     std::string failure;
     const std::optional<BotReport> report = run.Play(engine, failure);
     if (!report) {

@@ -25,6 +25,10 @@ TEST(CommandLine, ReadsKnownArgumentsAndRefusesTheRest) {
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->arena, 2);
     EXPECT_EQ(line->mission, -1);
+    line = CommandLine::Parse({"--bot", "--arena", "1"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_TRUE(line->bot);
+    EXPECT_EQ(line->arena, 1);
 
     struct Bad {
         std::vector<std::string> arguments;
@@ -43,7 +47,7 @@ TEST(CommandLine, ReadsKnownArgumentsAndRefusesTheRest) {
         {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
         {{"--headless", "--frames", "5", "--screenshot", "a.png"}, "does not go with --headless"},
         {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
-        {{"--bot"}, "it needs --mission N"},
+        {{"--bot"}, "it needs --mission N or --arena N"},
         {{"--bot", "--mission", "1", "--frames", "9"}, "takes no --frames"},
         {{"--seed", "-1"}, "--seed takes a whole number"},
         {{"--seed", "4294967296"}, "--seed takes a whole number"},

@@ -24,7 +24,11 @@ float BotReport::Difficulty() const {
 
 std::string BotReport::ToJson() const {
     nlohmann::ordered_json line;
-    line["mission"] = mission;
+    if (arena >= 0) {
+        line["arena"] = arena;
+    } else {
+        line["mission"] = mission;
+    }
     line["seed"] = seed;
     line["won"] = won;
     line["outcome"] = outcome;
@@ -32,6 +36,7 @@ std::string BotReport::ToJson() const {
     line["shots"] = shots;
     line["hits"] = hits;
     line["head_shots"] = headShots;
+    line["kills"] = kills;
     line["damage_taken"] = damageTaken;
     line["cash_earned"] = cashEarned;
     line["first_target_seconds"] = firstTargetSeconds < 0.0f ? -1.0 : Tenths(firstTargetSeconds);

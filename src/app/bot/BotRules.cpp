@@ -1,5 +1,7 @@
 #include "app/bot/BotRules.h"
 
+#include "app/bot/BotTarget.h"
+
 namespace vantage {
 
 BotRules BotRules::ForMission(int mission, int kills) {
@@ -20,6 +22,13 @@ BotRules BotRules::ForMission(int mission, int kills) {
             break;
     }
     return rules;
+}
+
+bool BotRules::Allows(const BotTarget& target) const {
+    if (Careful() && target.kind != BotTarget::Kind::Zone) {
+        return false;
+    }
+    return shotAllowance < 0 || target.head;
 }
 
 }  // namespace vantage

@@ -4,6 +4,8 @@
 
 namespace vantage {
 
+struct BotTarget;
+
 struct BotRules {
     // A shot that hits anything but an enemy soldier ends the mission.
     bool wrongShotFails = false;
@@ -15,6 +17,9 @@ struct BotRules {
     static BotRules ForMission(int mission, int kills);
 
     bool Careful() const { return wrongShotFails || shotAllowance >= 0; }
+    // Whether a careful player takes this shot: where shots are judged only a soldier, and where they are
+    // counted only his head.
+    bool Allows(const BotTarget& target) const;
 };
 
 }  // namespace vantage

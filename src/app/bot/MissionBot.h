@@ -1,20 +1,22 @@
-// A test player for whole missions: it knows where the soldiers are, but plays only through the input a
-// person has — the stick, drags on the aim area, presses, lifts and the cross button.
+// A test player for whole missions: it knows where the soldiers and targets are, but plays only through the
+// input a person has — the stick, drags on the aim area, presses, lifts and the cross button.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "app/bot/BotRules.h"
+#include "app/bot/BotTarget.h"
 #include "platform/core/Ref.h"
 #include "platform/time/Random.h"
 
 namespace vantage {
 
 class GameObject;
-class HitPart;
 class MyGameManager;
 class ScriptedInputSource;
 class ThirdPersonOrbitCamBasic;
@@ -34,9 +36,9 @@ public:
     // Counts as the bot saw them through the sights.
     struct Tally {
         int shots = 0;
-        int hits = 0;
+        int hits = 0;  // shots that met a soldier, a static target or a helicopter
         int headShots = 0;
-        int wrongShots = 0;  // shots that met something other than a soldier
+        int wrongShots = 0;  // shots that met something else
         float firstTargetSeconds = -1.0f;
     };
 
@@ -49,29 +51,39 @@ public:
     const Tally& Counts() const { return tally_; }
     // Seconds since set-up ended, in the bot's frames.
     float PlaySeconds() const { return playSeconds_; }
-    // No soldier it could shoot was in sight for this long.
+    // No target it could shoot was in sight for this long.
     float SecondsWithoutTarget() const { return blindSeconds_; }
 
 private:
     enum class Phase { Turning, Scoping, Aiming, Firing, Recovering };
 
     bool ChooseTarget(MyGameManager& manager, Transform& camera);
-    bool Live(const HitPart& zone) const;
+    bool HasLiveTarget() const { return target_.object && target_.Live(); }
+    // Follows the target's motion against the player's, to lead it.
+    void Track(MyGameManager& manager, float dt);
     // Degrees of yaw (right positive) and pitch (up positive) from the commanded aim to the aim point.
     glm::vec2 AimError(ThirdPersonOrbitCamBasic& orbit, Transform& camera) const;
+    // The same from where the view looks now.
+    glm::vec2 ViewError(Transform& camera) const;
+    // Degrees a second that the aim point moves across the view.
+    glm::vec2 AimPointRate(Transform& camera) const;
     // How far the sight line passes from the aim point, in metres at the target.
     float Miss(Transform& camera) const;
     glm::vec3 AimPoint() const;
     // A new aim error for the next attempt.
     void DrawAimOffset(float scale);
-    // What the line of sight meets now; null for nothing or not a soldier's zone.
-    HitPart* ZoneInSight(Transform& camera, bool& hitSomething) const;
-    glm::vec2 RateToward(glm::vec2 error, float limit, float dt) const;
+    // What the line of sight meets now; nullopt for nothing or nothing worth a shot.
+    std::optional<BotTarget> InSight(Transform& camera, bool& hitSomething) const;
+    glm::vec2 RateToward(glm::vec2 error, glm::vec2 lead, float limit, float dt) const;
     void Steer(ThirdPersonOrbitCamBasic& orbit, Transform& camera, float dt, bool scoped);
     void Lift(Transform& camera);
     void Cross(MyGameManager& manager);
     void Recover(float seconds);
-    bool Seen(const HitPart& zone, Transform& camera) const;
+    bool Seen(const BotTarget& target, Transform& camera) const;
+    // Within the view's turning limits.
+    bool Reachable(const BotTarget& target, ThirdPersonOrbitCamBasic& orbit, Transform& camera) const;
+    // What the sights are on, counted as a shot's hit or wrong shot.
+    void CountShot(Transform& camera, bool beforeTheShot);
     void CountRifleShots(MyGameManager& manager, Transform& camera);
 
     ScriptedInputSource& input_;
@@ -81,7 +93,13 @@ private:
     Tally tally_;
 
     Phase phase_ = Phase::Turning;
-    Ref<HitPart> zone_;
+    BotTarget target_;
+    std::vector<BotTarget> candidates_;
+    // The target's last place and the player's, and the target's speed across them.
+    Ref<GameObject> tracked_;
+    glm::vec3 lastCentre_{0.0f};
+    glm::vec3 lastEye_{0.0f};
+    glm::vec3 velocity_{0.0f};
     glm::vec2 offset_{0.0f};
     float phaseSeconds_ = 0.0f;
     float settledSeconds_ = 0.0f;
@@ -90,8 +108,8 @@ private:
     float blindSeconds_ = 0.0f;
     bool firstTargetFound_ = false;
     int lastBulletCount_ = 0;
-    // A zone that stayed out of a careful shot's reach is passed over until this time.
-    Ref<HitPart> skipped_;
+    // A target that stayed out of a careful shot's reach is passed over until this time.
+    Ref<GameObject> skipped_;
     float skipUntil_ = 0.0f;
 };
 

@@ -50,15 +50,20 @@ std::optional<BotReport> MissionRun::Play(Engine& engine, std::string& failure) 
     auto source = std::make_unique<ScriptedInputSource>();
     ScriptedInputSource& input = *source;
     engine.Get<InputSystem>().SetSource(std::move(source));
-    StoredSettings::SetInt("CurrentMission", mission);
-    StoredSettings::SetInt("PlayingMission", 1);
+    if (arena >= 0) {
+        MyGameManager::OpenArenaAtStart(arena);
+    } else {
+        StoredSettings::SetInt("CurrentMission", mission);
+        StoredSettings::SetInt("PlayingMission", 1);
+    }
     failure = engine.Scenes().LoadSceneNow(0);
     if (!failure.empty()) {
         return std::nullopt;
     }
 
     BotReport report;
-    report.mission = mission;
+    report.mission = arena >= 0 ? -1 : mission;
+    report.arena = arena;
     report.seed = seed;
     for (int frame = 0;
          frame < kLongestSetUpFrames && !(MyGameManager::Instance && InPlay(*MyGameManager::Instance));
@@ -72,7 +77,9 @@ std::optional<BotReport> MissionRun::Play(Engine& engine, std::string& failure) 
     MyGameManager& manager = *MyGameManager::Instance;
     const int cashBefore = manager.CurrentCashBalance();
     const int healthBefore = PlayerHealth(manager);
-    MissionBot bot(input, rules ? *rules : BotRules::ForMission(mission, manager.LD->NoOfEnemy), seed, skill);
+    const BotRules missionRules =
+        arena >= 0 ? BotRules{} : BotRules::ForMission(mission, manager.LD->NoOfEnemy);
+    MissionBot bot(input, rules ? *rules : missionRules, seed, skill);
 
     while (report.outcome.empty()) {
         bot.Think(kFrame);
@@ -83,8 +90,10 @@ std::optional<BotReport> MissionRun::Play(Engine& engine, std::string& failure) 
         } else if (Shown(manager.failPanel) || Shown(manager.YouDiedPanel)) {
             report.outcome = PlayerDead(manager) ? "the player died" : "the mission failed";
         } else if (bot.PlaySeconds() >= timeLimit) {
-            report.outcome = "time ran out";
-        } else if (bot.SecondsWithoutTarget() >= blindLimit) {
+            // An arena has no end of its own: lasting its time is its success.
+            report.won = arena >= 0;
+            report.outcome = arena >= 0 ? "played its time" : "time ran out";
+        } else if (arena < 0 && bot.SecondsWithoutTarget() >= blindLimit) {
             report.outcome = "no enemy in sight";
         }
     }
@@ -100,6 +109,7 @@ std::optional<BotReport> MissionRun::Play(Engine& engine, std::string& failure) 
     report.headShots = counts.headShots;
     report.firstTargetSeconds = counts.firstTargetSeconds;
     report.damageTaken = healthBefore - std::max(PlayerHealth(manager), 0);
+    report.kills = manager.TotalEnemyKillCounter + manager.ZombieKillCount;
     report.cashEarned = manager.CurrentCashBalance() - cashBefore;
     return report;
 }

@@ -40,7 +40,7 @@ MissionRun Mission(int mission, std::uint64_t seed = 1) {
 }
 
 // The fixture's whole missions: a sniper gun with a civilian about, three soldiers, the rifle, a carrier,
-// a barrel, the bow's arrow count and the crossbow.
+// a barrel, the bow's arrow count, the crossbow and a boss who runs at the first shot.
 struct WinCase {
     const char* name;
     int mission;
@@ -64,7 +64,8 @@ TEST_P(BotWinsFixture, PlaysTheMissionToItsSuccess) {
 INSTANTIATE_TEST_SUITE_P(Missions, BotWinsFixture,
                          ::testing::Values(WinCase{"sniper", 0}, WinCase{"three_soldiers", 1},
                                            WinCase{"rifle", 5}, WinCase{"carrier", 7}, WinCase{"barrel", 8},
-                                           WinCase{"bow", 11}, WinCase{"crossbow", 13}),
+                                           WinCase{"bow", 11}, WinCase{"crossbow", 13},
+                                           WinCase{"running_boss", 14}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MissionBot, TheSameSeedGivesTheSameReport) {
@@ -113,24 +114,62 @@ TEST(MissionBot, AShotGivenUpIsCrossedOutAndNeverFires) {
 }
 
 namespace {
-// The game's missions that a player can win as they stand; the others wait for the campaign's content
-// (their reasons are in DESIGN.md, under the bot).
-std::vector<int> WinnableShippedMissions() {
-    std::vector<int> missions = {0, 1, 2, 3, 5, 6, 8, 11, 12, 13, 19, 20};
-    for (int m = 26; m <= 49; ++m) {
-        if (m != 29 && m != 36 && m != 44) {
-            missions.push_back(m);
-        }
-    }
-    return missions;
-}
+// The game's campaign, five missions to a block that ends on its boss; each block in one engine, as a
+// player's run through it would be.
+constexpr int kBlocks = 10;
+constexpr int kMissionsPerBlock = 5;
 class BotWinsShipped : public ::testing::TestWithParam<int> {};
 }  // namespace
 
-TEST_P(BotWinsShipped, PlaysTheMissionToItsSuccess) {
-    const BotReport report = PlayOut(Mission(GetParam()), true);
-    EXPECT_TRUE(report.won) << report.ToJson();
+TEST_P(BotWinsShipped, WinsEveryMissionOfTheBlockAndItsBossIsNoEasierThanItsFirst) {
+    GameScene game;
+    UseGameContent(game.GetEngine(), VANTAGE_CONTENT_DIR);
+    std::vector<BotReport> reports;
+    for (int i = 0; i < kMissionsPerBlock; ++i) {
+        std::string failure;
+        const std::optional<BotReport> report =
+            Mission(GetParam() * kMissionsPerBlock + i).Play(game.GetEngine(), failure);
+        ASSERT_TRUE(report) << failure;
+        EXPECT_TRUE(report->won) << report->ToJson();
+        EXPECT_GE(report->firstTargetSeconds, 0.0f) << report->ToJson();
+        reports.push_back(*report);
+    }
+    EXPECT_GE(reports.back().Difficulty(), reports.front().Difficulty())
+        << "the boss mission is easier than the block's first:\n"
+        << reports.front().ToJson() << "\n"
+        << reports.back().ToJson();
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, BotWinsShipped, ::testing::ValuesIn(WinnableShippedMissions()),
-                         [](const auto& info) { return "mission_" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Game, BotWinsShipped, ::testing::Range(0, kBlocks),
+                         [](const auto& info) { return "block_" + std::to_string(info.param); });
+
+TEST(MissionBot, PlaysEachArenaForItsTimeAndScores) {
+    // The shipped arenas in one engine: the practice range's pop-up targets, then zombies against the
+    // rifle, then zombies coming for the prisoners.
+    GameScene game;
+    UseGameContent(game.GetEngine(), VANTAGE_CONTENT_DIR);
+    for (int arena = 0; arena < 3; ++arena) {
+        MissionRun run;
+        run.arena = arena;
+        run.timeLimit = 15.0f;
+        std::string failure;
+        const std::optional<BotReport> report = run.Play(game.GetEngine(), failure);
+        ASSERT_TRUE(report) << failure;
+        EXPECT_TRUE(report->won) << report->ToJson();
+        EXPECT_EQ(report->outcome, "played its time");
+        EXPECT_NEAR(report->seconds, 15.0f, 0.1f);
+        EXPECT_GE(report->hits, 3) << report->ToJson();
+        EXPECT_GE(report->shots, report->hits);
+        EXPECT_GE(report->firstTargetSeconds, 0.0f) << report->ToJson();
+        if (arena == 0) {
+            EXPECT_GT(report->cashEarned, 0) << "the practice targets pay: " << report->ToJson();
+        } else {
+            EXPECT_GE(report->kills, 3) << report->ToJson();
+        }
+        if (arena == 2) {
+            EXPECT_EQ(report->shots, report->hits)
+                << "every shot met a zombie, none a prisoner: " << report->ToJson();
+        }
+        EXPECT_NE(report->ToJson().find("\"arena\":" + std::to_string(arena)), std::string::npos);
+    }
+}
