@@ -154,6 +154,8 @@
   // length as sent says nothing of the bytes read.
   var downloads = [];
   function showDownloads() {
+    // Until every answer has come, it is not known which bodies count in bytes.
+    if (!downloads.every(function(entry) { return entry.answered; })) return;
     var sized = downloads.every(function(entry) { return entry.total > 0; });
     var share = 0;
     downloads.forEach(function(entry) {
@@ -163,12 +165,13 @@
     progress(0.05 + 0.85 * Math.min(1, share / whole), 'Loading…');
   }
   function download(name) {
-    var entry = {loaded: 0, total: 0, done: false};
+    var entry = {answered: false, loaded: 0, total: 0, done: false};
     downloads.push(entry);
     return fetch(name, {credentials: 'same-origin'}).then(function(response) {
       if (!response.ok) throw new Error(name + ' answered ' + response.status);
       var length = Number(response.headers.get('Content-Length'));
       if (length > 0 && !response.headers.get('Content-Encoding')) entry.total = length;
+      entry.answered = true;
       var type = {'Content-Type': response.headers.get('Content-Type') || ''};
       if (!response.body) {
         return response.arrayBuffer().then(function(bytes) {
@@ -207,6 +210,8 @@
     }
     return response.arrayBuffer().then(function(bytes) { return WebAssembly.compile(bytes); });
   });
+  // A code that does not compile is reported when the program asks for it (instantiateWasm).
+  code.catch(function() {});
   var contentBytes = null;
   var content = download('index.data').then(function(response) { return response.arrayBuffer(); });
   progress(0.05, 'Loading…');
