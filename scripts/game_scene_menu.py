@@ -18,11 +18,16 @@ CHARACTERS = [("RECRUIT", 0, "#2f4f6f"), ("RANGER", 300, "#556b2f"), ("GHOST", 9
 TEST_PRICES = {"Gun": [0, 4, 300, 600, 900], "Player": [0, 6, 300, 600, 900]}
 # What each day of the calendar hands out, as its card says.
 DAY_REWARDS = ["Zombie mode", "500 cash", "Gun HUNTER", "1000 cash", "COMMANDO", "All guns", "All characters"]
-# Where the shop's stage may stand, far from the missions: position and yaw.
-SHOP_PLACES = [([300, 0, 300], 0), ([300, 0, 340], 90), ([340, 0, 300], 200)]
+# Where the shop's stage may stand, far from the missions: position and yaw. Its camera looks down the stage's
+# -z, so at a yaw near 180 it looks north, where its free look's orbit centres.
+SHOP_PLACES = [([300, 0, 300], 180), ([300, 0, 340], 170), ([340, 0, 300], 190)]
 MENU_STAGE = [300, 0, 200]
 # The preview characters stand here on the stage, facing its camera.
 PREVIEW_MARK = [-0.26, -1, -7.95]
+# The point the shop camera looks at and orbits under drags: beside the preview, so that it stands where the
+# shop's buttons leave room; held, the zoom button narrows the view to look closer.
+SHOP_LOOK_PIVOT = [0.6, -0.45, -7.93]
+SHOP_LOOK = "ShopData/ShopCamera#MouseLook"
 
 
 # Interface pieces --------------------------------------------------------------------------------------------
@@ -180,6 +185,10 @@ def shop_panel(fixture):
         obj("Characters", [rect((0, 0.5), size=(240, 900), position=(190, 60))], characters),
         *[button(name, caption, [call(op)], colour, rect((1, 0), size=(340, 120), position=(-220, 300)), size=52,
                  active=False) for name, caption, op, colour in actions],
+        obj("ZoomBtn", [rect((1, 0), size=(340, 110), position=(-220, 440)), {"type": "Image", "Color": "#384858"},
+                        {"type": "EventTrigger", "PointerDown": [call("ZoomingIn", target=SHOP_LOOK)],
+                         "PointerUp": [call("ResetZooming", target=SHOP_LOOK)]}],
+            [label("Label", "HOLD TO ZOOM", 40)]),
         label("Heading", "SHOP", 80, "#e8d8a0", place=rect((0.5, 1), size=(600, 130), position=(0, -80))),
         label("Cash", "", 48, "#f0d060", "middle-right", place=rect((1, 1), size=(400, 80), position=(-40, -40),
                                                                       pivot=(1, 1))),
@@ -293,11 +302,15 @@ def shop_stage(looks):
             active=False, transform={"position": PREVIEW_MARK}))
     floor = ([obj("Floor", [{"type": "MeshRenderer", "Mesh": "mesh:cylinder", "Materials": ["material:menu_floor"]}],
                   transform={"position": [-0.26, -1.05, -7.95], "scale": [2.5, 0.05, 2.5]})] if looks else [])
-    camera = obj("ShopCamera", [{"type": "Camera", "FieldOfView": 28, "Depth": 6}],
+    camera = obj("ShopCamera", [{"type": "Camera", "FieldOfView": 28, "Depth": 6},
+                                {"type": "MouseLook", "MainCamera": "ShopData/ShopCamera#Camera",
+                                 "Target": "ShopData/LookPivot", "axes": "MouseX", "minimumFOV": 18,
+                                 "maximumFOV": 28}],
                  transform={"position": [0.6, 0.1, 0], "rotation": [4, 180, 0]})
+    pivot = obj("LookPivot", transform={"position": SHOP_LOOK_PIVOT})
     places = obj("ShopPlaces", [], [obj(f"Place{i}", transform={"position": p, "rotation": [0, yaw, 0]})
                                     for i, (p, yaw) in enumerate(SHOP_PLACES)])
-    return [obj("ShopData", [], [camera, *floor, *previews], active=False), places]
+    return [obj("ShopData", [], [camera, pivot, *floor, *previews], active=False), places]
 
 
 # What the scene file needs besides the objects ----------------------------------------------------------------

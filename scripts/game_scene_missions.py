@@ -9,7 +9,10 @@ from game_missions import BOW, CROSSBOW, RIFLE, Boss, Driven
 from scene_objects import obj
 
 WEAPON_FLAGS = {RIFLE: "IsRiffle", BOW: "IsBowArrow", CROSSBOW: "IsCrossBow"}
-FAIL_VIEW = [0, 30, 0]
+# The failure camera leaves the player's eye, this high over the roof, and stops this far of the way to the
+# middle of the mission's figures and things, looking down on them as they celebrate.
+EYE_HEIGHT = 1.5
+FAIL_VIEW_SHARE = 0.6
 
 
 def spawn_position(m):
@@ -145,7 +148,7 @@ def mission(m):
     base = f"Missions/M{m.no}"
     frame = _Frame(m)
     spawn = obj("Spawn", transform={"position": spawn_position(m), "rotation": [0, m.yaw, 0]})
-    children = [spawn, obj("FailView", transform={"position": FAIL_VIEW}), _extra(m, frame)]
+    children = [spawn, obj("FailView", transform={"position": _fail_view(m, frame)}), _extra(m, frame)]
     children += [obj(f"Post{i}", transform=frame.on_roof(p.ahead, p.side, p.turn, m.place.roof))
                  for i, p in enumerate(m.walk_posts)]
     children += [_cam_trigger(frame, f"CamTrigger{i}", t, m.place.roof) for i, t in enumerate(m.cam_triggers)]
@@ -156,6 +159,19 @@ def mission(m):
         children += _driven(frame, base, v) if isinstance(v, Driven) else [_placed(frame, v)]
     children += [_placed(frame, p) for p in (*m.props, *m.targets)]
     return obj(f"M{m.no}", [_level_data(m)], children, active=False)
+
+
+def _fail_view(m, frame):
+    """Where the failure camera flies: on the line from the player's eye to the middle of what the mission
+    puts in front of him (30 m ahead when it puts nothing), chest high over the ground."""
+    spots = [(f.ahead, f.side) for f in (*m.soldiers, *m.bosses, *m.props, *m.targets, *sum(m.groups, ()))]
+    spots += [v.route[0][:2] if isinstance(v, Driven) else (v.ahead, v.side) for v in m.vehicles]
+    ahead, side = [sum(axis) / len(spots) for axis in zip(*spots)] if spots else (30.0, 0.0)
+    eye = spawn_position(m)
+    eye[1] += EYE_HEIGHT
+    middle = frame.at(ahead, side)
+    middle[1] += EYE_HEIGHT
+    return [round(e + (t - e) * FAIL_VIEW_SHARE, 3) for e, t in zip(eye, middle)]
 
 
 def _extra(m, frame):

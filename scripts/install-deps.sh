@@ -16,9 +16,9 @@ case "${1:-test}" in
   test) wanted=("${common[@]}" libgtest-dev libbenchmark-dev xvfb libclang-rt-14-dev gnuplot-nox) ;;
   play) wanted=("${common[@]}") ;;
   # emscripten's optimiser runs on Node.js with Debian's acorn; dpkg-dev unpacks Bullet's source package;
-  # the browser tests drive Debian's Chromium.
+  # the browser tests drive Debian's Chromium; the build's own test program compiles GoogleTest's sources.
   web) wanted=(cmake ninja-build emscripten node-acorn dpkg-dev libglm-dev nlohmann-json3-dev libstb-dev
-               libtinygltf-dev chromium)
+               libtinygltf-dev chromium googletest)
        command -v node >/dev/null || wanted+=(nodejs)
        command -v npm >/dev/null || wanted+=(npm) ;;
   # Blender's glTF exporter needs numpy.

@@ -15,7 +15,10 @@
 #include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/data/LoadError.h"
 #include "platform/data/SceneFile.h"
+#include "platform/data/SceneLibrary.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/FileAnalyticsSink.h"
 #include "platform/services/SpawnUrlLauncher.h"
@@ -82,6 +85,20 @@ void ShowLoadFailure(Engine& engine, const std::string& failure) {
     engine.Scenes().SetBuildList({LoadFailureScreen(failure)});
 }
 
+// A run that ends while the splash still shows has not built the game scene: its file is checked now, so
+// that a broken one never ends a short run as a success.
+void CheckGameSceneNotReached(Engine& engine, const CommandLine& line, std::string& failure) {
+    if (!failure.empty() || engine.Scenes().ActiveScene().BuildIndex() != 0) {
+        return;
+    }
+    try {
+        engine.Get<SceneLibrary>().Get(GameSceneFile(line));
+    } catch (const LoadError& error) {
+        failure = error.what();
+        ReportGameSceneFailure(failure);
+    }
+}
+
 int RunHeadless(const CommandLine& line) {
     Engine engine;
     Prepare(engine, line);
@@ -98,6 +115,10 @@ int RunHeadless(const CommandLine& line) {
     }
     if (!failure.empty()) {
         ReportGameSceneFailure(failure);
+    } else {
+        CheckGameSceneNotReached(engine, line, failure);
+    }
+    if (!failure.empty()) {
         engine.Pause();
         return 1;
     }
@@ -158,9 +179,11 @@ int RunWindow(const CommandLine& line) {
     }
     if (line.frames == 0) {
         runner->Run();
+        CheckGameSceneNotReached(engine, line, failure);
         return failure.empty() ? 0 : 1;
     }
     runner->RunFrames(line.frames);
+    CheckGameSceneNotReached(engine, line, failure);
     int status = 0;
     if (!line.screenshot.empty() && !runner->SaveScreenshot(line.screenshot)) {
         std::fprintf(stderr, "vantage: the screenshot could not be written to %s\n", line.screenshot.c_str());

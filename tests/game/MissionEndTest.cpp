@@ -75,7 +75,7 @@ TEST(MissionEnd, AFailureStoresNothingFliesTheFailureCameraAndReportsTheSameLeve
     Play(game, 0);
     game.Manager().MissionEnd(false, 1);
     game.StepSeconds(1.0f);
-    EXPECT_TRUE(game.IsShown("FailCamera")) << "the failure camera takes over";
+    EXPECT_TRUE(game.IsShown("MainCamera/FailCamera")) << "the failure camera takes over";
     EXPECT_FALSE(game.Find("MainCamera").GetComponent<Camera>()->Enabled());
     game.StepSeconds(1.05f);
     EXPECT_TRUE(game.IsShown("Canvas/Result/failPanel"));

@@ -6,6 +6,8 @@
 #include "enemies/AiController.h"
 #include "game/MyGameManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/services/Screen.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/time/Time.h"
 #include "player/FPS_Player.h"
@@ -21,6 +23,12 @@ namespace {
 
 Transform& Zone(MissionScene& game, const std::string& figure, const char* zone) {
     return game.FigureObject(figure).FindChild(zone)->GetTransform();
+}
+
+float DistanceFromLine(glm::vec3 point, glm::vec3 from, glm::vec3 to) {
+    const glm::vec3 along = glm::normalize(to - from);
+    const glm::vec3 off = point - from;
+    return glm::length(off - along * glm::dot(off, along));
 }
 
 bool ShowsResult(MissionScene& game, const char* panel) {
@@ -137,11 +145,28 @@ TEST(WholeMission, TheFailureRoadWhenThePlayerDies) {
     ASSERT_TRUE(me.DeadAlready) << "held in the soldiers' fire, the player dies";
     EXPECT_EQ(me.CurrentHealth <= 0, true);
     game.StepSeconds(1.1f);
-    EXPECT_TRUE(game.IsShown("FailCamera")) << "the failure camera takes over";
-    const glm::vec3 start = game.Find("FailCamera").GetTransform().Position();
+    ASSERT_TRUE(game.IsShown("MainCamera/FailCamera")) << "the failure camera takes over";
+    const Transform& flier = game.Find("MainCamera/FailCamera").GetTransform();
+    const glm::vec3 view = game.Find("MainCamera").GetTransform().Position();
+    const glm::vec3 goal = game.Find("Missions/M0/FailView").GetTransform().Position();
+    const glm::vec3 start = flier.Position();
+    EXPECT_LT(DistanceFromLine(start, view, goal), 0.05f)
+        << "it leaves from the player's view for the mission's";
     game.StepSeconds(0.5f);
-    EXPECT_GT(glm::length(game.Find("FailCamera").GetTransform().Position() - start), 0.5f) << "and flies";
+    EXPECT_NEAR(glm::distance(flier.Position(), start), 3.0f, 0.1f) << "and flies at 6 units a second";
     ASSERT_TRUE(StepUntilShown(game, "failPanel", 3.0f));
+    for (int frame = 0; frame < 60 * 10 && glm::distance(flier.Position(), goal) > 0.001f; ++frame) {
+        game.Step();
+    }
+    EXPECT_LT(glm::distance(flier.Position(), goal), 0.001f) << "it stops at the mission's failure view";
+    for (const char* soldier : {"Soldier0", "Soldier1"}) {
+        const glm::vec3 seen = game.Find("MainCamera/FailCamera")
+                                   .GetComponent<Camera>()
+                                   ->WorldToScreenPoint(Zone(game, soldier, "Body").Position());
+        EXPECT_TRUE(seen.z > 0.0f && seen.x > 0.0f && seen.x < static_cast<float>(Screen::Width()) &&
+                    seen.y > 0.0f && seen.y < static_cast<float>(Screen::Height()))
+            << soldier << " is in its view there, at " << seen.x << ", " << seen.y;
+    }
     EXPECT_FALSE(ShowsResult(game, "completePanel"));
     game.StepSeconds(1.1f);
     EXPECT_EQ(Reports(game), (std::vector<std::pair<AnalyticsEvent, int>>{{AnalyticsEvent::LevelStarted, 1},

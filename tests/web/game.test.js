@@ -291,12 +291,79 @@ describe('the page around the game', () => {
         return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
       };
     });
+    const asked = [];
+    context.on('request', (request) => asked.push(new URL(request.url()).pathname));
     const page = await s.open(context, app.url);
     const message = page.locator('#fatal');
     await message.waitFor({state: 'visible'});
     assert.match(await message.textContent(), /needs WebGL 2/);
-    assert.equal(await page.locator('script[src="index.js"]').count(), 0, 'the game is not even downloaded');
+    assert.deepEqual(asked.filter((name) => /^\/index\.(js|wasm|data)$/.test(name)), [],
+                     'the game is not even downloaded');
     await s.screenshot(page, 'no-webgl2');
+    await context.close();
+  });
+
+  test('the loading bar counts the bytes of the program, its code and its content as they download', async () => {
+    const context = await app.browser.newContext(s.PHONE);
+    // The bar, read every animation frame from before the page's own script runs, and whether the program
+    // has run yet (its file system is a global of index.js).
+    await context.addInitScript(() => {
+      window.barSamples = [];
+      (function watch() {
+        const fill = document.querySelector('#loading .fill');
+        if (fill) {
+          window.barSamples.push({at: performance.now(), width: parseFloat(fill.style.width) || 0,
+                                  ran: typeof window.FS !== 'undefined'});
+        }
+        if (!document.getElementById('loading') || !document.getElementById('loading').classList.contains('done')) {
+          requestAnimationFrame(watch);
+        }
+      })();
+    });
+    const page = await context.newPage();
+    // A phone's connection: the 5.8 MB take about two seconds.
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+                   {offline: false, latency: 20, downloadThroughput: 3e6, uploadThroughput: 1e6});
+    await page.goto(app.url);
+    await page.waitForFunction(() => document.getElementById('loading').classList.contains('done'), null,
+                               {timeout: 60000});
+    const {samples, ends} = await page.evaluate(() => ({
+      samples: window.barSamples,
+      ends: Math.max(...performance.getEntriesByType('resource')
+                         .filter((entry) => /\/index\.(wasm|data)$/.test(entry.name))
+                         .map((entry) => entry.responseEnd)),
+    }));
+    const widths = samples.map((sample) => sample.width);
+    assert.ok(widths.every((width, i) => i === 0 || width >= widths[i - 1]), `the bar only fills: ${widths.join(' ')}`);
+    assert.equal(widths.at(-1), 100, 'full at the first frame');
+    const downloading = samples.filter((sample) => !sample.ran && sample.width > 5 && sample.width < 90);
+    assert.ok(new Set(downloading.map((sample) => sample.width)).size >= 5,
+              `it moves in steps while the files download, before the program runs: ${widths.join(' ')}`);
+    const early = samples.filter((sample) => sample.at < ends - 50);
+    assert.ok(early.every((sample) => sample.width < 90), 'short of the download\'s end until both files are in');
+    await context.close();
+  });
+
+  test('on a phone with a notch the game stays inside the safe areas and follows them', async () => {
+    const context = await app.browser.newContext(s.PHONE);
+    const page = await s.open(context, app.url);
+    await s.toMainMenu(page);
+    assert.match(await page.getAttribute('meta[name=viewport]', 'content'), /viewport-fit=cover/);
+    assert.deepEqual((await s.state(page)).screen, [844 * 2, 390 * 2]);
+    // Held sideways, the notch and the rounded corners keep 44 CSS pixels at each side and 21 at the bottom;
+    // the change comes while the game runs, as when the phone turns.
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 0, left: 44, right: 44, bottom: 21}});
+    const inside = await s.until(page, (st) => st.screen[0] === (844 - 88) * 2);
+    assert.deepEqual(inside.screen, [(844 - 88) * 2, (390 - 21) * 2], 'the screen is what the safe areas leave');
+    const box = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+    assert.deepEqual([box.left, box.top, box.width, box.height], [44, 0, 844 - 88, 390 - 21]);
+    await s.screenshot(page, 'safe-areas');
+    // A button near the notch's side still takes the finger that presses it.
+    await s.openSettings(page);
+    await s.closeSettings(page);
     await context.close();
   });
 

@@ -11,8 +11,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/OpenAlBackend.h"
+#include "platform/app/DeviceSound.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/GlfwInputSource.h"
@@ -98,10 +97,7 @@ DesktopRunner::DesktopRunner(Engine& engine, const DesktopOptions& options)
     input_ = input.get();
     engine_.Get<InputSystem>().SetSource(std::move(input));
     if (options.sound) {
-        const AudioSystem* previous = engine_.Find<AudioSystem>();
-        const float volume = previous != nullptr ? previous->ListenerVolume() : 1.0f;
-        engine_.Install(std::make_unique<AudioSystem>(engine_, OpenAlBackend::Open()))
-            .SetListenerVolume(volume);
+        InstallDeviceSound(engine_);
     }
 
     glfwSetFramebufferSizeCallback(window_, OnFramebufferSize);

@@ -7,8 +7,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/OpenAlBackend.h"
+#include "platform/app/DeviceSound.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/BrowserInputSource.h"
@@ -73,10 +72,7 @@ WebRunner::WebRunner(Engine& engine, const WebOptions& options) : engine_(engine
     input_ = input.get();
     engine_.Get<InputSystem>().SetSource(std::move(input));
     if (options.sound) {
-        const AudioSystem* previous = engine_.Find<AudioSystem>();
-        const float volume = previous != nullptr ? previous->ListenerVolume() : 1.0f;
-        engine_.Install(std::make_unique<AudioSystem>(engine_, OpenAlBackend::Open()))
-            .SetListenerVolume(volume);
+        InstallDeviceSound(engine_);
     }
     engine_.Get<Haptics>().InstallSink(std::make_unique<WebHapticsSink>());
     engine_.Get<UrlOpener>().InstallLauncher(std::make_unique<WebUrlLauncher>());

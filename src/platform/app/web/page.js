@@ -9,8 +9,10 @@
   var status = loading.querySelector('.status');
   var notice = document.getElementById('notice');
 
+  // The first trouble is the one the player reads; what follows from it says less.
   function fatal(text) {
     var box = document.getElementById('fatal');
+    if (!box.hidden) return;
     box.querySelector('.text').textContent = text;
     box.hidden = false;
     loading.hidden = true;
@@ -96,10 +98,20 @@
     canvas: canvas,
     print: function(text) { console.log(text); },
     printErr: function(text) { console.warn(text); },
-    setStatus: function(text) {
-      // The file packager reports "Downloading data... (done/total)".
-      var match = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
-      if (match && Number(match[2]) > 0) progress(0.1 + 0.8 * Number(match[1]) / Number(match[2]), 'Loading…');
+    // The code compiled as it downloaded (below), instantiated with the program's imports.
+    instantiateWasm: function(imports, receive) {
+      code.then(function(compiled) {
+        return WebAssembly.instantiate(compiled, imports).then(function(instance) { receive(instance, compiled); });
+      }).catch(function(error) {
+        fatal('Vantage could not start in this browser (' + error + '). Reload the page to try again.');
+      });
+      return {};
+    },
+    // The content, downloaded before the program runs, so that the program does not fetch it again.
+    getPreloadedPackage: function() {
+      var bytes = contentBytes;
+      contentBytes = null;
+      return bytes;
     },
     monitorRunDependencies: function(left) {
       if (left === 0) progress(0.95, 'Starting…');
@@ -136,9 +148,78 @@
     storage: function() { return Module.vantageStorage ? Module.vantageStorage() : {state: 'opening', busy: false}; },
   });
 
+  // The program (index.js), its code (index.wasm) and its content (index.data) download side by side from
+  // the start, and the bar counts their bytes; the code compiles while it streams in. The program runs once
+  // it and the content are in. A body the server compressed counts only when it is complete, since its
+  // length as sent says nothing of the bytes read.
+  var downloads = [];
+  function showDownloads() {
+    // Until every answer has come, it is not known which bodies count in bytes.
+    if (!downloads.every(function(entry) { return entry.answered; })) return;
+    var sized = downloads.every(function(entry) { return entry.total > 0; });
+    var share = 0;
+    downloads.forEach(function(entry) {
+      share += sized ? entry.loaded : (entry.done ? 1 : 0);
+    });
+    var whole = sized ? downloads.reduce(function(sum, entry) { return sum + entry.total; }, 0) : downloads.length;
+    progress(0.05 + 0.85 * Math.min(1, share / whole), 'Loading…');
+  }
+  function download(name) {
+    var entry = {answered: false, loaded: 0, total: 0, done: false};
+    downloads.push(entry);
+    return fetch(name, {credentials: 'same-origin'}).then(function(response) {
+      if (!response.ok) throw new Error(name + ' answered ' + response.status);
+      var length = Number(response.headers.get('Content-Length'));
+      if (length > 0 && !response.headers.get('Content-Encoding')) entry.total = length;
+      entry.answered = true;
+      var type = {'Content-Type': response.headers.get('Content-Type') || ''};
+      if (!response.body) {
+        return response.arrayBuffer().then(function(bytes) {
+          entry.loaded = bytes.byteLength;
+          entry.done = true;
+          showDownloads();
+          return new Response(bytes, {headers: type});
+        });
+      }
+      var reader = response.body.getReader();
+      return new Response(new ReadableStream({
+        pull: function(controller) {
+          return reader.read().then(function(step) {
+            if (step.done) {
+              entry.done = true;
+              controller.close();
+            } else {
+              entry.loaded += step.value.byteLength;
+              controller.enqueue(step.value);
+            }
+            showDownloads();
+          });
+        },
+      }), {headers: type});
+    });
+  }
+  var failedDownload = function() {
+    fatal('The game could not be downloaded. Check the connection and reload the page.');
+  };
+  var program = download('index.js').then(function(response) { return response.text(); });
+  var codeFile = download('index.wasm');
+  codeFile.catch(failedDownload);
+  var code = codeFile.then(function(response) {
+    if (WebAssembly.compileStreaming && /^application\/wasm/.test(response.headers.get('Content-Type'))) {
+      return WebAssembly.compileStreaming(response);
+    }
+    return response.arrayBuffer().then(function(bytes) { return WebAssembly.compile(bytes); });
+  });
+  // A code that does not compile is reported when the program asks for it (instantiateWasm).
+  code.catch(function() {});
+  var contentBytes = null;
+  var content = download('index.data').then(function(response) { return response.arrayBuffer(); });
   progress(0.05, 'Loading…');
-  var script = document.createElement('script');
-  script.src = 'index.js';
-  script.onerror = function() { fatal('The game could not be downloaded. Check the connection and reload the page.'); };
-  document.body.appendChild(script);
+  Promise.all([program, content]).then(function(files) {
+    if (window.performance && performance.mark) performance.mark('vantage-downloaded');
+    contentBytes = files[1];
+    var script = document.createElement('script');
+    script.textContent = files[0];
+    document.body.appendChild(script);
+  }, failedDownload);
 })();
