@@ -24,8 +24,8 @@ const char* ArgKindName(ArgKind kind) {
     return "?";
 }
 
-ComponentType::ComponentType(std::string name, std::type_index type, Factory factory)
-    : name_(std::move(name)), type_(type), factory_(std::move(factory)) {}
+ComponentType::ComponentType(std::string name, std::type_index type, Factory factory, Renewer renew)
+    : name_(std::move(name)), type_(type), factory_(std::move(factory)), renew_(renew) {}
 
 ComponentType::~ComponentType() = default;
 

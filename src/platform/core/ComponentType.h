@@ -31,6 +31,9 @@ struct FieldInfo {
     // Only when a fault is reported: whether `address` (a faulting reference or list) lies in this field
     // of `target` (the most-derived object); appends the rest of its path ("[2]", ".Enemies[0]") if so.
     std::function<bool(const void* target, const void* address, std::string& path)> locate;
+    // Lists only: keeps the room of this field of `target` aside (`keep`), or gives it back emptied, so that
+    // a component made afresh in the same place (a pooled copy) fills its list without allocating.
+    std::function<void(void* target, bool keep)> keepRoom;
 };
 
 struct Operation {
@@ -46,13 +49,18 @@ inline constexpr int kFramePhaseCount = 4;
 class ComponentType {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
+    // Turns a component of this type back into a freshly made one in the same place (a new id, every member
+    // as its constructor leaves it); the engine puts back what it owns (object, type).
+    using Renewer = void (*)(Component&);
 
-    ComponentType(std::string name, std::type_index type, Factory factory);
+    ComponentType(std::string name, std::type_index type, Factory factory, Renewer renew = nullptr);
     ~ComponentType();
 
     const std::string& Name() const { return name_; }
     std::type_index CppType() const { return type_; }
     std::unique_ptr<Component> Create() const { return factory_(); }
+    // Null for abstract types.
+    void Renew(Component& component) const { renew_(component); }
     // One instance kept for questions about the type (is it derived from X?); null for abstract types.
     const Component* Prototype() const;
 
@@ -72,6 +80,7 @@ private:
     std::string name_;
     std::type_index type_;
     Factory factory_;
+    Renewer renew_;
     std::vector<FieldInfo> fields_;
     std::vector<Operation> operations_;
     mutable std::unique_ptr<Component> prototype_;

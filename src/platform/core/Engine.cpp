@@ -1,7 +1,6 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/HookRunner.h"
@@ -25,6 +24,7 @@ Engine::Engine() : previous_(current), scheduler_(clock_), scenes_(*this) {
 
 Engine::~Engine() {
     scenes_.Clear();
+    pool_.Clear();
     current = previous_;
 }
 
@@ -179,19 +179,27 @@ void Engine::ResumeActivation(const std::vector<GameObject*>& roots) {
     if (--activationSuspended_ > 0) {
         return;
     }
-    std::function<void(GameObject&)> activate = [&](GameObject& object) {
-        if (!object.ActiveInHierarchy()) {
-            return;
-        }
-        object.SyncComponents();
-        for (int i = 0; i < object.GetTransform().ChildCount(); ++i) {
-            activate(object.GetTransform().GetChild(i).GetGameObject());
-        }
-    };
     // Copied: an Awake may create objects and grow the list it came from.
     const std::vector<GameObject*> list = roots;
     for (GameObject* root : list) {
-        activate(*root);
+        Activate(*root);
+    }
+}
+
+void Engine::ResumeActivation(GameObject& root) {
+    if (--activationSuspended_ > 0) {
+        return;
+    }
+    Activate(root);
+}
+
+void Engine::Activate(GameObject& object) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    object.SyncComponents();
+    for (int i = 0; i < object.GetTransform().ChildCount(); ++i) {
+        Activate(object.GetTransform().GetChild(i).GetGameObject());
     }
 }
 
@@ -258,6 +266,7 @@ void Engine::DestroyNow(GameObject& object) {
             RemoveComponent(o->ComponentAt(i));
         }
         std::unique_ptr<GameObject> freed = o->GetScene().Release(*o);
+        pool_.Keep(freed);
     }
     doomed_.resize(first);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/ComponentType.h"
+#include "platform/core/ObjectPool.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Subsystem.h"
 #include "platform/time/Random.h"
@@ -74,6 +75,10 @@ public:
     // the loader uses this so that a component's fields are all set before its Awake.
     void SuspendActivation() { ++activationSuspended_; }
     void ResumeActivation(const std::vector<GameObject*>& roots);
+    void ResumeActivation(GameObject& root);
+
+    // Template copies kept after destruction for the next copy (Instantiate).
+    ObjectPool& Pool() { return pool_; }
     bool ActivationSuspended() const { return activationSuspended_ > 0; }
 
     // Called by components as they are made and destroyed.
@@ -95,6 +100,7 @@ private:
     void ProcessDestroys();
     void DestroyComponentNow(Component& component);
     void CompactComponents();
+    void Activate(GameObject& object);
 
     struct PendingDestroy {
         ObjectId object;
@@ -108,6 +114,7 @@ private:
     RandomSource random_;
     std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
     SceneManager scenes_;
+    ObjectPool pool_;
     // Per phase, the components it visits, in the order they were made: Start the ones not yet started, the
     // hook phases the ones whose type may have that hook. Leaving one leaves a null, gone at frame end.
     std::array<std::vector<Component*>, kFramePhaseCount> phases_;

@@ -19,6 +19,32 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() = default;
 
+void GameObject::Retire() {
+    Reissue();
+    for (const auto& c : components_) {
+        c->Reissue();
+    }
+    transform_->parent_ = nullptr;
+    transform_->children_.clear();
+}
+
+void GameObject::Renew(Scene& scene, const std::string& name) {
+    scene_ = &scene;
+    name_ = name;
+    tag_ = "Untagged";
+    layer_ = 0;
+    activeSelf_ = true;
+    activeInHierarchy_ = false;
+    destroying_ = false;
+    for (const auto& c : components_) {
+        const ComponentType& type = c->Type();
+        type.Renew(*c);
+        c->owner_ = this;
+        c->type_ = &type;
+        scene.GetEngine().AddComponent(*c);
+    }
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;

@@ -29,6 +29,8 @@ public:
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    // From the start of its destruction hooks on.
+    bool IsBeingDestroyed() const { return destroying_; }
     // Runs Awake and OnEnable, or OnDisable, of the components concerned before it returns.
     void SetActive(bool active);
 
@@ -74,8 +76,13 @@ private:
     friend class Engine;
     friend class Component;
     friend class SceneManager;
+    friend class ObjectPool;
 
     GameObject(Scene& scene, std::string name);
+    // A kept template copy (ObjectPool): new ids for the object and its components, no parent, no children.
+    void Retire();
+    // Back from the pool as a fresh object of `scene`, not yet in it: every component made afresh in place.
+    void Renew(Scene& scene, const std::string& name);
     // Brings OnEnable/OnDisable, Awake and routine stops in line with the active state of this subtree.
     void RefreshActivation(bool parentActive);
     void SyncComponents();
@@ -88,7 +95,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
-    std::size_t sceneSlot_ = 0;  // where the scene keeps it
+    std::size_t sceneSlot_ = 0;     // where the scene keeps it
+    const void* origin_ = nullptr;  // the definition of a pooled template copy
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
 };

@@ -23,6 +23,7 @@ public:
     void Add(T item) { items_.push_back(std::move(item)); }
     void Clear() { items_.clear(); }
     void Resize(int count) { items_.resize(static_cast<std::size_t>(count)); }
+    void Swap(List& other) noexcept { items_.swap(other.items_); }
 
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }

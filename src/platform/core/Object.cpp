@@ -46,6 +46,11 @@ Object::~Object() {
     r.free.push_back(id_.slot);
 }
 
+void Object::Reissue() noexcept {
+    Slot& s = TheRegistry().slots[id_.slot];
+    id_.generation = ++s.generation;
+}
+
 Object* Object::Find(ObjectId id) noexcept {
     Registry& r = TheRegistry();
     if (id.slot == 0 || id.slot >= r.slots.size()) {

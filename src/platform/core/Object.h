@@ -27,6 +27,10 @@ protected:
     Object();
     virtual ~Object();
 
+    // A new id on the same slot, for an object that is reused (a pooled copy): references to it by its
+    // old id go stale as if it had been destroyed.
+    void Reissue() noexcept;
+
 private:
     ObjectId id_;
 };

@@ -21,16 +21,19 @@ Scene::~Scene() {
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     Scene& home = parent != nullptr ? parent->GetGameObject().GetScene() : *this;
-    std::unique_ptr<GameObject> made(new GameObject(home, std::move(name)));
+    return home.Insert(std::unique_ptr<GameObject>(new GameObject(home, std::move(name))), parent);
+}
+
+GameObject& Scene::Insert(std::unique_ptr<GameObject> made, Transform* parent) {
     GameObject& object = *made;
-    object.sceneSlot_ = home.objects_.size();
-    home.objects_.push_back(std::move(made));
+    object.sceneSlot_ = objects_.size();
+    objects_.push_back(std::move(made));
     if (parent != nullptr) {
         object.transform_->parent_ = parent;
         parent->children_.push_back(object.transform_);
         object.activeInHierarchy_ = parent->GetGameObject().ActiveInHierarchy();
     } else {
-        home.roots_.push_back(&object);
+        roots_.push_back(&object);
         object.activeInHierarchy_ = true;
     }
     return object;

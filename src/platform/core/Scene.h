@@ -36,6 +36,10 @@ private:
     friend class Transform;
     friend class Engine;
 
+    friend class ObjectPool;
+
+    // Takes a new or renewed object in, at the end of the roots or of the parent's children.
+    GameObject& Insert(std::unique_ptr<GameObject> made, Transform* parent);
     std::unique_ptr<GameObject> Release(GameObject& object);
     void Adopt(std::unique_ptr<GameObject> object);
     void AddRoot(GameObject& object);

@@ -174,6 +174,8 @@ void SceneManager::Swap(std::unique_ptr<Scene> next) {
         engine_.DestroyNow(*active_->Roots().back());
     }
     active_ = std::move(next);
+    // Copies kept for reuse go with the scene that made them.
+    engine_.Pool().Clear();
     engine_.ResumeActivation(active_->Roots());
 }
 

@@ -85,6 +85,14 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
+    friend class TypeRegistry;
+
+    // A pooled copy's transform keeps the room its children took.
+    std::vector<Transform*> KeepForReuse() { return std::move(children_); }
+    void Reuse(std::vector<Transform*>&& children) {
+        children_ = std::move(children);
+        children_.clear();
+    }
 
     // Marks this subtree's world placement stale and stamps it moved.
     void Moved();

@@ -19,7 +19,7 @@ Types& TheTypes() {
 }  // namespace
 
 const ComponentType& TypeRegistry::Add(const std::type_info& type, ComponentType::Factory factory,
-                                       void (*describe)(ComponentType&)) {
+                                       ComponentType::Renewer renew, void (*describe)(ComponentType&)) {
     Types& types = TheTypes();
     auto found = types.byType.find(type);
     if (found != types.byType.end()) {
@@ -30,12 +30,20 @@ const ComponentType& TypeRegistry::Add(const std::type_info& type, ComponentType
     if (name.find('<') == std::string::npos && name.rfind("::") != std::string::npos) {
         name = name.substr(name.rfind("::") + 2);
     }
-    auto made = std::make_unique<ComponentType>(name, type, std::move(factory));
+    auto made = std::make_unique<ComponentType>(name, type, std::move(factory), renew);
     ComponentType& ref = *made;
     types.byType.emplace(type, std::move(made));
     describe(ref);
     types.byName.emplace(ref.Name(), &ref);
     return ref;
+}
+
+void TypeRegistry::KeepListRooms(const std::vector<FieldInfo>& fields, void* target, bool keep) {
+    for (const FieldInfo& field : fields) {
+        if (field.keepRoom) {
+            field.keepRoom(target, keep);
+        }
+    }
 }
 
 const ComponentType* TypeRegistry::Find(std::string_view name) {

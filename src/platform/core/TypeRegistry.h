@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
@@ -16,7 +17,7 @@ public:
     // The description of T, made on first use from T::Describe (inherited from Component when T has none).
     template <class T>
     static const ComponentType& Of() {
-        static const ComponentType& type = Add(typeid(T), &Make<T>, &T::Describe);
+        static const ComponentType& type = Add(typeid(T), &Make<T>, &Renew<T>, &T::Describe);
         return type;
     }
 
@@ -34,8 +35,31 @@ private:
         }
     }
 
+    // Destroyed and made again in place; its scene-set lists keep their room. A type that keeps other buffers
+    // or engine-side resources across reuse (particles, physics bodies) gives `Kept KeepForReuse()`, called
+    // before, and `void Reuse(Kept&&)`, called on the new one; whatever it keeps must be as good as new to
+    // it.
+    template <class T>
+    static void Renew(Component& component) {
+        if constexpr (!std::is_abstract_v<T>) {
+            T& old = static_cast<T&>(component);
+            const std::vector<FieldInfo>& fields = component.Type().Fields();
+            KeepListRooms(fields, &component, true);
+            if constexpr (requires(T & t) { t.KeepForReuse(); }) {
+                auto kept = old.KeepForReuse();
+                std::destroy_at(&old);
+                std::construct_at(&old)->Reuse(std::move(kept));
+            } else {
+                std::destroy_at(&old);
+                std::construct_at(&old);
+            }
+            KeepListRooms(fields, &component, false);
+        }
+    }
+
+    static void KeepListRooms(const std::vector<FieldInfo>& fields, void* target, bool keep);
     static const ComponentType& Add(const std::type_info& type, ComponentType::Factory factory,
-                                    void (*describe)(ComponentType&));
+                                    ComponentType::Renewer renew, void (*describe)(ComponentType&));
 };
 
 }  // namespace vantage

@@ -135,6 +135,11 @@ bool LocateIn(const M& field, const void* address, std::string& path) {
 }
 
 // The field `member` of T, as a component type or a record lists it.
+template <class M>
+struct IsList : std::false_type {};
+template <class X>
+struct IsList<List<X>> : std::true_type {};
+
 template <class T, class M>
 FieldInfo MakeField(const char* name, M T::*member) {
     auto parse = [member](const nlohmann::json& v, FieldParser& parser) -> FieldWrite {
@@ -152,7 +157,17 @@ FieldInfo MakeField(const char* name, M T::*member) {
     auto locate = [member](const void* target, const void* address, std::string& path) {
         return LocateIn(static_cast<const T*>(target)->*member, address, path);
     };
-    return {name, FieldCodec<M>::Kind(), std::move(parse), std::move(locate)};
+    FieldInfo info{name, FieldCodec<M>::Kind(), std::move(parse), std::move(locate), {}};
+    if constexpr (IsList<M>::value) {
+        info.keepRoom = [member, room = std::make_shared<M>()](void* target, bool keep) {
+            M& field = static_cast<T*>(target)->*member;
+            field.Swap(*room);
+            if (!keep) {
+                field.Clear();
+            }
+        };
+    }
+    return info;
 }
 
 // References are scene paths: "Path/To/Object", or "Path/To/Object#ComponentType"; null for none.

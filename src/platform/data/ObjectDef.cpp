@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/data/FieldParser.h"
@@ -29,6 +30,38 @@ const ObjectDef* ObjectDef::FindChild(std::string_view path) const {
     return at;
 }
 
+namespace {
+// Whether a kept copy still has, in order, the components of its definition.
+bool FitsDefinition(const GameObject& object, const void* origin) {
+    const auto& components = static_cast<const ObjectDef*>(origin)->components;
+    if (object.ComponentCount() != static_cast<int>(components.size()) + 1) {
+        return false;
+    }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (&object.ComponentAt(static_cast<int>(i) + 1).Type() != components[i].type) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+ObjectBuild::ObjectBuild(Scene& scene, TemplateCopy) : scene_(scene), copy_(true) {
+    pending_.swap(SparePending());
+}
+
+ObjectBuild::~ObjectBuild() {
+    if (copy_) {
+        pending_.clear();
+        SparePending().swap(pending_);
+    }
+}
+
+std::vector<ObjectBuild::Pending>& ObjectBuild::SparePending() {
+    static std::vector<Pending> spare;
+    return spare;
+}
+
 GameObject& ObjectBuild::Add(const ObjectDef& def, Transform* parent) {
     GameObject& object = Create(def, parent);
     for (const ObjectDef& child : def.children) {
@@ -45,15 +78,22 @@ GameObject& ObjectBuild::AddAlone(const ObjectDef& def, Transform* parent) {
 }
 
 GameObject& ObjectBuild::Create(const ObjectDef& def, Transform* parent) {
-    GameObject& object = scene_.CreateObject(def.name, parent);
+    ObjectPool& pool = scene_.GetEngine().Pool();
+    GameObject* kept = copy_ ? pool.Reuse(&def, scene_, def.name, parent, &FitsDefinition) : nullptr;
+    GameObject& object = kept != nullptr ? *kept : scene_.CreateObject(def.name, parent);
+    if (copy_) {
+        ObjectPool::Mark(object, &def);
+    }
     object.SetTag(def.tag);
     object.SetLayer(def.layer);
     Transform& transform = object.GetTransform();
     transform.SetLocalPosition(def.position);
     transform.SetLocalRotation(def.rotation);
     transform.SetLocalScale(def.scale);
-    for (const ComponentDef& c : def.components) {
-        Component& component = object.AddComponent(*c.type);
+    for (std::size_t i = 0; i < def.components.size(); ++i) {
+        const ComponentDef& c = def.components[i];
+        Component& component =
+            kept != nullptr ? object.ComponentAt(static_cast<int>(i) + 1) : object.AddComponent(*c.type);
         component.SetEnabled(c.enabled);
         pending_.push_back({&component, &c});
     }

@@ -47,6 +47,13 @@ struct ObjectDef {
 class ObjectBuild {
 public:
     explicit ObjectBuild(Scene& scene) : scene_(scene) {}
+    // Template copies: every object is marked for the engine's pool and made from a kept copy when there is
+    // one (ObjectPool); the list of fields to write is one kept for the next copy.
+    struct TemplateCopy {};
+    ObjectBuild(Scene& scene, TemplateCopy);
+    ~ObjectBuild();
+    ObjectBuild(const ObjectBuild&) = delete;
+    ObjectBuild& operator=(const ObjectBuild&) = delete;
     GameObject& Add(const ObjectDef& def, Transform* parent);
     void WriteFields();
 
@@ -67,7 +74,10 @@ private:
     GameObject& Create(const ObjectDef& def, Transform* parent);
     void Write(const Pending& p);
 
+    static std::vector<Pending>& SparePending();
+
     Scene& scene_;
+    bool copy_ = false;
     std::vector<Pending> pending_;
     std::size_t written_ = 0;
 };

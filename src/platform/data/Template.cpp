@@ -18,7 +18,7 @@ GameObject& Instantiate(const Asset<Template>& original, Transform* parent) {
     Engine& engine = Engine::Current();
     Scene& scene = parent != nullptr ? parent->GetGameObject().GetScene() : engine.Scenes().ActiveScene();
     engine.SuspendActivation();
-    ObjectBuild build(scene);
+    ObjectBuild build(scene, ObjectBuild::TemplateCopy{});
     GameObject* root = nullptr;
     try {
         root = &build.Add(source.root, parent);
@@ -27,7 +27,7 @@ GameObject& Instantiate(const Asset<Template>& original, Transform* parent) {
         engine.ResumeActivation({});
         throw;
     }
-    engine.ResumeActivation({root});
+    engine.ResumeActivation(*root);
     return *root;
 }
 

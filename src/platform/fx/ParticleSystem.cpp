@@ -45,13 +45,18 @@ void ParticleSystem::ForEachSystem(bool withChildren, F&& action) {
         action(*this);
         return;
     }
-    std::vector<ParticleSystem*> systems;
+    // One list for every call, each using its own end of it, so that bursts of effects allocate nothing.
+    thread_local std::vector<ParticleSystem*> systems;
+    const std::size_t first = systems.size();
     GetGameObject().GetComponentsInChildren<ParticleSystem>(systems);
-    for (ParticleSystem* system : systems) {
+    const std::size_t end = systems.size();
+    for (std::size_t i = first; i < end; ++i) {
+        ParticleSystem* system = systems[i];
         if (system == this || system->IsActiveAndEnabled()) {
             action(*system);
         }
     }
+    systems.resize(first);
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -113,6 +113,14 @@ private:
     double emissionDue_ = 0.0;
     std::uint32_t random_ = 0;
     std::vector<Particle> particles_;
+
+    // A pooled copy keeps the room its particles took.
+    friend class TypeRegistry;
+    std::vector<Particle> KeepForReuse() { return std::move(particles_); }
+    void Reuse(std::vector<Particle>&& particles) {
+        particles_ = std::move(particles);
+        particles_.clear();
+    }
 };
 
 }  // namespace vantage

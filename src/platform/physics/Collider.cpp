@@ -20,6 +20,23 @@ Collider::~Collider() {
     }
 }
 
+Collider::Kept::Kept(std::unique_ptr<btCollisionShape> shape, glm::vec3 shapeScale,
+                     std::unique_ptr<btCollisionObject> object)
+    : shape(std::move(shape)), shapeScale(shapeScale), object(std::move(object)) {}
+Collider::Kept::Kept(Kept&&) noexcept = default;
+Collider::Kept::~Kept() = default;
+
+Collider::Kept Collider::KeepForReuse() {
+    return Kept(std::move(shape_), shapeScale_, std::move(object_));
+}
+
+void Collider::Reuse(Kept&& kept) {
+    shape_ = std::move(kept.shape);
+    shapeScale_ = kept.shapeScale;
+    object_ = std::move(kept.object);
+    reused_ = object_ != nullptr;
+}
+
 void Collider::SetTrigger(bool trigger) {
     if (isTrigger_ == trigger) {
         return;

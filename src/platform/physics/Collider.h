@@ -38,6 +38,9 @@ protected:
     // The shape at the given world scale, centred on the shape's own centre; null when there is nothing
     // to collide with.
     virtual std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) = 0;
+    // Gives `shape`, made by MakeShape at this scale, this collider's dimensions now; false when the shape
+    // must be made again instead.
+    virtual bool Refit(btCollisionShape&, const glm::vec3&) { return false; }
     // Where the shape's centre is, in the object's own space before its scale.
     virtual glm::vec3 LocalCenter() const { return glm::vec3(0.0f); }
     // For setters of the shape's dimensions: the world gets the new shape at once.
@@ -49,7 +52,22 @@ private:
     friend class PhysicsWorld;
     friend class ContactTracker;
 
+    friend class TypeRegistry;
+
     enum class Placement { Outside, Alone, InBody };
+
+    // A pooled copy keeps its Bullet object and shape, which the world makes as good as new.
+    struct Kept {
+        Kept(std::unique_ptr<btCollisionShape> shape, glm::vec3 shapeScale,
+             std::unique_ptr<btCollisionObject> object);
+        Kept(Kept&&) noexcept;
+        ~Kept();
+        std::unique_ptr<btCollisionShape> shape;
+        glm::vec3 shapeScale;
+        std::unique_ptr<btCollisionObject> object;
+    };
+    Kept KeepForReuse();
+    void Reuse(Kept&& kept);
 
     PhysicsWorld* world_ = nullptr;
     Rigidbody* body_ = nullptr;
@@ -62,6 +80,7 @@ private:
     // The transform's move stamp when pose_ was taken: an unchanged stamp needs no look.
     std::uint64_t seenStamp_ = 0;
     std::unique_ptr<btCollisionObject> object_;
+    bool reused_ = false;  // object_ is a kept one, to be made afresh when it enters the world
 };
 
 }  // namespace vantage

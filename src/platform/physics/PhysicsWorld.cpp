@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
@@ -233,13 +234,23 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     collider.slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
     watched_.push_back({&collider.GetTransform(), 0});
-    if (!collider.object_) {
-        collider.object_ = std::make_unique<btCollisionObject>();
+    if (!collider.object_ || collider.reused_) {
+        if (collider.object_) {
+            // A pooled copy's object is made again in its own memory, as good as new.
+            std::destroy_at(collider.object_.get());
+            std::construct_at(collider.object_.get());
+        } else {
+            collider.object_ = std::make_unique<btCollisionObject>();
+        }
+        collider.reused_ = false;
         collider.object_->setUserPointer(&collider);
         collider.object_->setUserIndex(kColliderTag);
     }
-    // Its dimensions, scale or body may have changed while it was out.
-    collider.shape_.reset();
+    // Its dimensions, scale or body may have changed while it was out: a shape that can take its new
+    // dimensions in place does, any other is made again.
+    if (collider.shape_ && !collider.Refit(*collider.shape_, collider.shapeScale_)) {
+        collider.shape_.reset();
+    }
     Attach(collider, FindBody(collider));
     Place(collider);
     if (collider.placement_ == Collider::Placement::InBody) {
@@ -289,11 +300,19 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     body.world_ = this;
     body.slot_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
-    if (!body.body_) {
-        // No tree over the children: a body has a few colliders, and the tree allocates for each one.
-        body.compound_ = std::make_unique<btCompoundShape>(false);
+    if (!body.body_ || body.reused_) {
         btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &bullet_->empty);
-        body.body_ = std::make_unique<btRigidBody>(info);
+        if (body.body_) {
+            // A pooled copy's body is made again in its own memory, as good as new; its compound is empty,
+            // since every collider left it as it went out of the world.
+            std::destroy_at(body.body_.get());
+            std::construct_at(body.body_.get(), info);
+        } else {
+            // No tree over the children: a body has a few colliders, and the tree allocates for each one.
+            body.compound_ = std::make_unique<btCompoundShape>(false);
+            body.body_ = std::make_unique<btRigidBody>(info);
+        }
+        body.reused_ = false;
         body.body_->setUserPointer(&body);
         body.body_->setUserIndex(kBodyTag);
         // Bodies never sleep: a sleeping body would not notice scenery that moves or goes away under it.
@@ -304,9 +323,9 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     body.body_->setLinearVelocity(btVector3(0, 0, 0));
     body.body_->setAngularVelocity(btVector3(0, 0, 0));
     // Colliders already in the world below this object whose nearest body this now is.
-    std::vector<Collider*> below;
-    body.GetGameObject().GetComponentsInChildren<Collider>(below);
-    for (Collider* collider : below) {
+    moving_.clear();
+    body.GetGameObject().GetComponentsInChildren<Collider>(moving_);
+    for (Collider* collider : moving_) {
         if (collider->world_ == this && collider->body_ != &body && FindBody(*collider) == &body) {
             Reattach(*collider);
         }
@@ -322,18 +341,23 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
         bullet_->world.removeRigidBody(body.body_.get());
         body.inWorld_ = false;
     }
-    std::vector<Collider*> attached;
-    attached.swap(body.colliders_);
+    moving_.assign(body.colliders_.begin(), body.colliders_.end());
+    body.colliders_.clear();
     Rigidbody* last = bodies_.back();
     bodies_[static_cast<std::size_t>(body.slot_)] = last;
     last->slot_ = body.slot_;
     bodies_.pop_back();
     body.slot_ = -1;
     body.world_ = nullptr;
-    // Its colliders go to the next body up, or stand alone.
-    for (Collider* collider : attached) {
+    // Its colliders go to the next body up, or stand alone; those going out of the world with it (their
+    // object is leaving) just leave the body.
+    for (Collider* collider : moving_) {
         Unplace(*collider);
         collider->body_ = nullptr;
+        const GameObject& object = collider->GetGameObject();
+        if (!object.ActiveInHierarchy() || object.IsBeingDestroyed()) {
+            continue;
+        }
         collider->shape_.reset();
         Attach(*collider, FindBody(*collider));
         Place(*collider);
@@ -389,7 +413,11 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
         return;
     }
     btRigidBody& rigid = *body.body_;
-    if (body.inWorld_) {
+    // A body that stays in the world keeps its broadphase entry: only the pairs made for its old shape go.
+    const bool stays = body.inWorld_ && body.world_ == this && !body.isKinematic_;
+    if (stays) {
+        ForgetPairs(rigid);
+    } else if (body.inWorld_) {
         bullet_->world.removeRigidBody(&rigid);
         body.inWorld_ = false;
     }
@@ -415,7 +443,13 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
         rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rigid.setGravity(btVector3(0, 0, 0));
     }
-    if (body.world_ == this && !body.isKinematic_) {
+    if (stays) {
+        // What adding it to the world would do: the world's gravity, and its bounds for the new shape.
+        if (body.useGravity_) {
+            rigid.setGravity(bullet_->world.getGravity());
+        }
+        bullet_->world.updateSingleAabb(&rigid);
+    } else if (body.world_ == this && !body.isKinematic_) {
         bullet_->world.addRigidBody(&rigid, kDynamicGroup, kAllGroups);
         body.inWorld_ = true;
     }
@@ -512,12 +546,11 @@ void PhysicsWorld::Unplace(Collider& collider) {
             break;
         case Collider::Placement::InBody: {
             Rigidbody& body = *collider.body_;
-            // A body whose shape this is leaves the world until RefreshBody gives it its new shape, so that
-            // Bullet never holds a pair made for a shape that is gone.
+            // A body whose shape this is drops its pairs and holds no shape until RefreshBody gives it its
+            // new one, so that Bullet never holds a pair made for a shape that is gone.
             if (body.body_->getCollisionShape() == collider.shape_.get()) {
                 if (body.inWorld_) {
-                    bullet_->world.removeRigidBody(body.body_.get());
-                    body.inWorld_ = false;
+                    ForgetPairs(*body.body_);
                 }
                 body.body_->setCollisionShape(&bullet_->empty);
             }
@@ -528,6 +561,11 @@ void PhysicsWorld::Unplace(Collider& collider) {
             break;
     }
     collider.placement_ = Collider::Placement::Outside;
+}
+
+void PhysicsWorld::ForgetPairs(btRigidBody& rigid) {
+    bullet_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(rigid.getBroadphaseHandle(),
+                                                                       &bullet_->dispatcher);
 }
 
 void PhysicsWorld::Teleport(Rigidbody& body, const Pose& pose) {

@@ -14,6 +14,7 @@
 #include "platform/physics/RaycastHit.h"
 
 class btDiscreteDynamicsWorld;
+class btRigidBody;
 
 namespace vantage {
 
@@ -68,6 +69,8 @@ private:
     void Place(Collider& collider);
     void Unplace(Collider& collider);
     void Teleport(Rigidbody& body, const Pose& pose);
+    // Drops the pairs (and their collision algorithms) of a body in the world whose shape changes.
+    void ForgetPairs(btRigidBody& rigid);
     void SyncTransforms();
     void WriteBack();
 
@@ -83,6 +86,8 @@ private:
     std::vector<Watched> watched_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> strays_;
+    // Reused lists of colliders that a body gains or gives up, so that bodies come and go without allocating.
+    std::vector<Collider*> moving_;
     ContactTracker contacts_;
 };
 

@@ -24,6 +24,24 @@ Rigidbody::~Rigidbody() {
     }
 }
 
+Rigidbody::Kept::Kept(std::unique_ptr<btCompoundShape> compound, std::unique_ptr<btRigidBody> body,
+                      std::vector<Collider*> colliders)
+    : compound(std::move(compound)), body(std::move(body)), colliders(std::move(colliders)) {}
+Rigidbody::Kept::Kept(Kept&&) noexcept = default;
+Rigidbody::Kept::~Kept() = default;
+
+Rigidbody::Kept Rigidbody::KeepForReuse() {
+    return Kept(std::move(compound_), std::move(body_), std::move(colliders_));
+}
+
+void Rigidbody::Reuse(Kept&& kept) {
+    compound_ = std::move(kept.compound);
+    body_ = std::move(kept.body);
+    colliders_ = std::move(kept.colliders);
+    colliders_.clear();
+    reused_ = body_ != nullptr;
+}
+
 void Rigidbody::Describe(ComponentType& type) {
     TypeBuilder<Rigidbody>(type)
         .Field("Mass", &Rigidbody::mass_)

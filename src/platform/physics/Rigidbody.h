@@ -84,8 +84,23 @@ private:
     friend class PhysicsWorld;
     friend class ContactTracker;
 
+    friend class TypeRegistry;
+
     bool IsSimulated() const { return inWorld_; }
     void ApplyConstraints();
+
+    // A pooled copy keeps its Bullet body and compound, which the world makes as good as new.
+    struct Kept {
+        Kept(std::unique_ptr<btCompoundShape> compound, std::unique_ptr<btRigidBody> body,
+             std::vector<Collider*> colliders);
+        Kept(Kept&&) noexcept;
+        ~Kept();
+        std::unique_ptr<btCompoundShape> compound;
+        std::unique_ptr<btRigidBody> body;
+        std::vector<Collider*> colliders;
+    };
+    Kept KeepForReuse();
+    void Reuse(Kept&& kept);
 
     float mass_ = 1.0f;
     bool isKinematic_ = false;
@@ -104,6 +119,7 @@ private:
     // Declared before the body, which points at it.
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btRigidBody> body_;
+    bool reused_ = false;  // body_ is a kept one, to be made afresh when it enters the world
 };
 
 }  // namespace vantage

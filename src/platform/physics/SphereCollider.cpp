@@ -26,9 +26,19 @@ void SphereCollider::SetRadius(float radius) {
     RebuildShape();
 }
 
+namespace {
+float ScaledRadius(float radius, const glm::vec3& scale) {
+    return std::abs(radius) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
+}  // namespace
+
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(const glm::vec3& scale) {
-    const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-    return std::make_unique<btSphereShape>(std::abs(radius_) * largest);
+    return std::make_unique<btSphereShape>(ScaledRadius(radius_, scale));
+}
+
+bool SphereCollider::Refit(btCollisionShape& shape, const glm::vec3& scale) {
+    static_cast<btSphereShape&>(shape).setUnscaledRadius(ScaledRadius(radius_, scale));
+    return true;
 }
 
 }  // namespace vantage

@@ -16,6 +16,7 @@ public:
 
 protected:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
+    bool Refit(btCollisionShape& shape, const glm::vec3& scale) override;
     glm::vec3 LocalCenter() const override { return center_; }
 
 private:
