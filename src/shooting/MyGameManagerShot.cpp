@@ -18,6 +18,7 @@
 #include "shooting/Exploded.h"
 #include "shooting/HitPart.h"
 #include "shooting/HitPartZombie.h"
+#include "shooting/ImpactEffect.h"
 #include "shooting/ObjectMoverAI.h"
 #include "shooting/StaticEnemy.h"
 #include "shooting/TargetHitPart.h"
@@ -27,13 +28,6 @@ namespace vantage {
 namespace {
 // The sniper's reach: anything farther is out of the shot's range.
 constexpr float kShotRange = 350.0f;
-
-// Impact effects by kind (the order of HitEffects in the scene).
-constexpr int kSceneryEffect = 0;
-constexpr int kTargetEffect = 1;
-constexpr int kWoodEffect = 2;
-constexpr int kTreeEffect = 3;
-constexpr int kWaterEffect = 7;
 
 bool IsBowOrCrossBow(const LevelData& mission) {
     return mission.IsBowArrow || mission.IsCrossBow;
@@ -85,32 +79,32 @@ void MyGameManager::DispatchShot(GameObject& target, glm::vec3 point) {
         }
         return;
     }
-    int effect = kSceneryEffect;
+    int effect = ImpactEffect::Scenery;
     if (tag == "SEnemy") {
         target.GetComponent<StaticEnemy>()->KillMe();
-        effect = kTargetEffect;
+        effect = ImpactEffect::Target;
     } else if (tag == "Bomb") {
         target.GetTransform().GetChild(1).GetGameObject().SetActive(true);
-        effect = kTargetEffect;
+        effect = ImpactEffect::Target;
     } else if (tag == "PracticeTarget") {
         target.GetComponent<TargetHitPart>()->GotHit();
-        effect = kTargetEffect;
+        effect = ImpactEffect::Target;
     } else if (tag == "ZombieHit") {
         target.GetComponent<HitPartZombie>()->GotHit();
-        effect = kTargetEffect;
+        effect = ImpactEffect::Target;
     } else if (tag == "Wood") {
-        effect = kWoodEffect;
+        effect = ImpactEffect::Wood;
     } else if (tag == "Tree") {
-        effect = kTreeEffect;
+        effect = ImpactEffect::Tree;
     } else if (tag == "Water") {
-        effect = kWaterEffect;
+        effect = ImpactEffect::Water;
     } else if (tag == "Car") {
         Log::Info("car got hit");
         target.GetComponent<ObjectMoverAI>()->ExplodeMe();
-        effect = kWoodEffect;
+        effect = ImpactEffect::Wood;
     } else if (tag == "Exploder") {
         target.GetComponent<Exploded>()->ExplodeWithForce();
-        effect = kWoodEffect;
+        effect = ImpactEffect::Wood;
     }
     ApplyHitEffect(effect, point);
 }

@@ -8,7 +8,9 @@
 #include "game/MyGameManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/storage/StoredSettings.h"
+#include "shooting/ImpactEffect.h"
 #include "support/GameScene.h"
 
 using namespace vantage;
@@ -39,6 +41,14 @@ std::vector<Start> Starts(int missions) {
     return rows;
 }
 
+// The generator writes the scene's impact effects; the code names them by kind.
+void ExpectOneEffectPerKind(GameScene& game) {
+    EXPECT_EQ(game.Find("HitEffects").GetTransform().ChildCount(), ImpactEffect::kCount);
+    for (int kind = 0; kind < ImpactEffect::kCount; ++kind) {
+        EXPECT_TRUE(game.Effect(kind).GetComponent<ParticleSystem>()) << "effect " << kind;
+    }
+}
+
 void ExpectCleanLog(const GameScene& game) {
     for (const std::string& line : game.LogLines()) {
         EXPECT_EQ(line.find("fault"), std::string::npos) << line;
@@ -56,6 +66,7 @@ TEST(ShippedScene, EveryMissionAndArenaSetsUpWithoutAFault) {
     game.Step();
     ASSERT_TRUE(MyGameManager::Instance) << "the game scene did not load";
     ExpectCleanLog(game);
+    ExpectOneEffectPerKind(game);
     EXPECT_EQ(game.ActiveScene().Find("Canvas/Result/YouDiedPanel/RetryBtn"), nullptr)
         << "a retry would replay the stored mission, not the arena the player died in";
     EXPECT_NE(game.ActiveScene().Find("Canvas/Result/YouDiedPanel/HomeBtn"), nullptr);
@@ -75,4 +86,11 @@ TEST(ShippedScene, EveryMissionAndArenaSetsUpWithoutAFault) {
         EXPECT_TRUE(game.IsShown(row.shown));
         ExpectCleanLog(game);
     }
+}
+
+TEST(ShippedScene, TheTestsSceneHasOneImpactEffectPerKindToo) {
+    GameScene game;
+    game.Load();
+    game.Step();
+    ExpectOneEffectPerKind(game);
 }
