@@ -12,6 +12,7 @@
 #include "app/bot/MissionRun.h"
 #include "game/GameTypes.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
@@ -42,7 +43,8 @@ std::filesystem::path GameSceneFile(const CommandLine& line) {
 }
 
 // The player's data, the content, and the splash that loads the game scene (or the --scene file) behind it;
-// with --mission or --arena the game scene starts there. Without `playerData` progress stays in memory, unless
+// with --mission or --arena the game scene starts there. Without `playerData` progress stays in memory,
+// unless
 // --data-dir names a folder.
 void Prepare(Engine& engine, const CommandLine& line, bool playerData = true) {
     const std::filesystem::path folder =
@@ -53,8 +55,8 @@ void Prepare(Engine& engine, const CommandLine& line, bool playerData = true) {
     }
     UseStartUpScenes(engine, VANTAGE_CONTENT_DIR, GameSceneFile(line));
     if (line.mission >= 0) {
-        StoredSettings::SetInt("CurrentMission", line.mission);
-        StoredSettings::SetInt("PlayingMission", 1);
+        StoredSettings::SetInt(StoredKeys::kCurrentMission, line.mission);
+        StoredSettings::SetInt(StoredKeys::kPlayingMission, 1);
     }
     if (line.arena >= 0) {
         MyGameManager::OpenArenaAtStart(line.arena);

@@ -4,6 +4,7 @@
 
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -174,7 +175,7 @@ void AiController::ApplyDamage(int Damage, bool Headshot) {
     } else {
         Anim->SetInteger("DeadNo", Random::Range(1, 4));
     }
-    if (StoredSettings::GetInt("Vib", 1) == 1) {
+    if (StoredSettings::GetInt(StoredKeys::kVibration, 1) == 1) {
         Haptics::Play(HapticPreset::MediumImpact);
     }
 }

@@ -3,6 +3,7 @@
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -31,12 +32,12 @@ Routine MyGameManager::SetLevelData() {
     MM_data->SetActive(false);
     MissionContinue = true;
 
-    PlayerCharacter = Characters[StoredSettings::GetInt("CurrentCharacter", 0)];
+    PlayerCharacter = Characters[StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0)];
     PlayerAnim = PlayerCharacter->GetComponent<Animator>();
     PC = PlayerCharacter->GetComponent<PlayerController>();
     ML = MainCamera->GetComponent<ThirdPersonOrbitCamBasic>();
 
-    CurrentMissionNo = StoredSettings::GetInt("CurrentMission", 0);
+    CurrentMissionNo = StoredSettings::GetInt(StoredKeys::kCurrentMission, 0);
     IA_Cars->SetActive(CurrentMissionNo < 3);
     LD = Missions[CurrentMissionNo]->GetComponent<LevelData>();
 
@@ -71,7 +72,8 @@ Routine MyGameManager::SetLevelData() {
         ML->UpdateMaxAngle(spawnYaw);
     }
     Player->SetActive(true);
-    CrossHair->GetComponent<Image>()->SetSprite(CrosshairSprites[StoredSettings::GetInt("CurrentGun", 0)]);
+    CrossHair->GetComponent<Image>()->SetSprite(
+        CrosshairSprites[StoredSettings::GetInt(StoredKeys::kCurrentGun, 0)]);
     Gp_Panel->SetActive(true);
     co_await Seconds(0.25f);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -50,8 +51,8 @@ void FPS_Player::Describe(ComponentType& type) {
 }
 
 void FPS_Player::Start() {
-    CurrentGun = StoredSettings::GetInt("CurrentGun", 0);
-    SMR->SetMaterial(ArmMats[StoredSettings::GetInt("CurrentCharacter", 0)]);
+    CurrentGun = StoredSettings::GetInt(StoredKeys::kCurrentGun, 0);
+    SMR->SetMaterial(ArmMats[StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0)]);
     SetGun();
 }
 

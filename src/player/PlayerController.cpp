@@ -5,6 +5,7 @@
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -58,7 +59,7 @@ void PlayerController::Start() {
         if (mission.IsCrossBow) {
             CurrentGunNo = kCrossBowIndex;
         } else {
-            const int shopGun = StoredSettings::GetInt("CurrentGun", 0);
+            const int shopGun = StoredSettings::GetInt(StoredKeys::kCurrentGun, 0);
             CurrentGunNo = shopGun >= 2 ? shopGun - 2 + kThirdShopGunIndex : shopGun;
         }
         Shadow->GetTransform().SetLocalRotation(Mathf::Euler(0.0f, 105.0f, 0.0f));

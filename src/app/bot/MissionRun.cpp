@@ -4,6 +4,7 @@
 
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
@@ -50,8 +51,8 @@ std::optional<BotReport> MissionRun::Play(Engine& engine, std::string& failure) 
     auto source = std::make_unique<ScriptedInputSource>();
     ScriptedInputSource& input = *source;
     engine.Get<InputSystem>().SetSource(std::move(source));
-    StoredSettings::SetInt("CurrentMission", mission);
-    StoredSettings::SetInt("PlayingMission", 1);
+    StoredSettings::SetInt(StoredKeys::kCurrentMission, mission);
+    StoredSettings::SetInt(StoredKeys::kPlayingMission, 1);
     failure = engine.Scenes().LoadSceneNow(0);
     if (!failure.empty()) {
         return std::nullopt;
