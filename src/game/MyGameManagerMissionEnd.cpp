@@ -2,6 +2,7 @@
 
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
+#include "game/MissionRules.h"
 #include "game/MyGameManager.h"
 #include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
@@ -30,7 +31,7 @@ void MyGameManager::KillStatus() {
     ++TotalEnemyKillCounter;
     ShowKills(*KillCountTxt, EnemyKillCounter, LD->NoOfEnemy);
     if (TotalEnemyKillCounter >= LD->NoOfEnemy) {
-        if (CurrentMissionNo == 12) {
+        if (MissionRules::Has(MissionRules::kExtraOnSuccess, CurrentMissionNo)) {
             LD->PWMD.Extra->SetActive(true);
         }
         MissionEnd(true, 1);
@@ -74,7 +75,7 @@ void MyGameManager::IncreaseTotalKill() {
 
 void MyGameManager::BossKilled() {
     KillCountBossTxt->SetText("1 / 1");
-    if (CurrentMissionNo != 26) {
+    if (!MissionRules::Has(MissionRules::kNoDefeatedMark, CurrentMissionNo)) {
         BossPreviewMcR->GetTransform().GetChild(0).GetGameObject().SetActive(true);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
+#include "game/MissionRules.h"
 #include "game/MyGameManager.h"
 #include "game/StoredKeys.h"
 #include "platform/anim/Animator.h"
@@ -15,17 +16,6 @@
 
 namespace vantage {
 
-namespace {
-bool IsOneOf(int mission, std::initializer_list<int> missions) {
-    for (int m : missions) {
-        if (m == mission) {
-            return true;
-        }
-    }
-    return false;
-}
-}  // namespace
-
 Routine MyGameManager::SetLevelData() {
     LoadingPanel->SetActive(true);
     MM_Panel->SetActive(false);
@@ -38,19 +28,19 @@ Routine MyGameManager::SetLevelData() {
     ML = MainCamera->GetComponent<ThirdPersonOrbitCamBasic>();
 
     CurrentMissionNo = StoredSettings::GetInt(StoredKeys::kCurrentMission, 0);
-    IA_Cars->SetActive(CurrentMissionNo < 3);
+    IA_Cars->SetActive(MissionRules::Has(MissionRules::kAmbientTraffic, CurrentMissionNo));
     LD = Missions[CurrentMissionNo]->GetComponent<LevelData>();
 
-    if (IsOneOf(CurrentMissionNo, {4, 9, 19, 24, 34})) {
+    if (MissionRules::Has(MissionRules::kWalkingBoss, CurrentMissionNo)) {
         PlayerMoverMission = true;
         KillCountBossObj->GetComponent<Image>()->SetSprite(LD->PWMD.BossSprite);
         KillCountBossObj->SetActive(true);
-    } else if (IsOneOf(CurrentMissionNo, {14, 26, 29, 39, 44, 49})) {
+    } else if (MissionRules::Has(MissionRules::kBossCounter, CurrentMissionNo)) {
         KillCountBossObj->GetComponent<Image>()->SetSprite(LD->PWMD.BossSprite);
         KillCountBossObj->SetActive(true);
-    } else if (IsOneOf(CurrentMissionNo, {11, 33})) {
+    } else if (MissionRules::Has(MissionRules::kShotIcons, CurrentMissionNo)) {
         ArrowCountIcons[0]->GetTransform().Parent()->GetGameObject().SetActive(true);
-    } else if (CurrentMissionNo == 27) {
+    } else if (MissionRules::Has(MissionRules::kBossOnKillCounter, CurrentMissionNo)) {
         KillCountTxt->GetTransform().Parent()->GetGameObject().GetComponent<Image>()->SetSprite(
             LD->PWMD.BossSprite);
     }

@@ -4,6 +4,7 @@
 
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
+#include "game/MissionRules.h"
 #include "game/MyGameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -111,34 +112,22 @@ void MyGameManager::DispatchShot(GameObject& target, glm::vec3 point) {
 
 // Missions that punish a wrong shot or count the arrows.
 void MyGameManager::ApplyMissionRules(GameObject& target) {
-    switch (CurrentMissionNo) {
-        case 3:
-        case 6:
-        case 31:
-        case 41:
-            if (!target.CompareTag("Enemy") || target.GetComponent<HitPart>()->IsCiv()) {
-                MissionEnd(false, 2);
-            }
-            break;
-        case 11:
-        case 33:
-        case 35: {
-            ++NoOfshots;
-            // The icons go out from the last one backwards.
-            const int icons = ArrowCountIcons.Count();
-            for (int i = 0; i < icons; ++i) {
-                ArrowCountIcons[i]->SetActive(i < icons - NoOfshots);
-            }
-            if (!target.CompareTag("Enemy") && NoOfshots >= LD->NoOfEnemy) {
-                MissionEnd(false, 2);
-            }
-            break;
+    if (MissionRules::Has(MissionRules::kWrongShotFails, CurrentMissionNo)) {
+        if (!target.CompareTag("Enemy") || target.GetComponent<HitPart>()->IsCiv()) {
+            MissionEnd(false, 2);
         }
-        case 36:
-            Invoke("LateMissionFailed", 3.0f);
-            break;
-        default:
-            break;
+    } else if (MissionRules::Has(MissionRules::kCountsShots, CurrentMissionNo)) {
+        ++NoOfshots;
+        // The icons go out from the last one backwards.
+        const int icons = ArrowCountIcons.Count();
+        for (int i = 0; i < icons; ++i) {
+            ArrowCountIcons[i]->SetActive(i < icons - NoOfshots);
+        }
+        if (!target.CompareTag("Enemy") && NoOfshots >= LD->NoOfEnemy) {
+            MissionEnd(false, 2);
+        }
+    } else if (MissionRules::Has(MissionRules::kLateFailure, CurrentMissionNo)) {
+        Invoke("LateMissionFailed", 3.0f);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameContent.h"
+#include "game/MissionRules.h"
 #include "game/MyGameManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -49,6 +50,21 @@ void ExpectOneEffectPerKind(GameScene& game) {
     }
 }
 
+// The generator's mission table gives walks and bosses to the missions whose numbers the code's rules make
+// walking and boss missions.
+void ExpectWalksAndBossesWhereTheRulesAre(GameScene& game) {
+    const int missions = game.Find("Missions").GetTransform().ChildCount();
+    for (int m = 0; m < missions; ++m) {
+        const std::string mission = "Missions/M" + std::to_string(m);
+        EXPECT_EQ(game.Find(mission + "/Group0").GetTransform().ChildCount() > 0,
+                  MissionRules::Has(MissionRules::kWalkingBoss, m))
+            << mission << ": a walking boss mission has soldiers at its first post, no other mission has";
+        EXPECT_EQ(game.ActiveScene().Find(mission + "/Boss") != nullptr,
+                  MissionRules::Has(MissionRules::kBossCounter, m))
+            << mission << ": a boss mission has its boss beside the soldiers, no other mission has";
+    }
+}
+
 void ExpectCleanLog(const GameScene& game) {
     for (const std::string& line : game.LogLines()) {
         EXPECT_EQ(line.find("fault"), std::string::npos) << line;
@@ -67,6 +83,7 @@ TEST(ShippedScene, EveryMissionAndArenaSetsUpWithoutAFault) {
     ASSERT_TRUE(MyGameManager::Instance) << "the game scene did not load";
     ExpectCleanLog(game);
     ExpectOneEffectPerKind(game);
+    ExpectWalksAndBossesWhereTheRulesAre(game);
     EXPECT_EQ(game.ActiveScene().Find("Canvas/Result/YouDiedPanel/RetryBtn"), nullptr)
         << "a retry would replay the stored mission, not the arena the player died in";
     EXPECT_NE(game.ActiveScene().Find("Canvas/Result/YouDiedPanel/HomeBtn"), nullptr);
