@@ -23,8 +23,6 @@ namespace {
 constexpr float kArrivalDistance = 1.0f;
 // Units per second along the patrol.
 constexpr float kPatrolSpeed = 1.0f;
-// Only an explosion deals this much; its victim becomes a flung skeleton.
-constexpr int kExplosionDamage = 400;
 constexpr int kCivilianPenalty = -10;
 }  // namespace
 
@@ -169,7 +167,7 @@ void AiController::ApplyDamage(int Damage, bool Headshot) {
     } else if (IsThisCiv) {
         manager.ActiveScore(GetTransform(), kCivilianPenalty);
     }
-    if (Damage == kExplosionDamage) {
+    if (Damage == kBlastDamage) {
         manager.CreateSkeleton(GetTransform());
         GetGameObject().SetActive(false);
     } else {

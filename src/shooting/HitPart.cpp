@@ -18,8 +18,6 @@ constexpr int kHeadDamage = 120;
 constexpr int kBodyDamage = 60;
 constexpr int kRifleHeadDamage = 60;
 constexpr int kRifleBodyDamage = 27;
-// A blast's damage; 400 also tells the owner to fling a skeleton in place of the body.
-constexpr int kBlastDamage = 400;
 // Below this a head shot of the sniper gun kills.
 constexpr int kActionBulletHealth = 110;
 }  // namespace
@@ -47,7 +45,7 @@ void HitPart::GotHit() {
 
 void HitPart::GotExploded() {
     if (!IsHead) {
-        AC->ApplyDamage(kBlastDamage, true);
+        AC->ApplyDamage(AiController::kBlastDamage, true);
     }
 }
 

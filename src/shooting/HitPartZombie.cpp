@@ -11,8 +11,6 @@ namespace {
 // A zombie has 100 health: one head shot or two body shots kill it.
 constexpr int kHeadDamage = 101;
 constexpr int kBodyDamage = 60;
-// A blast's damage; 200 also tells the zombie to fling a skeleton in place of its body.
-constexpr int kBlastDamage = 200;
 }  // namespace
 
 void HitPartZombie::Describe(ComponentType& type) {
@@ -27,7 +25,7 @@ void HitPartZombie::GotHit() {
 
 void HitPartZombie::GotExploded() {
     if (!IsHead) {
-        AC->ApplyDamage(kBlastDamage);
+        AC->ApplyDamage(Zombie::kBlastDamage);
     }
 }
 
