@@ -191,8 +191,7 @@ Routine MyGameManager::ResetmissionSteps(int Delay) {
         LoadingPanel->SetActive(true);
     }
     co_await Seconds(static_cast<float>(Delay));
-    Scene& scene = GetGameObject().GetScene();
-    scene.GetEngine().Scenes().LoadScene(scene.BuildIndex());
+    GetEngine().Scenes().LoadScene(GetGameObject().GetScene().BuildIndex());
 }
 
 }  // namespace vantage
