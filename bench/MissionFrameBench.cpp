@@ -60,7 +60,7 @@ void BM_MissionDraw(benchmark::State& state) {
     }
     LoadGame(engine, 0);
     runner->RunFrames(180);
-    GlRenderer& renderer = runner->GetRenderer();
+    GlRenderer& renderer = runner->Renderer();
     for (auto _ : state) {
         renderer.Render();
         glFinish();
@@ -81,7 +81,7 @@ void BM_EmptyFrameDraw(benchmark::State& state) {
         return;
     }
     runner->RunFrames(10);
-    GlRenderer& renderer = runner->GetRenderer();
+    GlRenderer& renderer = runner->Renderer();
     for (auto _ : state) {
         renderer.Render();
         glFinish();

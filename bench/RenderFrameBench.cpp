@@ -139,7 +139,7 @@ void BM_Draw(benchmark::State& state) {
     }
     BuildScene(engine);
     runner->RunFrames(10);
-    GlRenderer& renderer = runner->GetRenderer();
+    GlRenderer& renderer = runner->Renderer();
     const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         renderer.Render();

@@ -170,7 +170,8 @@ M = Mission
 
 
 def walking(no, spawn, yaw, sweep=True):
-    """A walking boss mission: five kills from post to post along the roof."""
+    """A walking boss mission: five kills from post to post along the roof. The game makes a mission walk by
+    its number (src/game/MissionRules.h), so walks and bosses go to the numbers listed there."""
     return M(no, FIELD, spawn, yaw, SNIPER, 5, soldiers=WALK_START, groups=WALK_GROUPS,
              cam_triggers=WALK_SWEEP if sweep else ())
 

@@ -6,6 +6,7 @@ Every function returns plain scene-file data; make_game_scene.py places it.
 from scene_objects import obj as _obj
 
 
+# One impact effect per kind of src/shooting/ImpactEffect.h, in its order (the shipped-scene test checks it).
 EFFECTS = 10
 MANAGER = "GameManager#MyGameManager"
 # The scope view of each shop gun, by gun number (pictures drawn by make_ui_art.py).

@@ -12,6 +12,7 @@
 #include "app/bot/MissionRun.h"
 #include "game/GameTypes.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
@@ -57,8 +58,8 @@ void Prepare(Engine& engine, const CommandLine& line, bool playerData = true) {
     }
     UseStartUpScenes(engine, VANTAGE_CONTENT_DIR, GameSceneFile(line));
     if (line.mission >= 0) {
-        StoredSettings::SetInt("CurrentMission", line.mission);
-        StoredSettings::SetInt("PlayingMission", 1);
+        StoredSettings::SetInt(StoredKeys::kCurrentMission, line.mission);
+        StoredSettings::SetInt(StoredKeys::kPlayingMission, 1);
     }
     if (line.arena >= 0) {
         MyGameManager::OpenArenaAtStart(line.arena);

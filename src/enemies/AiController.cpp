@@ -4,6 +4,7 @@
 
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr float kArrivalDistance = 1.0f;
 // Units per second along the patrol.
 constexpr float kPatrolSpeed = 1.0f;
-// Only an explosion deals this much; its victim becomes a flung skeleton.
-constexpr int kExplosionDamage = 400;
 constexpr int kCivilianPenalty = -10;
 }  // namespace
 
@@ -168,13 +167,13 @@ void AiController::ApplyDamage(int Damage, bool Headshot) {
     } else if (IsThisCiv) {
         manager.ActiveScore(GetTransform(), kCivilianPenalty);
     }
-    if (Damage == kExplosionDamage) {
+    if (Damage == kBlastDamage) {
         manager.CreateSkeleton(GetTransform());
         GetGameObject().SetActive(false);
     } else {
         Anim->SetInteger("DeadNo", Random::Range(1, 4));
     }
-    if (StoredSettings::GetInt("Vib", 1) == 1) {
+    if (StoredSettings::GetInt(StoredKeys::kVibration, 1) == 1) {
         Haptics::Play(HapticPreset::MediumImpact);
     }
 }

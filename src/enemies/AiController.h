@@ -17,6 +17,9 @@ class AiController : public Component {
 public:
     static void Describe(ComponentType& type);
 
+    // Only a blast deals this much; its victim becomes a flung skeleton.
+    static constexpr int kBlastDamage = 400;
+
     // A civilian's reaction to a shot.
     void Run();
     // Called by the firing animation, once per shot.

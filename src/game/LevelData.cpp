@@ -4,6 +4,7 @@
 #include "platform/data/TypeBuilder.h"
 #include "platform/time/Random.h"
 #include "platform/ui/Sprite.h"
+#include "shooting/ImpactEffect.h"
 
 namespace vantage {
 
@@ -43,7 +44,7 @@ void LevelData::ActiveWithDelay() {
     GameObject& target = *Targets[Random::Range(0, Targets.Count())];
     target.SetActive(true);
     MyGameManager::Instance->ApplyTargetActiveEffect(target.GetTransform().Position() +
-                                                     glm::vec3(0.0f, 0.2f, 0.0f));
+                                                     ImpactEffect::kTargetAppearsRise);
 }
 
 }  // namespace vantage

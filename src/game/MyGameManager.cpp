@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -196,17 +197,17 @@ void MyGameManager::Start() {
     // after the standard music that its zombie music replaces.
     const int arena = std::exchange(ArenaAtStart, -1);
     if (arena >= 0) {
-        StoredSettings::SetInt("PlayingMission", 0);
-    } else if (StoredSettings::GetInt("PlayingMission", 0) != 0) {
+        StoredSettings::SetInt(StoredKeys::kPlayingMission, 0);
+    } else if (StoredSettings::GetInt(StoredKeys::kPlayingMission, 0) != 0) {
         StartRoutine(SetLevelData());
-        StoredSettings::SetInt("PlayingMission", 0);
+        StoredSettings::SetInt(StoredKeys::kPlayingMission, 0);
     } else {
-        ActiveMM_Character(StoredSettings::GetInt("CurrentCharacter", 0));
+        ActiveMM_Character(StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0));
         MM_data->SetActive(true);
         MM_Panel->SetActive(true);
-        if (StoredSettings::GetInt("DailyReward", 0) == 0) {
+        if (StoredSettings::GetInt(StoredKeys::kDailyRewardShown, 0) == 0) {
             OnClickDailyReward(true);
-            StoredSettings::SetInt("DailyReward", 1);
+            StoredSettings::SetInt(StoredKeys::kDailyRewardShown, 1);
         }
     }
     UpdateCashInBank(0);

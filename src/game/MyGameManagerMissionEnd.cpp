@@ -2,7 +2,9 @@
 
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
+#include "game/MissionRules.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -29,7 +31,7 @@ void MyGameManager::KillStatus() {
     ++TotalEnemyKillCounter;
     ShowKills(*KillCountTxt, EnemyKillCounter, LD->NoOfEnemy);
     if (TotalEnemyKillCounter >= LD->NoOfEnemy) {
-        if (CurrentMissionNo == 12) {
+        if (MissionRules::Has(MissionRules::kExtraOnSuccess, CurrentMissionNo)) {
             LD->PWMD.Extra->SetActive(true);
         }
         MissionEnd(true, 1);
@@ -73,7 +75,7 @@ void MyGameManager::IncreaseTotalKill() {
 
 void MyGameManager::BossKilled() {
     KillCountBossTxt->SetText("1 / 1");
-    if (CurrentMissionNo != 26) {
+    if (!MissionRules::Has(MissionRules::kNoDefeatedMark, CurrentMissionNo)) {
         BossPreviewMcR->GetTransform().GetChild(0).GetGameObject().SetActive(true);
     }
 }
@@ -135,13 +137,13 @@ Routine MyGameManager::MissionEndSteps(bool Status, int delay) {
         BaseNameTxt->SetText(BaseNameStrings[block]);
         Tween::MoveLocalX(*ProgressionIcon, static_cast<float>(PiX[place]), 1.0f);
 
-        const int stored = StoredSettings::GetInt("CurrentMission", 0);
+        const int stored = StoredSettings::GetInt(StoredKeys::kCurrentMission, 0);
         if (stored < Missions.Count() - 1) {
-            StoredSettings::SetInt("CurrentMission", stored + 1);
-            StoredSettings::SetInt("Level" + std::to_string(stored + 1), 1);
+            StoredSettings::SetInt(StoredKeys::kCurrentMission, stored + 1);
+            StoredSettings::SetInt(StoredKeys::UnlockKey(StoredKeys::kMissionUnlock, stored + 1), 1);
         } else {
             // After the last mission the game starts over at mission 0.
-            StoredSettings::SetInt("CurrentMission", 0);
+            StoredSettings::SetInt(StoredKeys::kCurrentMission, 0);
         }
         completePanel->SetActive(true);
     } else {
@@ -149,13 +151,13 @@ Routine MyGameManager::MissionEndSteps(bool Status, int delay) {
     }
     co_await Seconds(1.0f);
 
-    MissionNoEvent = StoredSettings::GetInt("CurrentMission", 0) + 1;
+    MissionNoEvent = StoredSettings::GetInt(StoredKeys::kCurrentMission, 0) + 1;
     if (Status) {
         Analytics::LevelCompleted(MissionNoEvent);
     } else {
         Analytics::LevelFailed(MissionNoEvent);
     }
-    if (StoredSettings::GetInt("Vib", 1) == 1) {
+    if (StoredSettings::GetInt(StoredKeys::kVibration, 1) == 1) {
         Haptics::Play(Status ? HapticPreset::Success : HapticPreset::Warning);
     }
 }
@@ -173,7 +175,7 @@ void MyGameManager::ResetMission() {
     if (SfxHandler::Instance) {
         SfxHandler::Instance->PlayBtnSfx(0);
     }
-    StoredSettings::SetInt("PlayingMission", 1);
+    StoredSettings::SetInt(StoredKeys::kPlayingMission, 1);
     StartRoutine(ResetmissionSteps(1));
 }
 
@@ -189,8 +191,7 @@ Routine MyGameManager::ResetmissionSteps(int Delay) {
         LoadingPanel->SetActive(true);
     }
     co_await Seconds(static_cast<float>(Delay));
-    Scene& scene = GetGameObject().GetScene();
-    scene.GetEngine().Scenes().LoadScene(scene.BuildIndex());
+    GetEngine().Scenes().LoadScene(GetGameObject().GetScene().BuildIndex());
 }
 
 }  // namespace vantage

@@ -2,7 +2,9 @@
 
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
+#include "game/MissionRules.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -14,42 +16,31 @@
 
 namespace vantage {
 
-namespace {
-bool IsOneOf(int mission, std::initializer_list<int> missions) {
-    for (int m : missions) {
-        if (m == mission) {
-            return true;
-        }
-    }
-    return false;
-}
-}  // namespace
-
 Routine MyGameManager::SetLevelData() {
     LoadingPanel->SetActive(true);
     MM_Panel->SetActive(false);
     MM_data->SetActive(false);
     MissionContinue = true;
 
-    PlayerCharacter = Characters[StoredSettings::GetInt("CurrentCharacter", 0)];
+    PlayerCharacter = Characters[StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0)];
     PlayerAnim = PlayerCharacter->GetComponent<Animator>();
     PC = PlayerCharacter->GetComponent<PlayerController>();
     ML = MainCamera->GetComponent<ThirdPersonOrbitCamBasic>();
 
-    CurrentMissionNo = StoredSettings::GetInt("CurrentMission", 0);
-    IA_Cars->SetActive(CurrentMissionNo < 3);
+    CurrentMissionNo = StoredSettings::GetInt(StoredKeys::kCurrentMission, 0);
+    IA_Cars->SetActive(MissionRules::Has(MissionRules::kAmbientTraffic, CurrentMissionNo));
     LD = Missions[CurrentMissionNo]->GetComponent<LevelData>();
 
-    if (IsOneOf(CurrentMissionNo, {4, 9, 19, 24, 34})) {
+    if (MissionRules::Has(MissionRules::kWalkingBoss, CurrentMissionNo)) {
         PlayerMoverMission = true;
         KillCountBossObj->GetComponent<Image>()->SetSprite(LD->PWMD.BossSprite);
         KillCountBossObj->SetActive(true);
-    } else if (IsOneOf(CurrentMissionNo, {14, 26, 29, 39, 44, 49})) {
+    } else if (MissionRules::Has(MissionRules::kBossCounter, CurrentMissionNo)) {
         KillCountBossObj->GetComponent<Image>()->SetSprite(LD->PWMD.BossSprite);
         KillCountBossObj->SetActive(true);
-    } else if (IsOneOf(CurrentMissionNo, {11, 33})) {
+    } else if (MissionRules::Has(MissionRules::kShotIcons, CurrentMissionNo)) {
         ArrowCountIcons[0]->GetTransform().Parent()->GetGameObject().SetActive(true);
-    } else if (CurrentMissionNo == 27) {
+    } else if (MissionRules::Has(MissionRules::kBossOnKillCounter, CurrentMissionNo)) {
         KillCountTxt->GetTransform().Parent()->GetGameObject().GetComponent<Image>()->SetSprite(
             LD->PWMD.BossSprite);
     }
@@ -71,7 +62,8 @@ Routine MyGameManager::SetLevelData() {
         ML->UpdateMaxAngle(spawnYaw);
     }
     Player->SetActive(true);
-    CrossHair->GetComponent<Image>()->SetSprite(CrosshairSprites[StoredSettings::GetInt("CurrentGun", 0)]);
+    CrossHair->GetComponent<Image>()->SetSprite(
+        CrosshairSprites[StoredSettings::GetInt(StoredKeys::kCurrentGun, 0)]);
     Gp_Panel->SetActive(true);
     co_await Seconds(0.25f);
 

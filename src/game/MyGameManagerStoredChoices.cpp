@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Log.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -23,10 +24,10 @@ void Correct(const char* key, int count, const char* items, int nearest) {
 
 void MyGameManager::CorrectStoredChoices() {
     const int missions = Missions.Count();
-    const int mission = StoredSettings::GetInt("CurrentMission", 0);
-    Correct("CurrentMission", missions, "missions", mission < 0 ? 0 : missions - 1);
-    Correct("CurrentGun", CrosshairSprites.Count(), "guns", 0);
-    Correct("CurrentCharacter", Characters.Count(), "characters", 0);
+    const int mission = StoredSettings::GetInt(StoredKeys::kCurrentMission, 0);
+    Correct(StoredKeys::kCurrentMission, missions, "missions", mission < 0 ? 0 : missions - 1);
+    Correct(StoredKeys::kCurrentGun, CrosshairSprites.Count(), "guns", 0);
+    Correct(StoredKeys::kCurrentCharacter, Characters.Count(), "characters", 0);
 }
 
 }  // namespace vantage

@@ -1,7 +1,6 @@
 #include "game/SplashHandler.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/services/Analytics.h"
@@ -45,7 +44,7 @@ void SplashHandler::VideoOff() {
 }
 
 void SplashHandler::Nextscene() {
-    asyncOp = GetGameObject().GetScene().GetEngine().Scenes().LoadSceneAsync(NextSceneIndex);
+    asyncOp = GetEngine().Scenes().LoadSceneAsync(NextSceneIndex);
 }
 
 void SplashHandler::Update() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/StoredKeys.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Text.h"
@@ -22,7 +23,7 @@ void MissionPages::Describe(ComponentType& type) {
 }
 
 void MissionPages::OnEnable() {
-    ShowPage(StoredSettings::GetInt("CurrentMission", 0) / kPerPage);
+    ShowPage(StoredSettings::GetInt(StoredKeys::kCurrentMission, 0) / kPerPage);
 }
 
 void MissionPages::NextPage() {

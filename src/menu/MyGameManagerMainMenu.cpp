@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -34,7 +35,7 @@ void MyGameManager::MM_Lvl_Selection(bool Active) {
     MM_data->SetActive(!Active);
     MM_Panel->SetActive(!Active);
     if (!Active) {
-        ActiveMM_Character(StoredSettings::GetInt("CurrentCharacter", 0));
+        ActiveMM_Character(StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0));
     }
 }
 
@@ -45,7 +46,7 @@ void MyGameManager::OnClickPracticeMode(bool Active) {
     MM_data->SetActive(!Active);
     MM_Panel->SetActive(!Active);
     if (!Active) {
-        ActiveMM_Character(StoredSettings::GetInt("CurrentCharacter", 0));
+        ActiveMM_Character(StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0));
     }
 }
 
@@ -55,12 +56,12 @@ void MyGameManager::OnClickZombieMode(bool Active) {
     MM_data->SetActive(!Active);
     MM_Panel->SetActive(!Active);
     if (!Active) {
-        ActiveMM_Character(StoredSettings::GetInt("CurrentCharacter", 0));
+        ActiveMM_Character(StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0));
     }
 }
 
 void MyGameManager::PlaySelectiveMission(int LvlNo) {
-    StoredSettings::SetInt("CurrentMission", LvlNo);
+    StoredSettings::SetInt(StoredKeys::kCurrentMission, LvlNo);
     LevelSelectionPanel->SetActive(false);
     StartRoutine(SetLevelData());
 }

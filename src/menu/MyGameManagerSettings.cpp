@@ -1,4 +1,5 @@
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/StoredSettings.h"
@@ -7,28 +8,28 @@
 namespace vantage {
 
 void MyGameManager::OnClickSoundBtn() {
-    StoredSettings::SetFloat("SoundCheck", SoundSlider->Value());
+    StoredSettings::SetFloat(StoredKeys::kSoundVolume, SoundSlider->Value());
     if (SfxHandler::Instance) {
-        SfxHandler::Instance->SetAllVolume(StoredSettings::GetFloat("SoundCheck", 1.0f));
+        SfxHandler::Instance->SetAllVolume(StoredSettings::GetFloat(StoredKeys::kSoundVolume, 1.0f));
     }
 }
 
 void MyGameManager::OnClickMusicBtn() {
-    StoredSettings::SetFloat("MusicCheck", MusicSlider->Value());
+    StoredSettings::SetFloat(StoredKeys::kMusicVolume, MusicSlider->Value());
     if (SfxHandler::Instance) {
-        SfxHandler::Instance->SetMusicSourceVolume(StoredSettings::GetFloat("MusicCheck", 0.1f));
+        SfxHandler::Instance->SetMusicSourceVolume(StoredSettings::GetFloat(StoredKeys::kMusicVolume, 0.1f));
     }
 }
 
 void MyGameManager::OnClickVibration() {
-    if (StoredSettings::GetInt("Vib", 1) != 0) {
+    if (StoredSettings::GetInt(StoredKeys::kVibration, 1) != 0) {
         VibOn->SetActive(false);
         VibOff->SetActive(true);
-        StoredSettings::SetInt("Vib", 0);
+        StoredSettings::SetInt(StoredKeys::kVibration, 0);
     } else {
         VibOn->SetActive(true);
         VibOff->SetActive(false);
-        StoredSettings::SetInt("Vib", 1);
+        StoredSettings::SetInt(StoredKeys::kVibration, 1);
     }
 }
 

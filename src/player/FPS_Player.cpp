@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -18,6 +19,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
+#include "player/HealthBar.h"
 
 namespace vantage {
 
@@ -25,8 +27,6 @@ namespace {
 constexpr int kFullHealth = 100;
 // A reload follows every this many shots.
 constexpr int kMagazine = 15;
-constexpr float kBarDropPerBullet = 0.15f;
-constexpr float kBarDropPerBite = 0.1f;
 // The rig is pitched up this much and sways by up to this yaw either way.
 constexpr float kPitch = -18.0f;
 constexpr float kSwayRange = 100.0f;
@@ -50,8 +50,8 @@ void FPS_Player::Describe(ComponentType& type) {
 }
 
 void FPS_Player::Start() {
-    CurrentGun = StoredSettings::GetInt("CurrentGun", 0);
-    SMR->SetMaterial(ArmMats[StoredSettings::GetInt("CurrentCharacter", 0)]);
+    CurrentGun = StoredSettings::GetInt(StoredKeys::kCurrentGun, 0);
+    SMR->SetMaterial(ArmMats[StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0)]);
     SetGun();
 }
 
@@ -117,7 +117,7 @@ void FPS_Player::ApplyDamage(int Damage, Transform& Trans) {
     blood.GetTransform().SetPosition(Trans.Position());
     blood.SetActive(true);
     CurrentHealth -= Damage;
-    Fill->SetFillAmount(Fill->FillAmount() - kBarDropPerBullet);
+    Fill->SetFillAmount(Fill->FillAmount() - HealthBar::kDropPerHit);
     if (CurrentHealth <= 0) {
         DeadAlready = true;
         MyGameManager::Instance->MissionEnd(false, 1);
@@ -129,7 +129,7 @@ void FPS_Player::ApplyDamageZombie(int Damage) {
         return;
     }
     CurrentHealth -= Damage;
-    Fill->SetFillAmount(Fill->FillAmount() - kBarDropPerBite);
+    Fill->SetFillAmount(Fill->FillAmount() - HealthBar::kDropPerRifleBite);
     if (CurrentHealth <= 0) {
         DeadAlready = true;
         MyGameManager::Instance->YouDied();

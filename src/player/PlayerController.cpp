@@ -5,6 +5,7 @@
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -15,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
+#include "player/HealthBar.h"
 
 namespace vantage {
 
@@ -24,8 +26,6 @@ constexpr int kBowIndex = 2;
 constexpr int kCrossBowIndex = 3;
 // Shop guns 2 and up follow the bow and the crossbow in the weapon records.
 constexpr int kThirdShopGunIndex = 4;
-// The health bar loses this much per hit or bite, whatever the damage.
-constexpr float kBarDropPerHit = 0.15f;
 }  // namespace
 
 void PlayerController::Describe(ComponentType& type) {
@@ -58,7 +58,7 @@ void PlayerController::Start() {
         if (mission.IsCrossBow) {
             CurrentGunNo = kCrossBowIndex;
         } else {
-            const int shopGun = StoredSettings::GetInt("CurrentGun", 0);
+            const int shopGun = StoredSettings::GetInt(StoredKeys::kCurrentGun, 0);
             CurrentGunNo = shopGun >= 2 ? shopGun - 2 + kThirdShopGunIndex : shopGun;
         }
         Shadow->GetTransform().SetLocalRotation(Mathf::Euler(0.0f, 105.0f, 0.0f));
@@ -101,7 +101,7 @@ void PlayerController::ApplyDamage(int Damage, Transform& Trans) {
     blood.GetTransform().SetPosition(Trans.Position());
     blood.SetActive(true);
     CurrentHealth -= Damage;
-    Fill->SetFillAmount(Fill->FillAmount() - kBarDropPerHit);
+    Fill->SetFillAmount(Fill->FillAmount() - HealthBar::kDropPerHit);
     if (CurrentHealth > 0) {
         Anim->SetTrigger("GotHit");
     } else {
@@ -116,7 +116,7 @@ void PlayerController::ApplyDamageZombie(int Damage) {
         return;
     }
     CurrentHealth -= Damage;
-    Fill->SetFillAmount(Fill->FillAmount() - kBarDropPerHit);
+    Fill->SetFillAmount(Fill->FillAmount() - HealthBar::kDropPerHit);
     if (CurrentHealth > 0) {
         Anim->SetTrigger("GotHit");
     } else {

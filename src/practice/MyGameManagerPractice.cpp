@@ -1,6 +1,7 @@
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -45,7 +46,7 @@ Routine MyGameManager::SetPractiseMode(int No) {
     IA_Cars->SetActive(false);
     LoadingPanel->SetActive(true);
 
-    PlayerCharacter = Characters[StoredSettings::GetInt("CurrentCharacter", 0)];
+    PlayerCharacter = Characters[StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0)];
     PlayerAnim = PlayerCharacter->GetComponent<Animator>();
     PC = PlayerCharacter->GetComponent<PlayerController>();
     ML = MainCamera->GetComponent<ThirdPersonOrbitCamBasic>();
@@ -78,7 +79,8 @@ Routine MyGameManager::SetPractiseMode(int No) {
     PlayercanRotate = true;
     co_await Seconds(1.0f);
 
-    CrossHair->GetComponent<Image>()->SetSprite(CrosshairSprites[StoredSettings::GetInt("CurrentGun", 0)]);
+    CrossHair->GetComponent<Image>()->SetSprite(
+        CrosshairSprites[StoredSettings::GetInt(StoredKeys::kCurrentGun, 0)]);
     PlayercanRotate = false;
     GameObject& killCounter = ParentOf(KillCountTxt->GetGameObject());
     if (LD->IsZombieMode) {

@@ -7,6 +7,7 @@
 #include "game/MyGameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/TypeBuilder.h"
+#include "shooting/ImpactEffect.h"
 
 namespace vantage {
 
@@ -17,14 +18,8 @@ constexpr int kHeadDamage = 120;
 constexpr int kBodyDamage = 60;
 constexpr int kRifleHeadDamage = 60;
 constexpr int kRifleBodyDamage = 27;
-// A blast's damage; 400 also tells the owner to fling a skeleton in place of the body.
-constexpr int kBlastDamage = 400;
 // Below this a head shot of the sniper gun kills.
 constexpr int kActionBulletHealth = 110;
-
-constexpr int kBloodEffect = 5;
-constexpr int kHeadShotEffect = 6;
-constexpr glm::vec3 kBloodRise{0.0f, 0.5f, 0.0f};
 }  // namespace
 
 void HitPart::Describe(ComponentType& type) {
@@ -43,14 +38,14 @@ void HitPart::GotHit() {
         if (!AC->IsThisCiv) {
             manager.ActiveScoreHeadShot(GetTransform());
         }
-        manager.ApplyHitEffect(kHeadShotEffect, position);
+        manager.ApplyHitEffect(ImpactEffect::HeadShot, position);
     }
-    manager.ApplyHitEffect(kBloodEffect, position + kBloodRise);
+    manager.ApplyHitEffect(ImpactEffect::Blood, position + ImpactEffect::kBloodRise);
 }
 
 void HitPart::GotExploded() {
     if (!IsHead) {
-        AC->ApplyDamage(kBlastDamage, true);
+        AC->ApplyDamage(AiController::kBlastDamage, true);
     }
 }
 

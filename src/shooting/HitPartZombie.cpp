@@ -1,9 +1,8 @@
 #include "shooting/HitPartZombie.h"
 
-#include <glm/vec3.hpp>
-
 #include "game/MyGameManager.h"
 #include "platform/data/TypeBuilder.h"
+#include "shooting/ImpactEffect.h"
 #include "zombies/Zombie.h"
 
 namespace vantage {
@@ -12,11 +11,6 @@ namespace {
 // A zombie has 100 health: one head shot or two body shots kill it.
 constexpr int kHeadDamage = 101;
 constexpr int kBodyDamage = 60;
-// A blast's damage; 200 also tells the zombie to fling a skeleton in place of its body.
-constexpr int kBlastDamage = 200;
-
-constexpr int kBloodEffect = 5;
-constexpr glm::vec3 kBloodRise{0.0f, 0.5f, 0.0f};
 }  // namespace
 
 void HitPartZombie::Describe(ComponentType& type) {
@@ -25,12 +19,13 @@ void HitPartZombie::Describe(ComponentType& type) {
 
 void HitPartZombie::GotHit() {
     AC->ApplyDamage(IsHead ? kHeadDamage : kBodyDamage);
-    MyGameManager::Instance->ApplyHitEffect(kBloodEffect, GetTransform().Position() + kBloodRise);
+    MyGameManager::Instance->ApplyHitEffect(ImpactEffect::Blood,
+                                            GetTransform().Position() + ImpactEffect::kBloodRise);
 }
 
 void HitPartZombie::GotExploded() {
     if (!IsHead) {
-        AC->ApplyDamage(kBlastDamage);
+        AC->ApplyDamage(Zombie::kBlastDamage);
     }
 }
 

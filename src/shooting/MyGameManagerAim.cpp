@@ -1,6 +1,7 @@
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -54,9 +55,9 @@ void MyGameManager::AimDown() {
         HealthBar->SetActive(true);
         SettingBtn->SetActive(false);
     }
-    if (StoredSettings::GetInt("TutorialActive", 0) == 0) {
+    if (StoredSettings::GetInt(StoredKeys::kTutorialShown, 0) == 0) {
         HandObj->SetActive(true);
-        StoredSettings::SetInt("TutorialActive", 1);
+        StoredSettings::SetInt(StoredKeys::kTutorialShown, 1);
     }
     if (LD->IsRiffle) {
         RiffleGun->GetComponent<FPS_Player>()->StartShooting(true);

@@ -2,18 +2,19 @@
 #include "game/MyGameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/fx/ParticleSystem.h"
+#include "shooting/ImpactEffect.h"
 
 namespace vantage {
 
 void MyGameManager::ApplyHitEffect(int HitNo, glm::vec3 Pos) {
     if (LD->IsBowArrow || LD->IsCrossBow) {
-        HitNo = 9;
+        HitNo = ImpactEffect::Arrow;
     }
     PlayHitEffect(HitNo, Pos);
 }
 
 void MyGameManager::ApplyTargetActiveEffect(glm::vec3 Pos) {
-    PlayHitEffect(8, Pos);
+    PlayHitEffect(ImpactEffect::TargetAppears, Pos);
 }
 
 void MyGameManager::PlayHitEffect(int HitNo, glm::vec3 Pos) {

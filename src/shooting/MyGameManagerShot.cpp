@@ -4,6 +4,7 @@
 
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/LevelData.h"
+#include "game/MissionRules.h"
 #include "game/MyGameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -18,6 +19,7 @@
 #include "shooting/Exploded.h"
 #include "shooting/HitPart.h"
 #include "shooting/HitPartZombie.h"
+#include "shooting/ImpactEffect.h"
 #include "shooting/ObjectMoverAI.h"
 #include "shooting/StaticEnemy.h"
 #include "shooting/TargetHitPart.h"
@@ -27,13 +29,6 @@ namespace vantage {
 namespace {
 // The sniper's reach: anything farther is out of the shot's range.
 constexpr float kShotRange = 350.0f;
-
-// Impact effects by kind (the order of HitEffects in the scene).
-constexpr int kSceneryEffect = 0;
-constexpr int kTargetEffect = 1;
-constexpr int kWoodEffect = 2;
-constexpr int kTreeEffect = 3;
-constexpr int kWaterEffect = 7;
 
 bool IsBowOrCrossBow(const LevelData& mission) {
     return mission.IsBowArrow || mission.IsCrossBow;
@@ -85,66 +80,54 @@ void MyGameManager::DispatchShot(GameObject& target, glm::vec3 point) {
         }
         return;
     }
-    int effect = kSceneryEffect;
+    int effect = ImpactEffect::Scenery;
     if (tag == "SEnemy") {
         target.GetComponent<StaticEnemy>()->KillMe();
-        effect = kTargetEffect;
+        effect = ImpactEffect::Target;
     } else if (tag == "Bomb") {
         target.GetTransform().GetChild(1).GetGameObject().SetActive(true);
-        effect = kTargetEffect;
+        effect = ImpactEffect::Target;
     } else if (tag == "PracticeTarget") {
         target.GetComponent<TargetHitPart>()->GotHit();
-        effect = kTargetEffect;
+        effect = ImpactEffect::Target;
     } else if (tag == "ZombieHit") {
         target.GetComponent<HitPartZombie>()->GotHit();
-        effect = kTargetEffect;
+        effect = ImpactEffect::Target;
     } else if (tag == "Wood") {
-        effect = kWoodEffect;
+        effect = ImpactEffect::Wood;
     } else if (tag == "Tree") {
-        effect = kTreeEffect;
+        effect = ImpactEffect::Tree;
     } else if (tag == "Water") {
-        effect = kWaterEffect;
+        effect = ImpactEffect::Water;
     } else if (tag == "Car") {
         Log::Info("car got hit");
         target.GetComponent<ObjectMoverAI>()->ExplodeMe();
-        effect = kWoodEffect;
+        effect = ImpactEffect::Wood;
     } else if (tag == "Exploder") {
         target.GetComponent<Exploded>()->ExplodeWithForce();
-        effect = kWoodEffect;
+        effect = ImpactEffect::Wood;
     }
     ApplyHitEffect(effect, point);
 }
 
 // Missions that punish a wrong shot or count the arrows.
 void MyGameManager::ApplyMissionRules(GameObject& target) {
-    switch (CurrentMissionNo) {
-        case 3:
-        case 6:
-        case 31:
-        case 41:
-            if (!target.CompareTag("Enemy") || target.GetComponent<HitPart>()->IsCiv()) {
-                MissionEnd(false, 2);
-            }
-            break;
-        case 11:
-        case 33:
-        case 35: {
-            ++NoOfshots;
-            // The icons go out from the last one backwards.
-            const int icons = ArrowCountIcons.Count();
-            for (int i = 0; i < icons; ++i) {
-                ArrowCountIcons[i]->SetActive(i < icons - NoOfshots);
-            }
-            if (!target.CompareTag("Enemy") && NoOfshots >= LD->NoOfEnemy) {
-                MissionEnd(false, 2);
-            }
-            break;
+    if (MissionRules::Has(MissionRules::kWrongShotFails, CurrentMissionNo)) {
+        if (!target.CompareTag("Enemy") || target.GetComponent<HitPart>()->IsCiv()) {
+            MissionEnd(false, 2);
         }
-        case 36:
-            Invoke("LateMissionFailed", 3.0f);
-            break;
-        default:
-            break;
+    } else if (MissionRules::Has(MissionRules::kCountsShots, CurrentMissionNo)) {
+        ++NoOfshots;
+        // The icons go out from the last one backwards.
+        const int icons = ArrowCountIcons.Count();
+        for (int i = 0; i < icons; ++i) {
+            ArrowCountIcons[i]->SetActive(i < icons - NoOfshots);
+        }
+        if (!target.CompareTag("Enemy") && NoOfshots >= LD->NoOfEnemy) {
+            MissionEnd(false, 2);
+        }
+    } else if (MissionRules::Has(MissionRules::kLateFailure, CurrentMissionNo)) {
+        Invoke("LateMissionFailed", 3.0f);
     }
 }
 

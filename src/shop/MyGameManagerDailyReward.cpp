@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -11,9 +12,9 @@ namespace vantage {
 
 namespace {
 // Items 1 to count - 1: item 0 is free and has no key.
-void UnlockFrom(const std::string& name, int count) {
+void UnlockFrom(const char* prefix, int count) {
     for (int n = 1; n < count; ++n) {
-        StoredSettings::SetInt(name + std::to_string(n), 1);
+        StoredSettings::SetInt(StoredKeys::UnlockKey(prefix, n), 1);
     }
 }
 }  // namespace
@@ -37,7 +38,7 @@ void MyGameManager::DailyRewardCollect(int i) {
             Log::Info("500 c");
             break;
         case 3:
-            StoredSettings::SetInt("Gun1", 1);
+            StoredSettings::SetInt(StoredKeys::UnlockKey(StoredKeys::kGunUnlock, 1), 1);
             Log::Info("Unlock Gun2");
             break;
         case 4:
@@ -45,17 +46,17 @@ void MyGameManager::DailyRewardCollect(int i) {
             Log::Info("1000 c");
             break;
         case 5:
-            StoredSettings::SetInt("Player3", 1);
+            StoredSettings::SetInt(StoredKeys::UnlockKey(StoredKeys::kCharacterUnlock, 3), 1);
             Log::Info("Unlock Character 4");
             break;
         case 6:
             // Every gun and, on day 7, every character: guns 1 and 2 and characters 1 to 4 at least, and
             // any further ones the shop offers, so that "all" holds for a larger shop too.
-            UnlockFrom("Gun", std::max(3, GunsBtns.Count()));
+            UnlockFrom(StoredKeys::kGunUnlock, std::max(3, GunsBtns.Count()));
             Log::Info("Unlock all Guns");
             break;
         case 7:
-            UnlockFrom("Player", std::max(5, CharacterBtns.Count()));
+            UnlockFrom(StoredKeys::kCharacterUnlock, std::max(5, CharacterBtns.Count()));
             Log::Info("Unlock All characters");
             break;
         default:

@@ -1,4 +1,5 @@
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderSettings.h"
@@ -56,7 +57,7 @@ void MyGameManager::OnClickShop(bool Active) {
         const Transform& place = *ShopTempPos[Random::Range(0, ShopTempPos.Count())];
         ShopData->GetTransform().SetPositionAndRotation(place.Position(), place.Rotation());
     } else {
-        ActiveMM_Character(StoredSettings::GetInt("CurrentCharacter", 0));
+        ActiveMM_Character(StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0));
         RenderSettings::Current().SetSkybox(SkyBoxes[0]);
     }
     ShopData->SetActive(Active);
@@ -81,11 +82,11 @@ void MyGameManager::SelectGun(int No) {
 }
 
 void MyGameManager::UpdateCharacter(int No) {
-    StoredSettings::SetInt("CurrentCharacter", No);
+    StoredSettings::SetInt(StoredKeys::kCurrentCharacter, No);
 }
 
 void MyGameManager::UpdateGun(int No) {
-    StoredSettings::SetInt("CurrentGun", No);
+    StoredSettings::SetInt(StoredKeys::kCurrentGun, No);
 }
 
 }  // namespace vantage

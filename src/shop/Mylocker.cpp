@@ -1,6 +1,7 @@
 #include "shop/Mylocker.h"
 
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "menu/SfxHandler.h"
 #include "platform/core/Log.h"
 #include "platform/data/TypeBuilder.h"
@@ -38,7 +39,7 @@ void Mylocker::Describe(ComponentType& type) {
 }
 
 std::string Mylocker::UnlockKey() const {
-    return MyName + std::to_string(No);
+    return StoredKeys::UnlockKey(MyName, No);
 }
 
 bool Mylocker::MiLocked() {

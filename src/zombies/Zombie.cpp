@@ -17,8 +17,6 @@ namespace vantage {
 
 namespace {
 constexpr int kFullHealth = 100;
-// Only a blast deals this much; its victim becomes a flung skeleton.
-constexpr int kBlastDamage = 200;
 // A rifle-form zombie aims up to two units to the side of the player and bites from three units away.
 constexpr float kRifleSpeed = 1.0f;
 constexpr int kRifleAttackDistance = 3;

@@ -16,6 +16,9 @@ public:
 
     Zombie();
 
+    // Only a blast deals this much; its victim becomes a flung skeleton.
+    static constexpr int kBlastDamage = 200;
+
     void AttackNow();
     // Called by the attack animation, once per bite.
     void HitPLayer();

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GameObject& body = engine.Scenes().ActiveScene().CreateObject("Body");
         Animator& animator = body.AddComponent<Animator>();
         animator.SetController(assets.Resolve<AnimatorController>("controller:fuzz"));
-        for (const auto& parameter : animator.GetController()->Parameters()) {
+        for (const auto& parameter : animator.Controller()->Parameters()) {
             animator.SetTrigger(parameter.name);
             animator.SetInteger(parameter.name, 1);
             animator.SetBool(parameter.name, true);

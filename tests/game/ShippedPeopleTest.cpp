@@ -25,7 +25,7 @@ std::vector<const AnimatorController*> ControllersOf(const SkinnedMeshRenderer& 
     if (animator == nullptr) {
         return {};
     }
-    if (const AnimatorController* own = animator->GetController().Get()) {
+    if (const AnimatorController* own = animator->Controller().Get()) {
         return {own};
     }
     return {manager.SniperController.Get(), manager.BowArrowController.Get()};

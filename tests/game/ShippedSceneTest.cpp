@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "app/GameContent.h"
+#include "game/MissionRules.h"
 #include "game/MyGameManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/storage/StoredSettings.h"
+#include "shooting/ImpactEffect.h"
 #include "support/GameScene.h"
 
 using namespace vantage;
@@ -39,6 +42,29 @@ std::vector<Start> Starts(int missions) {
     return rows;
 }
 
+// The generator writes the scene's impact effects; the code names them by kind.
+void ExpectOneEffectPerKind(GameScene& game) {
+    EXPECT_EQ(game.Find("HitEffects").GetTransform().ChildCount(), ImpactEffect::kCount);
+    for (int kind = 0; kind < ImpactEffect::kCount; ++kind) {
+        EXPECT_TRUE(game.Effect(kind).GetComponent<ParticleSystem>()) << "effect " << kind;
+    }
+}
+
+// The generator's mission table gives walks and bosses to the missions whose numbers the code's rules make
+// walking and boss missions.
+void ExpectWalksAndBossesWhereTheRulesAre(GameScene& game) {
+    const int missions = game.Find("Missions").GetTransform().ChildCount();
+    for (int m = 0; m < missions; ++m) {
+        const std::string mission = "Missions/M" + std::to_string(m);
+        EXPECT_EQ(game.Find(mission + "/Group0").GetTransform().ChildCount() > 0,
+                  MissionRules::Has(MissionRules::kWalkingBoss, m))
+            << mission << ": a walking boss mission has soldiers at its first post, no other mission has";
+        EXPECT_EQ(game.ActiveScene().Find(mission + "/Boss") != nullptr,
+                  MissionRules::Has(MissionRules::kBossCounter, m))
+            << mission << ": a boss mission has its boss beside the soldiers, no other mission has";
+    }
+}
+
 void ExpectCleanLog(const GameScene& game) {
     for (const std::string& line : game.LogLines()) {
         EXPECT_EQ(line.find("fault"), std::string::npos) << line;
@@ -56,6 +82,8 @@ TEST(ShippedScene, EveryMissionAndArenaSetsUpWithoutAFault) {
     game.Step();
     ASSERT_TRUE(MyGameManager::Instance) << "the game scene did not load";
     ExpectCleanLog(game);
+    ExpectOneEffectPerKind(game);
+    ExpectWalksAndBossesWhereTheRulesAre(game);
     EXPECT_EQ(game.ActiveScene().Find("Canvas/Result/YouDiedPanel/RetryBtn"), nullptr)
         << "a retry would replay the stored mission, not the arena the player died in";
     EXPECT_NE(game.ActiveScene().Find("Canvas/Result/YouDiedPanel/HomeBtn"), nullptr);
@@ -75,4 +103,11 @@ TEST(ShippedScene, EveryMissionAndArenaSetsUpWithoutAFault) {
         EXPECT_TRUE(game.IsShown(row.shown));
         ExpectCleanLog(game);
     }
+}
+
+TEST(ShippedScene, TheTestsSceneHasOneImpactEffectPerKindToo) {
+    GameScene game;
+    game.Load();
+    game.Step();
+    ExpectOneEffectPerKind(game);
 }

@@ -82,7 +82,7 @@ TEST(PlayerController, TheMissionAndTheShopGunChooseTheWeaponItsStateMachineAndT
         EXPECT_EQ(pc.SpawnPoint.Get(), &game.Find(chosen + "/SpawnPoint"));
         EXPECT_EQ(pc.GunShotClip->name, c.weapon == 2 || c.weapon == 3 ? "bow_release" : "shot");
         EXPECT_EQ(pc.ReloadClip->name, "reload");
-        EXPECT_EQ(pc.Anim->GetController()->Name(), c.controller);
+        EXPECT_EQ(pc.Anim->Controller()->Name(), c.controller);
         EXPECT_NEAR(game.Find("PlayerRig/Char0/Shadow").GetTransform().LocalEulerAngles().y, c.shadowYaw,
                     1e-3f);
         EXPECT_FLOAT_EQ(game.Find("MainCamera").GetComponent<ThirdPersonOrbitCamBasic>()->minimumFOV,

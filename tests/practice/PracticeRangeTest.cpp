@@ -12,6 +12,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Text.h"
 #include "practice/TrainingTarget.h"
+#include "shooting/ImpactEffect.h"
 #include "shooting/TargetHitPart.h"
 #include "support/ArenaScene.h"
 #include "support/Player.h"
@@ -115,8 +116,8 @@ TEST(PracticeRange, TheFirstTargetAppearsASecondAfterTheStartUpWithItsEffect) {
     EXPECT_TRUE(TargetsUp(game).empty());
     game.StepSeconds(0.2f);
     ASSERT_EQ(TargetsUp(game).size(), 1u);
-    EXPECT_TRUE(game.IsShown("HitEffects/Effect8")) << "the appear effect";
-    const glm::vec3 effect = game.Find("HitEffects/Effect8").GetTransform().Position();
+    EXPECT_TRUE(game.Effect(ImpactEffect::TargetAppears).ActiveInHierarchy()) << "the appear effect";
+    const glm::vec3 effect = game.Effect(ImpactEffect::TargetAppears).GetTransform().Position();
     const glm::vec3 target = TargetsUp(game).front()->GetTransform().Position();
     EXPECT_NEAR(glm::distance(effect, target + glm::vec3(0.0f, 0.2f, 0.0f)), 0.0f, 1e-4f);
 }

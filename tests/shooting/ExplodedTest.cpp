@@ -14,6 +14,7 @@
 #include "shooting/Exploded.h"
 #include "shooting/FlyMe.h"
 #include "shooting/HitPart.h"
+#include "shooting/ImpactEffect.h"
 #include "support/ShootingRange.h"
 #include "support/Wreckage.h"
 
@@ -97,7 +98,7 @@ TEST(Prop, AShotOnAnExploderSetsItOffThroughTheDispatch) {
     game.Manager().AimDown();
     game.Manager().OnReleaseTap();
     EXPECT_TRUE(barrel.Exp->ActiveSelf());
-    EXPECT_TRUE(game.IsShown("HitEffects/Effect2"));
+    EXPECT_TRUE(game.Effect(ImpactEffect::Wood).ActiveInHierarchy());
 }
 
 TEST(Prop, ABombIsHiddenAndThePropGoesTwoSecondsLater) {

@@ -9,19 +9,16 @@
 #include "game/MyGameManager.h"
 #include "platform/storage/StoredSettings.h"
 #include "shooting/HitPart.h"
+#include "shooting/ImpactEffect.h"
 #include "support/ShootingRange.h"
 
 using namespace vantage;
 using namespace vantage::test;
 
 namespace {
-GameObject& Effect(GameScene& game, int index) {
-    return game.Find("HitEffects/Effect" + std::to_string(index));
-}
-
 void HideEffects(GameScene& game) {
-    for (int i = 0; i < 10; ++i) {
-        Effect(game, i).SetActive(false);
+    for (int i = 0; i < ImpactEffect::kCount; ++i) {
+        game.Effect(i).SetActive(false);
     }
 }
 
@@ -70,17 +67,17 @@ TEST(HitPart, AHeadShotPaysAndPlacesBloodAndTheHeadShotEffect) {
     Settle(game);
     soldier.body.GotHit();
     EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/ScoreObj")) << "a body hit pays nothing";
-    EXPECT_FALSE(Effect(game, 6).ActiveSelf());
+    EXPECT_FALSE(game.Effect(ImpactEffect::HeadShot).ActiveSelf());
     soldier.head.GotHit();
     EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/ScoreObj"));
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/ScoreObj/ScoreTxt"), "+10");
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/HeadShotScoreTxt"), "+10");
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 0), 20);
-    EXPECT_TRUE(Effect(game, 6).ActiveSelf());
+    EXPECT_TRUE(game.Effect(ImpactEffect::HeadShot).ActiveSelf());
     // Where the zone is once the dying soldier has turned to the player.
     const glm::vec3 zone = soldier.head.GetTransform().Position();
-    EXPECT_EQ(Effect(game, 6).GetTransform().Position(), zone);
-    EXPECT_EQ(Effect(game, 5).GetTransform().Position(), zone + glm::vec3(0.0f, 0.5f, 0.0f));
+    EXPECT_EQ(game.Effect(ImpactEffect::HeadShot).GetTransform().Position(), zone);
+    EXPECT_EQ(game.Effect(ImpactEffect::Blood).GetTransform().Position(), zone + glm::vec3(0.0f, 0.5f, 0.0f));
 }
 
 namespace {
@@ -103,8 +100,8 @@ TEST_P(CivilianHead, ACiviliansHeadShowsTheEffectsButPaysNoReward) {
     Settle(game);
     civilian.head.GotHit();
     EXPECT_EQ(civilian.ai.CurrentHealth, GetParam().health);
-    EXPECT_TRUE(Effect(game, 6).ActiveSelf());
-    EXPECT_TRUE(Effect(game, 5).ActiveSelf());
+    EXPECT_TRUE(game.Effect(ImpactEffect::HeadShot).ActiveSelf());
+    EXPECT_TRUE(game.Effect(ImpactEffect::Blood).ActiveSelf());
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/HeadShotScoreTxt"), "");
     EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/ScoreObj"), GetParam().popUp != nullptr);
     if (GetParam().popUp != nullptr) {
@@ -135,8 +132,8 @@ TEST(HitPart, ADeadSoldiersHeadIsIgnoredByHimButPaysAndShowsTheEffectsAgain) {
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/HeadShotScoreTxt"), "+20");
     EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/ScoreObj"));
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/ScoreObj/ScoreTxt"), "+10");
-    EXPECT_TRUE(Effect(game, 6).ActiveSelf());
-    EXPECT_TRUE(Effect(game, 5).ActiveSelf());
+    EXPECT_TRUE(game.Effect(ImpactEffect::HeadShot).ActiveSelf());
+    EXPECT_TRUE(game.Effect(ImpactEffect::Blood).ActiveSelf());
 }
 
 TEST(HitPart, InABowMissionBothEffectsOfAHeadHitAreEffect9AtTheBlood) {
@@ -145,10 +142,10 @@ TEST(HitPart, InABowMissionBothEffectsOfAHeadHitAreEffect9AtTheBlood) {
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
     Settle(game);
     soldier.head.GotHit();
-    EXPECT_FALSE(Effect(game, 6).ActiveSelf());
-    EXPECT_FALSE(Effect(game, 5).ActiveSelf());
-    EXPECT_TRUE(Effect(game, 9).ActiveSelf());
-    EXPECT_EQ(Effect(game, 9).GetTransform().Position(),
+    EXPECT_FALSE(game.Effect(ImpactEffect::HeadShot).ActiveSelf());
+    EXPECT_FALSE(game.Effect(ImpactEffect::Blood).ActiveSelf());
+    EXPECT_TRUE(game.Effect(ImpactEffect::Arrow).ActiveSelf());
+    EXPECT_EQ(game.Effect(ImpactEffect::Arrow).GetTransform().Position(),
               soldier.head.GetTransform().Position() + glm::vec3(0.0f, 0.5f, 0.0f))
         << "the second placement wins";
 }

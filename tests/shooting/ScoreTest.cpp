@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/RectTransform.h"
+#include "shooting/ImpactEffect.h"
 #include "support/ShootingRange.h"
 
 using namespace vantage;
@@ -37,10 +38,6 @@ glm::vec2 Above(GameScene& game, const Transform& body) {
 void ExpectNear(glm::vec2 actual, glm::vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 0.01f);
     EXPECT_NEAR(actual.y, expected.y, 0.01f);
-}
-
-GameObject& Effect(GameScene& game, int index) {
-    return game.Find("HitEffects/Effect" + std::to_string(index));
 }
 }  // namespace
 
@@ -133,16 +130,19 @@ TEST_P(HitEffect, BowsAndCrossbowsShowEffect9ForEveryImpact) {
     PlayMission(game, GetParam().mission);
     const glm::vec3 at = OnRange(12.0f);
     game.Manager().ApplyHitEffect(GetParam().asked, at);
-    EXPECT_TRUE(Effect(game, GetParam().shown).ActiveSelf());
-    EXPECT_EQ(Effect(game, GetParam().shown).GetTransform().Position(), at);
+    EXPECT_TRUE(game.Effect(GetParam().shown).ActiveSelf());
+    EXPECT_EQ(game.Effect(GetParam().shown).GetTransform().Position(), at);
     if (GetParam().asked != GetParam().shown) {
-        EXPECT_FALSE(Effect(game, GetParam().asked).ActiveSelf());
+        EXPECT_FALSE(game.Effect(GetParam().asked).ActiveSelf());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, HitEffect,
-                         ::testing::Values(EffectCase{2, 7, 7}, EffectCase{2, 0, 0}, EffectCase{11, 7, 9},
-                                           EffectCase{13, 5, 9}, EffectCase{5, 3, 3}),
+                         ::testing::Values(EffectCase{2, ImpactEffect::Water, ImpactEffect::Water},
+                                           EffectCase{2, ImpactEffect::Scenery, ImpactEffect::Scenery},
+                                           EffectCase{11, ImpactEffect::Water, ImpactEffect::Arrow},
+                                           EffectCase{13, ImpactEffect::Blood, ImpactEffect::Arrow},
+                                           EffectCase{5, ImpactEffect::Tree, ImpactEffect::Tree}),
                          [](const auto& info) {
                              return std::string("m") + std::to_string(info.param.mission) + "_" +
                                     std::to_string(info.param.asked);
@@ -152,22 +152,22 @@ TEST(HitEffect, APracticeTargetsEffectIs8EvenWithABow) {
     GameScene game;
     PlayMission(game, 11);
     game.Manager().ApplyTargetActiveEffect(OnRange(5.0f));
-    EXPECT_TRUE(Effect(game, 8).ActiveSelf());
-    EXPECT_FALSE(Effect(game, 9).ActiveSelf());
-    EXPECT_EQ(Effect(game, 8).GetTransform().Position(), OnRange(5.0f));
+    EXPECT_TRUE(game.Effect(ImpactEffect::TargetAppears).ActiveSelf());
+    EXPECT_FALSE(game.Effect(ImpactEffect::Arrow).ActiveSelf());
+    EXPECT_EQ(game.Effect(ImpactEffect::TargetAppears).GetTransform().Position(), OnRange(5.0f));
 }
 
 TEST(HitEffect, APlayingEffectStartsOverAtTheNewPlace) {
     GameScene game;
     PlayMission(game, 2);
     MyGameManager& m = game.Manager();
-    ParticleSystem& particles = *Effect(game, 2).GetComponent<ParticleSystem>();
-    m.ApplyHitEffect(2, OnRange(10.0f));
+    ParticleSystem& particles = *game.Effect(ImpactEffect::Wood).GetComponent<ParticleSystem>();
+    m.ApplyHitEffect(ImpactEffect::Wood, OnRange(10.0f));
     game.StepSeconds(0.2f);
     ASSERT_TRUE(particles.IsPlaying());
     ASSERT_GT(particles.ParticleCount(), 0);
     ASSERT_GT(particles.PlaybackTime(), 0.1f);
-    m.ApplyHitEffect(2, OnRange(20.0f));
+    m.ApplyHitEffect(ImpactEffect::Wood, OnRange(20.0f));
     EXPECT_EQ(particles.ParticleCount(), 0) << "the old particles are gone";
     EXPECT_FLOAT_EQ(particles.PlaybackTime(), 0.0f);
     game.Step();
@@ -181,10 +181,10 @@ TEST(HitEffect, TwoImpactsOfOneKindInAFrameShowOnlyAtTheSecond) {
     GameScene game;
     PlayMission(game, 2);
     MyGameManager& m = game.Manager();
-    m.ApplyHitEffect(3, OnRange(10.0f));
-    m.ApplyHitEffect(3, OnRange(20.0f));
+    m.ApplyHitEffect(ImpactEffect::Tree, OnRange(10.0f));
+    m.ApplyHitEffect(ImpactEffect::Tree, OnRange(20.0f));
     game.Step();
-    ParticleSystem& particles = *Effect(game, 3).GetComponent<ParticleSystem>();
+    ParticleSystem& particles = *game.Effect(ImpactEffect::Tree).GetComponent<ParticleSystem>();
     ASSERT_GT(particles.ParticleCount(), 0);
     for (const ParticleSystem::Particle& p : particles.Particles()) {
         EXPECT_NEAR(p.position.z, OnRange(20.0f).z, 1.0f);

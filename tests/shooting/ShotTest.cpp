@@ -15,6 +15,7 @@
 #include "platform/core/SceneFault.h"
 #include "shooting/ActionCamera.h"
 #include "shooting/HitPart.h"
+#include "shooting/ImpactEffect.h"
 #include "shooting/ObjectMoverAI.h"
 #include "support/ShootingRange.h"
 #include "support/Wreckage.h"
@@ -36,8 +37,8 @@ int ShellsPlayed(GameScene& game) {
 // The index of the one impact effect shown, or -1 for none; -2 for more than one.
 int EffectShown(GameScene& game) {
     int shown = -1;
-    for (int i = 0; i < 10; ++i) {
-        if (game.IsShown("HitEffects/Effect" + std::to_string(i))) {
+    for (int i = 0; i < ImpactEffect::kCount; ++i) {
+        if (game.Effect(i).ActiveInHierarchy()) {
             shown = shown == -1 ? i : -2;
         }
     }
@@ -79,13 +80,13 @@ TEST_P(ShotRange, OnlyAHitWithin350UnitsHasEffects) {
     FiredCounter& fired = CountFired(game);
     const bool hit = GetParam().hit;
     Fire(game);
-    EXPECT_EQ(EffectShown(game), hit ? 0 : -1);
+    EXPECT_EQ(EffectShown(game), hit ? ImpactEffect::Scenery : -1);
     EXPECT_EQ(fired.count, hit ? 1 : 0) << "enemies hear only a shot that hits";
     EXPECT_EQ(Orbit(game).RecoilingNow, hit);
     EXPECT_EQ(ShotTriggered(game), hit);
     EXPECT_EQ(game.Manager().IsInvoking("ShellSound"), hit);
     if (hit) {
-        const glm::vec3 at = game.Find("HitEffects/Effect0").GetTransform().Position();
+        const glm::vec3 at = game.Effect(ImpactEffect::Scenery).GetTransform().Position();
         EXPECT_NEAR(at.z, kRangeOrigin.z + GetParam().distance, 0.01f) << "placed at the hit point";
         EXPECT_NEAR(at.y, kRangeOrigin.y, 0.01f);
     }
@@ -133,12 +134,14 @@ TEST_P(TagDispatch, TheHitObjectsTagChoosesTheImpactEffect) {
     EXPECT_EQ(EffectShown(game), GetParam().effect);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, TagDispatch,
-                         ::testing::Values(TagCase{"SEnemy", 1}, TagCase{"Wood", 2}, TagCase{"Tree", 3},
-                                           TagCase{"Water", 7}, TagCase{"Car", 2}, TagCase{"Exploder", 2},
-                                           TagCase{"Untagged", 0}, TagCase{"Player", 0}, TagCase{"wood", 0},
-                                           TagCase{"Enemies", 0}),
-                         [](const auto& info) { return std::string(info.param.tag); });
+INSTANTIATE_TEST_SUITE_P(
+    Tags, TagDispatch,
+    ::testing::Values(TagCase{"SEnemy", ImpactEffect::Target}, TagCase{"Wood", ImpactEffect::Wood},
+                      TagCase{"Tree", ImpactEffect::Tree}, TagCase{"Water", ImpactEffect::Water},
+                      TagCase{"Car", ImpactEffect::Wood}, TagCase{"Exploder", ImpactEffect::Wood},
+                      TagCase{"Untagged", ImpactEffect::Scenery}, TagCase{"Player", ImpactEffect::Scenery},
+                      TagCase{"wood", ImpactEffect::Scenery}, TagCase{"Enemies", ImpactEffect::Scenery}),
+    [](const auto& info) { return std::string(info.param.tag); });
 
 TEST(Shot, ABombShowsItsSecondChild) {
     GameScene game;
@@ -153,7 +156,7 @@ TEST(Shot, ABombShowsItsSecondChild) {
     Fire(game);
     EXPECT_TRUE(blast.ActiveSelf());
     EXPECT_FALSE(first.ActiveSelf());
-    EXPECT_EQ(EffectShown(game), 1);
+    EXPECT_EQ(EffectShown(game), ImpactEffect::Target);
 }
 
 TEST(Shot, ACarHitIsLoggedOncePerHitAndWearsTheVehicle) {
@@ -177,7 +180,7 @@ TEST(Shot, AnEnemyZoneTakesTheHitAndPlacesItsOwnEffects) {
     Settle(game);
     Fire(game);
     EXPECT_EQ(soldier.ai.CurrentHealth, 40);
-    EXPECT_EQ(EffectShown(game), 5) << "blood at the zone, nothing at the hit point";
+    EXPECT_EQ(EffectShown(game), ImpactEffect::Blood) << "blood at the zone, nothing at the hit point";
 }
 
 TEST(Shot, TheShellFallsHalfASecondLaterOutsideBowAndCrossbowMissions) {
@@ -192,7 +195,8 @@ TEST(Shot, TheShellFallsHalfASecondLaterOutsideBowAndCrossbowMissions) {
         EXPECT_EQ(ShellsPlayed(game), 0);
         game.StepSeconds(0.1f);
         EXPECT_EQ(ShellsPlayed(game), mission == 2 ? 1 : 0) << "mission " << mission;
-        EXPECT_EQ(EffectShown(game), mission == 2 ? 2 : 9) << "bows and crossbows show effect 9 everywhere";
+        EXPECT_EQ(EffectShown(game), mission == 2 ? ImpactEffect::Wood : ImpactEffect::Arrow)
+            << "bows and crossbows show effect 9 everywhere";
     }
 }
 
@@ -202,7 +206,7 @@ TEST(Shot, ABowShotIntoWaterShowsEffect9) {
     AddTarget(game, "Water", 30.0f);
     Settle(game);
     Fire(game);
-    EXPECT_EQ(EffectShown(game), 9);
+    EXPECT_EQ(EffectShown(game), ImpactEffect::Arrow);
 }
 
 namespace {

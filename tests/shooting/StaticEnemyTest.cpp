@@ -13,6 +13,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "shooting/ImpactEffect.h"
 #include "shooting/StaticEnemy.h"
 #include "shooting/TaskMini.h"
 #include "support/ShootingRange.h"
@@ -64,7 +65,7 @@ TEST(StaticTarget, OneShotCountsAKillBreaksItUpAndClearsItAway) {
     EXPECT_EQ(game.Manager().TotalEnemyKillCounter, 1);
     EXPECT_EQ(game.Manager().EnemyKillCounter, 0) << "a static target counts toward success only";
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "0 / 3");
-    EXPECT_TRUE(game.IsShown("HitEffects/Effect1"));
+    EXPECT_TRUE(game.Effect(ImpactEffect::Target).ActiveInHierarchy());
     EXPECT_FALSE(mast.flare.ActiveSelf());
     EXPECT_FALSE(mast.enemy.OwnCollider->Enabled());
     const float top = mast.pieces[1]->GetTransform().Position().y;

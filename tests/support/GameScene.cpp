@@ -51,6 +51,10 @@ bool GameScene::IsShown(const std::string& path) {
     return Find(path).ActiveInHierarchy();
 }
 
+GameObject& GameScene::Effect(int kind) {
+    return Find("HitEffects/Effect" + std::to_string(kind));
+}
+
 std::string GameScene::TextOf(const std::string& path) {
     return Find(path).GetComponent<Text>()->GetText();
 }

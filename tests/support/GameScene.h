@@ -28,6 +28,8 @@ public:
     MyGameManager& Manager();
     GameObject& Find(const std::string& path);
     bool IsShown(const std::string& path);
+    // The impact effect of a kind (`ImpactEffect::Kind`): the scene's HitEffects/Effect<kind>.
+    GameObject& Effect(int kind);
     std::string TextOf(const std::string& path);
     // Calls a button's bindings, as a press released over it does.
     void Click(const std::string& path);

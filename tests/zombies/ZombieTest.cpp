@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "player/FPS_Player.h"
 #include "shooting/HitPartZombie.h"
+#include "shooting/ImpactEffect.h"
 #include "support/ArenaScene.h"
 #include "zombies/PrisonerInZombie.h"
 #include "zombies/Zombie.h"
@@ -67,7 +68,7 @@ TEST_P(ZombieDamage, OneHeadShotOrTwoBodyShotsKill) {
     EXPECT_EQ(zombie.IsDead(), c.dead);
     EXPECT_EQ(AnimOf(zombie).GetTrigger("GotHit"), c.flinched) << "a survivor flinches";
     EXPECT_EQ(game.Manager().ZombieKillCount, c.dead ? 1 : 0);
-    EXPECT_TRUE(game.IsShown("HitEffects/Effect5")) << "blood above the zone";
+    EXPECT_TRUE(game.Effect(ImpactEffect::Blood).ActiveInHierarchy()) << "blood above the zone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hits, ZombieDamage,

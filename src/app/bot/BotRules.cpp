@@ -1,25 +1,15 @@
 #include "app/bot/BotRules.h"
 
 #include "app/bot/BotTarget.h"
+#include "game/MissionRules.h"
 
 namespace vantage {
 
 BotRules BotRules::ForMission(int mission, int kills) {
     BotRules rules;
-    switch (mission) {
-        case 3:
-        case 6:
-        case 31:
-        case 41:
-            rules.wrongShotFails = true;
-            break;
-        case 11:
-        case 33:
-        case 35:
-            rules.shotAllowance = kills;
-            break;
-        default:
-            break;
+    rules.wrongShotFails = MissionRules::Has(MissionRules::kWrongShotFails, mission);
+    if (MissionRules::Has(MissionRules::kCountsShots, mission)) {
+        rules.shotAllowance = kills;
     }
     return rules;
 }

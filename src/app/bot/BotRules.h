@@ -12,8 +12,8 @@ struct BotRules {
     // Shots that hit something, at most; -1 when shots are not counted.
     int shotAllowance = -1;
 
-    // The game's own mission-number rules: missions 3, 6, 31 and 41 fail on a wrong shot, and missions 11,
-    // 33 and 35 count shots against the kills needed.
+    // The game's own mission-number rules (game/MissionRules.h): wrong shots that fail, shots counted
+    // against the kills needed.
     static BotRules ForMission(int mission, int kills);
 
     bool Careful() const { return wrongShotFails || shotAllowance >= 0; }

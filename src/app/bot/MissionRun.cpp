@@ -4,6 +4,7 @@
 
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
+#include "game/StoredKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
@@ -53,8 +54,8 @@ std::optional<BotReport> MissionRun::Play(Engine& engine, std::string& failure) 
     if (arena >= 0) {
         MyGameManager::OpenArenaAtStart(arena);
     } else {
-        StoredSettings::SetInt("CurrentMission", mission);
-        StoredSettings::SetInt("PlayingMission", 1);
+        StoredSettings::SetInt(StoredKeys::kCurrentMission, mission);
+        StoredSettings::SetInt(StoredKeys::kPlayingMission, 1);
     }
     failure = engine.Scenes().LoadSceneNow(0);
     if (!failure.empty()) {

@@ -6,7 +6,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 
 namespace vantage {
@@ -56,7 +55,7 @@ void Animator::Bind() {
 }
 
 std::uint64_t Animator::Frame() const {
-    return GetGameObject().GetScene().GetEngine().GetClock().FrameCount();
+    return GetEngine().GetClock().FrameCount();
 }
 
 const AnimatorController::State& Animator::Current() const {
@@ -180,7 +179,7 @@ void Animator::Update() {
     if (bound_ == nullptr) {
         return;
     }
-    const float frameTime = std::max(0.0f, GetGameObject().GetScene().GetEngine().GetClock().DeltaTime());
+    const float frameTime = std::max(0.0f, GetEngine().GetClock().DeltaTime());
     if (entryPending_) {
         entryPending_ = false;
         if (!FireEvents(0.0, 0.0, true)) {

@@ -26,7 +26,7 @@ public:
     // Most loops whose events fire in one frame; the rest of a longer step is passed over.
     static constexpr int kMaxLoopsPerFrame = 64;
 
-    Asset<AnimatorController> GetController() const { return controller_; }
+    Asset<AnimatorController> Controller() const { return controller_; }
     // Starts afresh: parameters at their defaults, the default state from its beginning (its events at time 0
     // fire in the next Update). Null stops the animator.
     void SetController(Asset<AnimatorController> controller);

@@ -42,8 +42,8 @@ public:
     void RequestClose();
     bool IsPaused() const { return paused_; }
     glm::ivec2 FramebufferSize() const;
-    GLFWwindow* GetWindow() const { return window_; }
-    GlRenderer& GetRenderer() const { return *renderer_; }
+    GLFWwindow* Window() const { return window_; }
+    GlRenderer& Renderer() const { return *renderer_; }
 
 private:
     void Frame();

@@ -6,7 +6,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 
 namespace vantage {
@@ -67,7 +66,7 @@ void AudioSource::Play() {
     if (!CanPlay("Play")) {
         return;
     }
-    AudioSystem& system = GetGameObject().GetScene().GetEngine().Get<AudioSystem>();
+    AudioSystem& system = GetEngine().Get<AudioSystem>();
     system.StopVoice(voice_);
     voice_ = 0;
     if (clip_) {
@@ -87,7 +86,7 @@ void AudioSource::PlayOneShot(Asset<AudioClip> clip, float volumeScale) {
         Log::Warning("AudioSource on " + GetGameObject().Path() + ": PlayOneShot was given no clip");
         return;
     }
-    AudioSystem& system = GetGameObject().GetScene().GetEngine().Get<AudioSystem>();
+    AudioSystem& system = GetEngine().Get<AudioSystem>();
     DropFinishedOneShots(system);
     volumeScale = std::max(0.0f, volumeScale);
     const VoiceId voice = system.StartVoice(*clip, {EffectiveVolume(volumeScale), pitch_, false, true});
@@ -125,7 +124,7 @@ bool AudioSource::CanPlay(const char* what) const {
 }
 
 AudioSystem* AudioSource::System() const {
-    return GetGameObject().GetScene().GetEngine().Find<AudioSystem>();
+    return GetEngine().Find<AudioSystem>();
 }
 
 void AudioSource::StopAll() {

@@ -11,12 +11,6 @@
 
 namespace vantage {
 
-namespace {
-Engine& EngineOf(const Component& c) {
-    return c.GetGameObject().GetScene().GetEngine();
-}
-}  // namespace
-
 Component::~Component() = default;
 
 void Component::Update() {
@@ -33,6 +27,10 @@ Transform& Component::GetTransform() const {
     return owner_->GetTransform();
 }
 
+Engine& Component::GetEngine() const {
+    return owner_->GetScene().GetEngine();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
         return;
@@ -46,14 +44,14 @@ RoutineId Component::StartRoutine(Routine routine) {
         Log::Warning("routine not started: " + owner_->Path() + " is inactive");
         return 0;
     }
-    return EngineOf(*this).GetScheduler().Start(*this, std::move(routine));
+    return GetEngine().GetScheduler().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineId id) {
-    EngineOf(*this).GetScheduler().Stop(id);
+    GetEngine().GetScheduler().Stop(id);
 }
 void Component::StopAllRoutines() {
-    EngineOf(*this).GetScheduler().StopAllOf(*this);
+    GetEngine().GetScheduler().StopAllOf(*this);
 }
 
 void Component::Invoke(std::string_view operation, float delay) {
@@ -72,17 +70,17 @@ void Component::InvokeRepeating(std::string_view operation, float delay, float i
         Log::Error("delayed call refused: " + std::string(operation) + " repeats with no interval");
         return;
     }
-    EngineOf(*this).GetScheduler().Schedule(*this, *op, delay, interval, repeating);
+    GetEngine().GetScheduler().Schedule(*this, *op, delay, interval, repeating);
 }
 
 void Component::CancelInvoke(std::string_view operation) {
-    EngineOf(*this).GetScheduler().Cancel(*this, operation);
+    GetEngine().GetScheduler().Cancel(*this, operation);
 }
 void Component::CancelInvoke() {
-    EngineOf(*this).GetScheduler().CancelAll(*this);
+    GetEngine().GetScheduler().CancelAll(*this);
 }
 bool Component::IsInvoking(std::string_view operation) const {
-    return EngineOf(*this).GetScheduler().IsScheduled(*this, operation);
+    return GetEngine().GetScheduler().IsScheduled(*this, operation);
 }
 
 namespace {

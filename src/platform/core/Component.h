@@ -11,6 +11,7 @@ namespace vantage {
 
 class Collider;
 class ComponentType;
+class Engine;
 class GameObject;
 class Transform;
 struct Collision;
@@ -21,6 +22,8 @@ public:
 
     GameObject& GetGameObject() const { return *owner_; }
     Transform& GetTransform() const;
+    // The engine that runs this component's scene: how a component reaches the engine's subsystems.
+    Engine& GetEngine() const;
     const ComponentType& Type() const { return *type_; }
 
     bool Enabled() const { return enabled_; }

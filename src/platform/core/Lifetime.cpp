@@ -10,7 +10,7 @@ void Destroy(GameObject& object, float delay) {
     object.GetScene().GetEngine().Destroy(object, delay);
 }
 void Destroy(Component& component) {
-    component.GetGameObject().GetScene().GetEngine().Destroy(component);
+    component.GetEngine().Destroy(component);
 }
 void KeepAcrossLoads(GameObject& object) {
     object.GetScene().GetEngine().Scenes().KeepAcrossLoads(object);

@@ -8,7 +8,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/render/RenderWorld.h"
 
@@ -76,14 +75,14 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::OnEnable() {
-    GetGameObject().GetScene().GetEngine().Get<RenderWorld>().Add(*this);
+    GetEngine().Get<RenderWorld>().Add(*this);
     if (playOnAwake_) {
         Restart();
     }
 }
 
 void ParticleSystem::OnDisable() {
-    GetGameObject().GetScene().GetEngine().Get<RenderWorld>().Remove(*this);
+    GetEngine().Get<RenderWorld>().Remove(*this);
     Halt(true);
 }
 
@@ -109,7 +108,7 @@ void ParticleSystem::Halt(bool clear) {
 }
 
 void ParticleSystem::LateUpdate() {
-    Advance(std::max(0.0f, GetGameObject().GetScene().GetEngine().GetClock().DeltaTime()));
+    Advance(std::max(0.0f, GetEngine().GetClock().DeltaTime()));
 }
 
 void ParticleSystem::Advance(float dt) {

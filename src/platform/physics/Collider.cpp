@@ -4,8 +4,6 @@
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -50,7 +48,7 @@ Ref<Rigidbody> Collider::AttachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    GetGameObject().GetScene().GetEngine().Get<PhysicsWorld>().AddCollider(*this);
+    GetEngine().Get<PhysicsWorld>().AddCollider(*this);
 }
 
 void Collider::OnDisable() {

@@ -7,8 +7,6 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/physics/BulletLink.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -50,7 +48,7 @@ void Rigidbody::Describe(ComponentType& type) {
 }
 
 void Rigidbody::OnEnable() {
-    GetGameObject().GetScene().GetEngine().Get<PhysicsWorld>().AddBody(*this);
+    GetEngine().Get<PhysicsWorld>().AddBody(*this);
 }
 
 void Rigidbody::OnDisable() {

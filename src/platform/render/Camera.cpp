@@ -8,7 +8,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/services/Screen.h"
@@ -20,10 +19,6 @@ constexpr float kMinFieldOfView = 0.01f;
 constexpr float kMaxFieldOfView = 179.0f;
 constexpr float kMinNearClip = 1e-4f;
 constexpr float kMinDepth = 1e-6f;
-
-Engine& EngineOf(const Component& c) {
-    return c.GetGameObject().GetScene().GetEngine();
-}
 }  // namespace
 
 void Camera::Describe(ComponentType& type) {
@@ -35,14 +30,14 @@ void Camera::Describe(ComponentType& type) {
 }
 
 void Camera::OnEnable() {
-    EngineOf(*this).Get<RenderWorld>().Add(*this);
+    GetEngine().Get<RenderWorld>().Add(*this);
 }
 void Camera::OnDisable() {
-    EngineOf(*this).Get<RenderWorld>().Remove(*this);
+    GetEngine().Get<RenderWorld>().Remove(*this);
 }
 
 float Camera::Aspect() const {
-    const glm::vec2 size = EngineOf(*this).Get<Screen>().Size();
+    const glm::vec2 size = GetEngine().Get<Screen>().Size();
     return size.x / size.y;
 }
 
@@ -69,7 +64,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const glm::vec4 clip = ProjectionMatrix() * view;
     // A point on the camera's own plane has no place on the screen; it lands far off to the side.
     const float w = std::abs(clip.w) < kMinDepth ? std::copysign(kMinDepth, clip.w) : clip.w;
-    const glm::vec2 size = EngineOf(*this).Get<Screen>().Size();
+    const glm::vec2 size = GetEngine().Get<Screen>().Size();
     return {(clip.x / w * 0.5f + 0.5f) * size.x, (clip.y / w * 0.5f + 0.5f) * size.y, view.z};
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/render/RenderWorld.h"
 
@@ -17,10 +16,10 @@ glm::vec3 Light::Direction() const {
 }
 
 void Light::OnEnable() {
-    GetGameObject().GetScene().GetEngine().Get<RenderWorld>().Add(*this);
+    GetEngine().Get<RenderWorld>().Add(*this);
 }
 void Light::OnDisable() {
-    GetGameObject().GetScene().GetEngine().Get<RenderWorld>().Remove(*this);
+    GetEngine().Get<RenderWorld>().Remove(*this);
 }
 
 }  // namespace vantage

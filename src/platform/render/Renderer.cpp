@@ -1,24 +1,16 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderWorld.h"
 
 namespace vantage {
 
-namespace {
-Engine& EngineOf(const Component& c) {
-    return c.GetGameObject().GetScene().GetEngine();
-}
-}  // namespace
-
 void Renderer::OnEnable() {
-    EngineOf(*this).Get<RenderWorld>().Add(*this);
+    GetEngine().Get<RenderWorld>().Add(*this);
 }
 void Renderer::OnDisable() {
-    EngineOf(*this).Get<RenderWorld>().Remove(*this);
+    GetEngine().Get<RenderWorld>().Remove(*this);
 }
 
 void Renderer::SetMaterial(Asset<Material> material, int index) {
@@ -43,7 +35,7 @@ Material& Renderer::GetMaterial(int index) {
     copies_.resize(static_cast<std::size_t>(materials_.Count()));
     std::unique_ptr<Material>& copy = copies_[static_cast<std::size_t>(index)];
     if (!copy) {
-        copy = std::make_unique<Material>(EngineOf(*this).Get<MaterialLibrary>().Read(shared));
+        copy = std::make_unique<Material>(GetEngine().Get<MaterialLibrary>().Read(shared));
     }
     return *copy;
 }
@@ -57,7 +49,7 @@ const Material& Renderer::DrawnMaterial(int index) const {
     if (!shared) {
         return kPlain;
     }
-    return EngineOf(*this).Get<MaterialLibrary>().Read(shared);
+    return GetEngine().Get<MaterialLibrary>().Read(shared);
 }
 
 }  // namespace vantage

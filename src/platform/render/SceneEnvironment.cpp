@@ -1,8 +1,6 @@
 #include "platform/render/SceneEnvironment.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/render/RenderSettings.h"
 
@@ -18,7 +16,7 @@ void SceneEnvironment::Describe(ComponentType& type) {
 }
 
 void SceneEnvironment::Awake() {
-    RenderSettings& settings = GetGameObject().GetScene().GetEngine().Get<RenderSettings>();
+    RenderSettings& settings = GetEngine().Get<RenderSettings>();
     settings.SetSkybox(skybox_);
     settings.SetFog(fog_);
     settings.SetFogColor(fogColor_);

@@ -7,7 +7,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 
 namespace vantage {
@@ -69,7 +68,7 @@ float SkinnedMeshRenderer::WalkWeight(const Animator& animator, float frameTime)
 
 void SkinnedMeshRenderer::Pose() const {
     const Model* model = model_.Get();
-    Engine& engine = GetGameObject().GetScene().GetEngine();
+    Engine& engine = GetEngine();
     const std::uint64_t frame = engine.GetClock().FrameCount();
     if (model == nullptr) {
         joints_.clear();

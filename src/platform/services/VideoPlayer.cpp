@@ -6,7 +6,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -75,7 +74,7 @@ void VideoPlayer::LateUpdate() {
 }
 
 double VideoPlayer::Now() const {
-    return GetGameObject().GetScene().GetEngine().GetClock().GameTime();
+    return GetEngine().GetClock().GameTime();
 }
 
 void VideoPlayer::OnEnable() {

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
-#include "platform/core/Scene.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/EventSystem.h"
@@ -30,21 +28,21 @@ float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {
 }
 
 float Canvas::ScaleFactor() const {
-    const glm::vec2 screen = GetGameObject().GetScene().GetEngine().Get<Screen>().Size();
+    const glm::vec2 screen = GetEngine().Get<Screen>().Size();
     return ScaleFor(screen, referenceResolution_, match_);
 }
 
 Rect Canvas::CanvasRect() const {
-    const glm::vec2 screen = GetGameObject().GetScene().GetEngine().Get<Screen>().Size();
+    const glm::vec2 screen = GetEngine().Get<Screen>().Size();
     return {glm::vec2(0.0f), screen / ScaleFor(screen, referenceResolution_, match_)};
 }
 
 void Canvas::OnEnable() {
-    GetGameObject().GetScene().GetEngine().Get<EventSystem>().AddCanvas(*this);
+    GetEngine().Get<EventSystem>().AddCanvas(*this);
 }
 
 void Canvas::OnDisable() {
-    if (EventSystem* events = GetGameObject().GetScene().GetEngine().Find<EventSystem>()) {
+    if (EventSystem* events = GetEngine().Find<EventSystem>()) {
         events->RemoveCanvas(*this);
     }
 }

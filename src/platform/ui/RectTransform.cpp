@@ -61,7 +61,7 @@ void RectTransform::SetScreenPosition(glm::vec2 pixels) {
     if (const Transform* up = GetTransform().Parent()) {
         parent = LayoutOf(up->GetGameObject());
     } else {
-        parent.rect = {glm::vec2(0.0f), GetGameObject().GetScene().GetEngine().Get<Screen>().Size()};
+        parent.rect = {glm::vec2(0.0f), GetEngine().Get<Screen>().Size()};
     }
     anchoredPosition_ = pixels / parent.scale - ReferencePoint(parent.rect);
 }

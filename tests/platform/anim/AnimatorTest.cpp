@@ -353,7 +353,7 @@ TEST_F(AnimatorFixture, SwappingTheControllerStartsAfreshAtItsDefaultState) {
     EXPECT_TRUE(animator->IsInState("BowIdle"));
     EXPECT_EQ(animator->NormalizedTime(), 0.0f);
     EXPECT_TRUE(animator->GetBool("Shoot")) << "parameters start at the new controller's defaults";
-    EXPECT_EQ(animator->GetController(), bow);
+    EXPECT_EQ(animator->Controller(), bow);
     harness.Step();
     EXPECT_EQ(listener->heard, std::vector<std::string>{"Say bow"});
 

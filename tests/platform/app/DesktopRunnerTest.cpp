@@ -44,7 +44,7 @@ TEST_F(DesktopRunnerTest, TheScreenFollowsTheWindowsFramebuffer) {
     OpenWindow();
     EXPECT_EQ(Screen::Width(), kWidth);
     EXPECT_EQ(Screen::Height(), kHeight);
-    glfwSetWindowSize(Runner().GetWindow(), 800, 450);
+    glfwSetWindowSize(Runner().Window(), 800, 450);
     EXPECT_TRUE(FramesUntil([] { return Screen::Width() == 800 && Screen::Height() == 450; }));
     EXPECT_EQ(Runner().FramebufferSize(), glm::ivec2(800, 450));
 }
@@ -52,9 +52,9 @@ TEST_F(DesktopRunnerTest, TheScreenFollowsTheWindowsFramebuffer) {
 TEST_F(DesktopRunnerTest, LosingFocusPausesTheEngineUntilFocusReturns) {
     PauseCounter& counter = GetEngine().Install(std::make_unique<PauseCounter>(GetEngine()));
     OpenWindow();
-    glfwFocusWindow(Runner().GetWindow());
+    glfwFocusWindow(Runner().Window());
     ASSERT_TRUE(
-        FramesUntil([&] { return glfwGetWindowAttrib(Runner().GetWindow(), GLFW_FOCUSED) == GLFW_TRUE; }));
+        FramesUntil([&] { return glfwGetWindowAttrib(Runner().Window(), GLFW_FOCUSED) == GLFW_TRUE; }));
     auto* source = dynamic_cast<GlfwInputSource*>(GetEngine().Get<InputSystem>().Source());
     source->OnMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
     Runner().RunFrames(1);
@@ -67,11 +67,11 @@ TEST_F(DesktopRunnerTest, LosingFocusPausesTheEngineUntilFocusReturns) {
     EXPECT_EQ(counter.pauses, 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
 
-    glfwFocusWindow(Runner().GetWindow());
+    glfwFocusWindow(Runner().Window());
     EXPECT_TRUE(FramesUntil([&] { return !Runner().IsPaused(); }));
     EXPECT_EQ(counter.pauses, 1);
     glfwDestroyWindow(other);
-    glfwMakeContextCurrent(Runner().GetWindow());
+    glfwMakeContextCurrent(Runner().Window());
 }
 
 TEST_F(DesktopRunnerTest, RunEndsWhenAskedToCloseAndPausesForTheQuit) {

@@ -51,7 +51,7 @@ protected:
     }
 
     // Puts the pointer there (window units, y down), as the window system reports it at the next frame.
-    void MoveCursor(double x, double y) { glfwSetCursorPos(Runner().GetWindow(), x, y); }
+    void MoveCursor(double x, double y) { glfwSetCursorPos(Runner().Window(), x, y); }
 
     GlfwInputSource* source_ = nullptr;
 };
@@ -128,7 +128,7 @@ TEST_F(GlfwInputTest, ReadsEscapeAndF11AndAppliesTheCursorState) {
     EXPECT_TRUE(Input::GetKeyUp(Key::Escape));
     EXPECT_TRUE(Input::GetKeyDown(Key::F11));
 
-    GLFWwindow* window = Runner().GetWindow();
+    GLFWwindow* window = Runner().Window();
     EXPECT_EQ(glfwGetInputMode(window, GLFW_CURSOR), GLFW_CURSOR_NORMAL);
     Input::SetCursorVisible(false);
     EXPECT_EQ(glfwGetInputMode(window, GLFW_CURSOR), GLFW_CURSOR_HIDDEN);

@@ -302,7 +302,7 @@ TEST_P(GlRendererTest, DrawsSpritesFilledImagesAndParticles) {
     const auto yellow = [](const Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b < 0.1f; };
     const int drawn = CountPixels(Screenshot(), 0, 0, kWidth, kHeight, yellow);
     EXPECT_GT(drawn, 1000);
-    EXPECT_EQ(Runner().GetRenderer().LastFrame().particles, 5);
+    EXPECT_EQ(Runner().Renderer().LastFrame().particles, 5);
     particles.Stop(true, true);
     EXPECT_EQ(CountPixels(Screenshot(), 0, 0, kWidth, kHeight, yellow), 0);
 }
