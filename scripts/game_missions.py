@@ -269,7 +269,7 @@ MISSIONS = (
     walking(24, (34, 20), 54, WALKER, sweep=False),
     at(25, (35, 20), 55, SNIPER, 4, "Task {no}: guards by the tank in the yard ahead.//nOne hit and it goes up.",
        soldiers=line(3, ahead=28), props=(barrel("Barrel0", 28.5, 2),),
-       targets=(Placed("FuelTank", "Tank0", 32, -12),)),
+       targets=(Placed("FuelTank", "Tank0", 32, -9),)),
     at(26, (36, 20), 56, SNIPER, 4, BOSSFIGHT.format(no="{no}", where="far out on the quay")
        .replace("He runs at the first shot: take him first.", "He will not run. His guards are near."),
        soldiers=(post(40, -6), post(46, 4), post(52, -2)), bosses=(Boss(60, 0),)),

@@ -1,6 +1,6 @@
-// The shipped missions as a player meets them: every soldier can be put in the scope from where the player
-// stands when he is to be shot, through the real colliders; no scenery sits inside the near plane there; and
-// what is drawn of a place is what stops a shot.
+// The shipped missions as a player meets them: every soldier and static target can be put in the scope from
+// where the player stands when it is to be shot, through the real colliders; no scenery sits inside the near
+// plane there; and what is drawn of a place is what stops a shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +29,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/StoredSettings.h"
 #include "shooting/HitPart.h"
+#include "shooting/StaticEnemy.h"
 #include "support/GameScene.h"
 
 using namespace vantage;
@@ -109,6 +110,17 @@ public:
     }
 
     AiController& Owner(std::size_t soldier) { return *owners_[soldier]; }
+
+    // The static targets of the mission in play: masts, tanks, cages and drums.
+    std::vector<GameObject*> StaticTargets() {
+        std::vector<StaticEnemy*> targets;
+        manager_.LD->GetGameObject().GetComponentsInChildren<StaticEnemy>(targets);
+        std::vector<GameObject*> objects;
+        for (StaticEnemy* target : targets) {
+            objects.push_back(&target->GetGameObject());
+        }
+        return objects;
+    }
 
     // Turns the scoped camera onto the zone as a drag would (within the camera's limits) and tells what the
     // shot's ray meets on its way there; empty when it reaches the zone.
@@ -228,6 +240,10 @@ TEST(ShippedScene, EverySoldierCanBeScopedFromThePlayersPost) {
                 }
             }
             if (!walking) {
+                for (const GameObject* target : sights.StaticTargets()) {
+                    const std::string blocked = sights.Blocker(*target);
+                    EXPECT_EQ(blocked, "") << PathOf(*target) << " cannot be scoped";
+                }
                 break;
             }
             game.StepSeconds(kWalkSeconds);
@@ -236,19 +252,18 @@ TEST(ShippedScene, EverySoldierCanBeScopedFromThePlayersPost) {
     }
 }
 
-// What the player sees of a place is what stops his shots: each drawn piece of every mission's looks has a
-// collider of its own shape and size.
+// What the player sees of a place is what stops his shots: each drawn piece of every mission's and arena's
+// looks has a collider of its own shape and size.
 TEST(ShippedScene, EveryPieceOfSceneryCollidesAsDrawn) {
     GameScene game;
     UseGameContent(game.GetEngine(), VANTAGE_CONTENT_DIR);
     game.Load();
     game.Step();
     ASSERT_TRUE(MyGameManager::Instance) << "the game scene did not load";
-    Transform& missions = game.Find("Missions").GetTransform();
     int pieces = 0;
-    for (int m = 0; m < missions.ChildCount(); ++m) {
+    for (const char* places : {"Missions", "Arenas"}) {
         std::vector<MeshRenderer*> drawn;
-        missions.GetChild(m).GetGameObject().GetComponentsInChildren<MeshRenderer>(drawn, true);
+        game.Find(places).GetComponentsInChildren<MeshRenderer>(drawn, true);
         for (const MeshRenderer* renderer : drawn) {
             const GameObject& piece = renderer->GetGameObject();
             if (PathOf(piece).find("/Looks/") == std::string::npos) {
