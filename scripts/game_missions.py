@@ -19,15 +19,26 @@ class Place:
     name: str
     roof: float  # height the player stands at
     ground: float  # height the figures stand at
-    streets: bool = False  # a street, a walled yard and houses in front of the roof
 
 
-# The vantage roofs are this high.
-ROOF = 12.0
-TOWN = Place("town", ROOF, 0.0, streets=True)
-FIELD = Place("field", ROOF, 0.0)
+# The settings, each with the height of its vantage: the lower the roof, the closer in a soldier can stand and
+# still be seen over its parapet and its edge, scoped or not.
+TOWN = Place("town", 8.0, 0.0)
+HARBOUR = Place("harbour", 7.0, 0.0)
+DESERT = Place("desert", 6.0, 0.0)
+SNOW = Place("snow", 9.0, 0.0)
+JUNGLE = Place("jungle", 7.0, 0.0)
+SETTINGS = (TOWN, HARBOUR, DESERT, SNOW, JUNGLE)
 # The tests' missions are flat: the player stands level with the figures.
 TEST_GROUND = Place("test ground", 5.0, 5.0)
+# Weathers that override a setting's daylight.
+NIGHT, FOG = "night", "fog"
+
+
+def setting(no):
+    """The setting of mission `no`: the five in turn, shifted by one each block, so that neither neighbours
+    nor the blocks' bosses repeat one."""
+    return SETTINGS[(no + no // 5) % len(SETTINGS)]
 
 
 @dataclass(frozen=True)
@@ -98,12 +109,16 @@ def line(count, ahead=25.0, spacing=4.0, walk=0.0):
 # Where the walking missions' player goes after kills 1, 2 and 3: the roof's front left corner, its front
 # right corner, its back right corner, each looking out over its own stretch of ground.
 WALK_POSTS = (Stop(1.5, -4.5, -35), Stop(1.5, 4.5, 35), Stop(-4, 4.5, 75))
+# The same on the game's roofs, whose parapet stands just in front of the spawn.
+ROOF_POSTS = (Stop(0, -4.5, -35), Stop(0, 4.5, 35), Stop(-4, 4.5, 75))
 # Who stands where in a walking mission: one soldier ahead at the start, one in front of each post, and the
 # boss beside the last post's soldier. NoOfEnemy is all five.
 WALK_START = (Post(25, 0),)
 WALK_GROUPS = ((Post(22, -18.8),), (Post(22, 18.8),), (Post(2.5, 28.6),), (Boss(6, 31),))
 # Halfway along the front of the roof the camera starts turning to the second post's ground.
 WALK_SWEEP = (CamTrigger(1.5, 2.5, 35),)
+# On the game's roofs the sweep waits for the last leg: the camera stays where the sweep finds it.
+ROOF_SWEEP = (CamTrigger(-2.5, 4.5, 75),)
 # An escaping boss's run: off to the right and away, past the reach of the first post's view.
 RUN_AWAY = ((32, 14), (36, 20), (42, 22), (48, 26))
 CLEAR = "Task {no}: clear the compound.//nEvery shot gives you away."
@@ -114,7 +129,7 @@ STROLLER = Post(25, 10, walk=6)
 @dataclass(frozen=True)
 class Mission:
     no: int
-    place: Place
+    place: Place  # the setting
     spawn: tuple  # (x, z) of the player's spawn; its height is the place's roof
     yaw: float  # the way the player faces at the spawn, in degrees
     weapon: str
@@ -131,6 +146,7 @@ class Mission:
     groups: tuple = ((), (), (), ())  # soldiers (posts) and bosses of a walking mission's four stages
     brief: str = CLEAR  # the briefing; {no} is the mission's number as the player reads it
     rules: dict = field(default_factory=dict)  # further LevelData fields of the mission, by name
+    weather: str = None  # NIGHT or FOG in place of the setting's daylight
 
 
 # Vehicles, props and static targets of the missions below.
@@ -151,7 +167,6 @@ def jeep(name, route, **fields):
 
 # The truck the player rides, driving forward and back along the line of sight.
 CARRIER = Driven("Carrier", "Carrier", ((-6, 0), (8, 0)))
-CONVOY_ROAD = ((38, -45), (38, 45))
 ESCORT = "Task {no}: the supply truck must reach the gate.//nKeep the road clear."
 RESCUE = "Task {no}: shoot the cage's lock.//nThe prisoner will run for it."
 CARRIERS = "Task {no}: they ride, you ride.//nDrop the riders and their jeeps go up."
@@ -163,99 +178,157 @@ HELI = "Task {no}: a helicopter watches the camp.//nBring it down with the guard
 
 # What the missions hold besides soldiers: barrels beside soldiers in 2, 5, 20 and 25; the player rides a
 # truck against jeep riders in 7, 17 and 22 (carriers); an escort ends at a finish gate in 8; a helicopter
-# circles in 10; radio masts stand in 15 (one with its guard); a convoy of jeeps passes in 16; fuel tanks in
-# 18 and 25; a prisoner's cage in 21; a field that burns in 23. The town's traffic (missions 0 to 2) is laid
-# out with the town's looks. None of these missions has a rule of its own by number.
+# circles in 10; a convoy of two jeeps passes in 15; radio masts stand in 16 (one with its guard); fuel tanks in
+# 18 and 25; a prisoner's cage in 21; a field that burns in 23. The traffic of missions 0 to 2 drives the road
+# below their roofs. None of these missions has a rule of its own by number. Every soldier stands where the
+# scope reaches him over the parapet and past the setting's scenery (ShippedSightsTest checks it); the
+# settings come in turn (`setting`), rifles in 13, 28 and 38, night in 12, 27, 34 and 43, fog in 18, 33 and 47.
 M = Mission
 
 
-def walking(no, spawn, yaw, sweep=True):
+def walking(no, spawn, yaw, brief, sweep=True, weather=None):
     """A walking boss mission: five kills from post to post along the roof. The game makes a mission walk by
     its number (src/game/MissionRules.h), so walks and bosses go to the numbers listed there."""
-    return M(no, FIELD, spawn, yaw, SNIPER, 5, soldiers=WALK_START, groups=WALK_GROUPS,
-             cam_triggers=WALK_SWEEP if sweep else ())
+    return M(no, setting(no), spawn, yaw, SNIPER, 5, soldiers=WALK_START, groups=WALK_GROUPS, walk_posts=ROOF_POSTS,
+             cam_triggers=ROOF_SWEEP if sweep else (), brief=brief, weather=weather)
 
+
+def at(no, spawn, yaw, weapon, kills, brief, **rest):
+    """A mission in its turn's setting."""
+    return M(no, setting(no), spawn, yaw, weapon, kills, brief=brief, **rest)
+
+
+def post(ahead, side, walk=0.0, turn=0.0):
+    return Post(ahead, side, walk, turn)
+
+
+# Briefings: what to do, then where to look.
+WALKER = "Task {no}: a guard ahead, more down the left and right.//nEach kill moves you along the roof to the next."
+COVER = "Task {no}: they crouch behind cover, {where}.//nWait for a head to show."
+PATROL = "Task {no}: {count} guards walk their beat {where}.//nLead them as they turn."
+PEOPLE = "Task {no}: soldiers among the people {where}.//nHit only soldiers or the task fails."
+BOSSFIGHT = "Task {no}: the boss stands {where}.//nHe runs at the first shot: take him first."
+FAR = "Task {no}: a long shot, {where}.//nRaise the scope and look far out."
 
 MISSIONS = (
-    # no place spawn     yaw weapon kills, then who and what stands in front of the player
-    M(0, TOWN, (10, 20), 30, SNIPER, 2, soldiers=line(2, walk=5), civilians=(STROLLER,)),
-    M(1, TOWN, (11, 20), 31, SNIPER, 3, soldiers=line(3, walk=5), civilians=(STROLLER,)),
-    M(2, TOWN, (12, 20), 32, SNIPER, 4, soldiers=line(4, walk=5), civilians=(STROLLER,), props=(barrel("Barrel0", 25, 0),)),
-    M(3, FIELD, (13, 20), 33, SNIPER, 5, soldiers=line(5), civilians=(STROLLER,)),
-    walking(4, (14, 20), 34),
-    M(5, FIELD, (15, 20), 35, SNIPER, 3, soldiers=line(3), props=(barrel("Barrel0", 25.5, -2),)),
-    M(6, FIELD, (16, 20), 36, SNIPER, 4, soldiers=line(4), civilians=(STROLLER,)),
-    M(7, FIELD, (17, 20), 37, SNIPER, 4, carrier=True, brief=CARRIERS,
-      vehicles=(CARRIER, jeep("Jeep0", ((35, -25), (35, 25))), jeep("Jeep1", ((48, 20), (48, -20))))),
-    M(8, FIELD, (18, 20), 38, SNIPER, 3, soldiers=line(3, ahead=32), brief=ESCORT,
-      vehicles=(Driven("CarBlue", "Supply", ((22, -45), (22, 40)),
-                       set={"ObjectMoverAI": {"Speed": 2, "Switchable": True, "NotLooped": True}}),),
-      props=(Placed("FinishLine", "Gate", 22, 30, turn=90),)),
-    walking(9, (19, 20), 39),
-    M(10, FIELD, (20, 20), 40, SNIPER, 4, brief=HELI, soldiers=line(3),
+    # no spawn      yaw weapon kills briefing, then who and what stands in front of the player
+    at(0, (10, 20), 30, SNIPER, 2, "Task {no}: two guards pace the yard//nacross the street, straight ahead.",
+       soldiers=line(2, walk=5), civilians=(STROLLER,)),
+    at(1, (11, 20), 31, SNIPER, 3, "Task {no}: three guards on the quay,//nbetween the containers ahead.",
+       soldiers=(post(22, -4), post(30, 3, walk=4), post(40, -2)), civilians=(Post(20, 8, walk=4),)),
+    at(2, (12, 20), 32, SNIPER, 4, "Task {no}: four guards inside the wall ahead.//nThe red barrel sits among them.",
+       soldiers=line(4, ahead=28, walk=4), civilians=(Post(23, 10, walk=5),), props=(barrel("Barrel0", 28, 0),)),
+    at(3, (13, 20), 33, SNIPER, 5, PEOPLE.format(no="{no}", where="by the rocks ahead"),
+       soldiers=line(5, ahead=30), civilians=(Post(30, 10, walk=6), Post(26, -9))),
+    walking(4, (14, 20), 34, WALKER),
+    at(5, (15, 20), 35, SNIPER, 3, "Task {no}: three guards by the containers ahead.//nThe barrel burns well.",
+       soldiers=(post(24, -3), post(26, 4), post(36, 0)), props=(barrel("Barrel0", 25.5, -1),)),
+    at(6, (16, 20), 36, SNIPER, 4, PEOPLE.format(no="{no}", where="inside the wall ahead"),
+       soldiers=(post(26, -6), post(30, 2, walk=4), post(38, -3), post(44, 6)), civilians=(STROLLER, Post(34, -8))),
+    at(7, (17, 20), 37, SNIPER, 4, CARRIERS + "//nJeeps cross ahead of you.",
+       carrier=True, vehicles=(CARRIER, jeep("Jeep0", ((35, -25), (35, 25))), jeep("Jeep1", ((48, 20), (48, -20))))),
+    at(8, (18, 20), 38, SNIPER, 3, ESCORT, soldiers=line(3, ahead=34),
+       vehicles=(Driven("CarBlue", "Supply", ((22, -45), (22, 40)),
+                        set={"ObjectMoverAI": {"Speed": 2, "Switchable": True, "NotLooped": True}}),),
+       props=(Placed("FinishLine", "Gate", 22, 30, turn=90),)),
+    walking(9, (19, 20), 39, WALKER),
+    at(10, (20, 20), 40, SNIPER, 4, HELI, soldiers=line(3, ahead=32),
        vehicles=(Driven("Helicopter", "Heli0", circle(45, 0, 15, 14)),)),
-    M(11, FIELD, (21, 20), 41, BOW, 5, soldiers=line(5)),
-    M(12, FIELD, (22, 20), 42, SNIPER, 2, soldiers=line(2)),
-    M(13, FIELD, (23, 20), 43, SNIPER, 3, soldiers=line(3)),
-    M(14, FIELD, (24, 20), 44, SNIPER, 4, soldiers=line(3), bosses=(Boss(30, 8, RUN_AWAY),)),
-    M(15, FIELD, (25, 20), 45, SNIPER, 4, brief=MASTS, soldiers=line(2),
+    at(11, (21, 20), 41, BOW, 5, "Task {no}: five arrows for five guards,//nin a row by the pines ahead.",
+       soldiers=line(5, ahead=28)),
+    at(12, (22, 20), 42, SNIPER, 2, "Task {no}: two sentries at night//nby the huts ahead. Find them first.",
+       soldiers=(post(31, -3), post(40, 5, walk=4)), weather=NIGHT),
+    at(13, (23, 20), 43, RIFLE, 3, "Task {no}: they storm the yard below.//nHold the trigger, sweep ahead.",
+       soldiers=(post(21, -5), post(23, 0), post(21, 5))),
+    at(14, (24, 20), 44, SNIPER, 5, BOSSFIGHT.format(no="{no}", where="on the quay, right of ahead"),
+       soldiers=line(3, ahead=30) + (post(42, -6),), bosses=(Boss(30, 8, RUN_AWAY),)),
+    at(15, (25, 20), 45, SNIPER, 4, CONVOY + "//nThey drive across ahead.",
+       vehicles=tuple(jeep(f"Jeep{i}", ((36 + 8 * i, 8 - 8 * i), (36 + 8 * i, 12 + 3 * i), (36 + 8 * i, -12 - 3 * i)))
+                    for i in range(2))),
+    at(16, (26, 20), 46, SNIPER, 4, MASTS, soldiers=line(2, ahead=34),
        targets=(Placed("RadioMast", "Mast0", 32, -8, set={"StaticEnemy": {
-                    "HasEnemy": True, "Ac": "Missions/M15/Soldier0#AiController"}}),
+                    "HasEnemy": True, "Ac": "Missions/M16/Soldier0#AiController"}}),
                 Placed("RadioMast", "Mast1", 40, 10))),
-    M(16, FIELD, (26, 20), 46, SNIPER, 6, brief=CONVOY,
-       vehicles=tuple(jeep(f"Jeep{i}", ((38, -45 - 9 * i),) + CONVOY_ROAD) for i in range(3))),
-    M(17, FIELD, (27, 20), 47, SNIPER, 4, carrier=True, brief=CARRIERS,
-       vehicles=(CARRIER, jeep("Jeep0", ((30, -20), (30, 20)), FreezeRot=True),
-                 jeep("Jeep1", ((42, 25), (42, -25))))),
-    M(18, FIELD, (28, 20), 48, SNIPER, 5, brief=TANKS, soldiers=line(2),
-       targets=tuple(Placed("FuelTank", f"Tank{i}", 36, -10 + 10 * i) for i in range(3))),
-    walking(19, (29, 20), 49),
-    M(20, FIELD, (30, 20), 50, SNIPER, 4, soldiers=line(2) + line(2, ahead=40),
-       props=(barrel("Barrel0", 25, 0), barrel("Barrel1", 40, 0))),
-    M(21, FIELD, (31, 20), 51, SNIPER, 4, soldiers=line(3, ahead=30), brief=RESCUE,
+    at(17, (27, 20), 47, SNIPER, 4, CARRIERS + "//nWatch the road ahead.",
+       carrier=True, vehicles=(CARRIER, jeep("Jeep0", ((30, -20), (30, 20)), FreezeRot=True),
+                               jeep("Jeep1", ((42, 25), (42, -25))))),
+    at(18, (28, 20), 48, SNIPER, 5, TANKS + "//nThe fog hides the quay ahead.", soldiers=line(2, ahead=30),
+       targets=tuple(Placed("FuelTank", f"Tank{i}", 36, -10 + 10 * i) for i in range(3)), weather=FOG),
+    walking(19, (29, 20), 49, WALKER),
+    at(20, (30, 20), 50, SNIPER, 4, "Task {no}: two by the river, two by the huts.//nThe drums are close to them.",
+       soldiers=line(2, ahead=24) + line(2, ahead=42), props=(barrel("Barrel0", 24, 0), barrel("Barrel1", 42, 0))),
+    at(21, (31, 20), 51, SNIPER, 4, RESCUE + "//nThe cage is in the yard ahead.", soldiers=line(3, ahead=30),
        targets=(Placed("Cage", "Cage", 24, 8, set={"StaticEnemy": {"Task": "Missions/M21/Prisoner#TaskMini"}}),),
        props=(Placed("Prisoner", "Prisoner", 24, 8, set={"TaskMini": {"RunAwayPos": "Missions/M21/Shed"}}),
               Placed("Shed", "Shed", 32, 34, turn=-60))),
-    M(22, FIELD, (32, 20), 52, SNIPER, 6, carrier=True, brief=CARRIERS,
-       vehicles=(CARRIER, *(jeep(f"Jeep{i}", ((34 + 8 * i, -25 + 50 * (i % 2)), (34 + 8 * i, 25 - 50 * (i % 2))))
-                            for i in range(3)))),
-    M(23, FIELD, (33, 20), 53, SNIPER, 4, brief=HARVEST, soldiers=line(3),
+    at(22, (32, 20), 52, SNIPER, 6, CARRIERS + "//nThree jeeps weave ahead.",
+       carrier=True, vehicles=(CARRIER, *(jeep(f"Jeep{i}", ((34 + 8 * i, -25 + 50 * (i % 2)),
+                                                          (34 + 8 * i, 25 - 50 * (i % 2)))) for i in range(3)))),
+    at(23, (33, 20), 53, SNIPER, 4, HARVEST + "//nThe field lies left of ahead.", soldiers=line(3, ahead=30),
        targets=(Placed("FuelDrum", "Drum", 26, -9, set={"StaticEnemy": {"Task": "Missions/M23/Field#TaskMini"}}),),
        props=(Placed("Field", "Field", 30, -20, turn=90),)),
-    walking(24, (34, 20), 54, sweep=False),
-    M(25, FIELD, (35, 20), 55, SNIPER, 4, soldiers=line(3), props=(barrel("Barrel0", 25.5, 2),),
-       targets=(Placed("FuelTank", "Tank0", 34, -12),)),
-    M(26, FIELD, (36, 20), 56, SNIPER, 4, soldiers=line(3), bosses=(Boss(32, 0),)),
-    M(27, FIELD, (37, 20), 57, SNIPER, 5, soldiers=line(5)),
-    M(28, FIELD, (38, 20), 58, SNIPER, 2, soldiers=line(2)),
-    M(29, FIELD, (39, 20), 59, SNIPER, 3, soldiers=line(2), bosses=(Boss(30, -8, RUN_AWAY),)),
-    M(30, FIELD, (40, 20), 60, SNIPER, 4, soldiers=line(4)),
-    M(31, FIELD, (41, 20), 61, SNIPER, 5, soldiers=line(5), civilians=(STROLLER,)),
-    M(32, FIELD, (42, 20), 62, SNIPER, 2, soldiers=line(2)),
-    M(33, FIELD, (43, 20), 63, BOW, 3, soldiers=line(3)),
-    walking(34, (44, 20), 64, sweep=False),
-    M(35, FIELD, (45, 20), 65, CROSSBOW, 4, soldiers=line(4)),
-    M(36, FIELD, (46, 20), 66, SNIPER, 2, soldiers=line(2)),
-    M(37, FIELD, (47, 20), 67, SNIPER, 3, soldiers=line(3)),
-    M(38, FIELD, (48, 20), 68, SNIPER, 4, soldiers=line(4)),
-    M(39, FIELD, (49, 20), 69, SNIPER, 5, soldiers=line(4), bosses=(Boss(32, 0),)),
-    M(40, FIELD, (50, 20), 70, SNIPER, 2, soldiers=line(2)),
-    M(41, FIELD, (51, 20), 71, SNIPER, 3, soldiers=line(3), civilians=(STROLLER,)),
-    M(42, FIELD, (52, 20), 72, SNIPER, 4, soldiers=line(4)),
-    M(43, FIELD, (53, 20), 73, SNIPER, 5, soldiers=line(5)),
-    M(44, FIELD, (54, 20), 74, SNIPER, 3, soldiers=line(2), bosses=(Boss(30, 8, RUN_AWAY),)),
-    M(45, FIELD, (55, 20), 75, SNIPER, 3, soldiers=line(3)),
-    M(46, FIELD, (56, 20), 76, SNIPER, 4, soldiers=line(4)),
-    M(47, FIELD, (57, 20), 77, SNIPER, 5, soldiers=line(5)),
-    M(48, FIELD, (58, 20), 78, SNIPER, 2, soldiers=line(2)),
-    M(49, FIELD, (59, 20), 79, SNIPER, 4, soldiers=line(3), bosses=(Boss(32, 0),)),
+    walking(24, (34, 20), 54, WALKER, sweep=False),
+    at(25, (35, 20), 55, SNIPER, 4, "Task {no}: guards by the tank in the yard ahead.//nOne hit and it goes up.",
+       soldiers=line(3, ahead=28), props=(barrel("Barrel0", 28.5, 2),),
+       targets=(Placed("FuelTank", "Tank0", 32, -9),)),
+    at(26, (36, 20), 56, SNIPER, 4, BOSSFIGHT.format(no="{no}", where="far out on the quay")
+       .replace("He runs at the first shot: take him first.", "He will not run. His guards are near."),
+       soldiers=(post(40, -6), post(46, 4), post(52, -2)), bosses=(Boss(60, 0),)),
+    at(27, (37, 20), 57, SNIPER, 5, "Task {no}: night over the base ahead.//nFive guards, their chief among them.",
+       soldiers=(post(30, -8), post(34, 6), post(44, -2, walk=5), post(54, 10), post(60, -12)), weather=NIGHT),
+    at(28, (38, 20), 58, RIFLE, 2, "Task {no}: two climbers on the slope below.//nSweep them with the rifle.",
+       soldiers=(post(24, -4), post(27, 5))),
+    at(29, (39, 20), 59, SNIPER, 3, BOSSFIGHT.format(no="{no}", where="in the clearing, left of ahead"),
+       soldiers=line(2, ahead=30), bosses=(Boss(30, -8, RUN_AWAY),)),
+    at(30, (40, 20), 60, SNIPER, 4, FAR.format(no="{no}", where="the far end of the quay"),
+       soldiers=(post(52, -8), post(58, 4), post(62, -3, walk=4), post(56, 12))),
+    at(31, (41, 20), 61, SNIPER, 5, PEOPLE.format(no="{no}", where="inside the wall ahead"),
+       soldiers=line(5, ahead=32), civilians=(STROLLER, Post(28, -9, walk=4))),
+    at(32, (42, 20), 62, SNIPER, 2, COVER.format(no="{no}", where="behind the boulders ahead"),
+       soldiers=(post(25.4, -8), post(29.4, 10))),
+    at(33, (43, 20), 63, BOW, 3, "Task {no}: three arrows, three guards, in the fog//nby the huts ahead.",
+       soldiers=line(3, ahead=28), weather=FOG),
+    walking(34, (44, 20), 64, WALKER, sweep=False, weather=NIGHT),
+    at(35, (45, 20), 65, CROSSBOW, 4, "Task {no}: four bolts, four guards by the huts.//nEvery bolt must kill.",
+       soldiers=line(4, ahead=26)),
+    at(36, (46, 20), 66, SNIPER, 2, "Task {no}: two guards on the slope ahead.//nShoot fast: they call for help.",
+       soldiers=line(2, ahead=26, walk=4)),
+    at(37, (47, 20), 67, SNIPER, 3, PATROL.format(no="{no}", count="three", where="across the clearing"),
+       soldiers=(post(26, -6, walk=6), post(34, 4, walk=6), post(42, -2, walk=8))),
+    at(38, (48, 20), 68, RIFLE, 4, "Task {no}: they rush the wall below.//nHold the trigger, sweep ahead.",
+       soldiers=(post(22, -6), post(24, -2), post(24, 2), post(22, 6))),
+    at(39, (49, 20), 69, SNIPER, 5, BOSSFIGHT.format(no="{no}", where="far out on the quay")
+       .replace("He runs at the first shot: take him first.", "He will not run. Four guards first."),
+       soldiers=(post(36, -6), post(44, 6), post(52, -10), post(60, 2)), bosses=(Boss(64, 6),)),
+    at(40, (50, 20), 70, SNIPER, 2, FAR.format(no="{no}", where="beyond the cabins"),
+       soldiers=(post(72, -16), post(78, 4))),
+    at(41, (51, 20), 71, SNIPER, 3, PEOPLE.format(no="{no}", where="in the clearing ahead"),
+       soldiers=line(3, ahead=28), civilians=(STROLLER, Post(24, -6))),
+    at(42, (52, 20), 72, SNIPER, 4, PATROL.format(no="{no}", count="four", where="in the yard ahead"),
+       soldiers=(post(24, -6, walk=4), post(27, 2, walk=5), post(30, -2), post(26, 7))),
+    at(43, (53, 20), 73, SNIPER, 5, "Task {no}: five guards walk the quay at night.//nLook ahead, then left and right.",
+       soldiers=(post(26, -8, walk=4), post(30, 6), post(40, 0, walk=6), post(50, -12), post(56, 12)), weather=NIGHT),
+    at(44, (54, 20), 74, SNIPER, 3, BOSSFIGHT.format(no="{no}", where="by the huts, right of ahead"),
+       soldiers=line(2, ahead=32), bosses=(Boss(30, 8, RUN_AWAY),)),
+    at(45, (55, 20), 75, SNIPER, 3, COVER.format(no="{no}", where="behind the crates ahead"),
+       soldiers=(post(31, -8.4), post(37.4, 6), post(44, -4))),
+    at(46, (56, 20), 76, SNIPER, 4, FAR.format(no="{no}", where="the far houses"),
+       soldiers=(post(50, -10), post(52, 0, walk=3), post(50, 10), post(54, -4))),
+    at(47, (57, 20), 77, SNIPER, 5, PATROL.format(no="{no}", count="five", where="in the fog on the quay"),
+       soldiers=(post(24, -4, walk=5), post(30, 6, walk=5), post(36, -8), post(42, 2, walk=6), post(50, 10)),
+       weather=FOG),
+    at(48, (58, 20), 78, SNIPER, 2, FAR.format(no="{no}", where="between the far huts"),
+       soldiers=(post(70, -13.5), post(72, 2))),
+    at(49, (59, 20), 79, SNIPER, 4, BOSSFIGHT.format(no="{no}", where="by the far cabins")
+       .replace("He runs at the first shot: take him first.", "He will not run. Three guards first."),
+       soldiers=(post(38, -6), post(44, 8), post(50, -12)), bosses=(Boss(58, 2),)),
 )
 
 # The tests' scene: every mission flat, empty and sniper-played with three kills to make, except the few
 # missions that the tests play. Mission 0 is the whole-mission test's: two soldiers and a civilian.
-FIXTURE_EVERY_MISSION = dict(place=TEST_GROUND, weapon=SNIPER, kills=3, soldiers=(), civilians=(),
+FIXTURE_EVERY_MISSION = dict(place=TEST_GROUND, weather=None, weapon=SNIPER, kills=3, soldiers=(), civilians=(),
                              carrier=False, vehicles=(), props=(), targets=(), groups=((), (), (), ()), bosses=(),
-                             cam_triggers=(), brief="Task {no}//nTake the shot")
+                             cam_triggers=(), walk_posts=WALK_POSTS, brief="Task {no}//nTake the shot")
 FIXTURE_MISSIONS = {
     0: dict(kills=2, soldiers=line(2), civilians=(STROLLER,)),
     1: dict(soldiers=line(3), civilians=(STROLLER,)),

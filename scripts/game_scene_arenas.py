@@ -192,17 +192,25 @@ def _points(a, prefix, points):
     return [obj(f"{prefix}{i}", transform={"position": _at(a, p)}) for i, p in enumerate(points)]
 
 
+def _solid(name, material, position, scale):
+    """A box of scenery that stops shots where it is drawn."""
+    made = _mesh(name, "box", material, position, scale)
+    made["components"].append({"type": "BoxCollider"})
+    return made
+
+
 def _scenery(a):
-    """Ground and a few things on it: a back wall behind the range, graves in the zombies' field, the tower."""
+    """Ground and a few things on it: a back wall behind the range, graves in the zombies' field, the tower.
+    The ground is a slab whose top is at zero, so that shots mark it."""
     x, z = a.spawn
     if a.kind == PRACTICE:
-        return [_mesh("Ground", "box", "range_ground", [x, -0.05, z + 60], [160, 0.1, 200]),
-                _mesh("BackWall", "box", "range_wall", [x, 4, z + 112], [90, 8, 1])]
-    graves = [_mesh(f"Grave{i}", "box", "grave", [x - 24 + 6.5 * i, 0.5, z + 20 + 5 * (i % 3)], [0.8, 1.0, 0.25])
+        return [_solid("Ground", "range_ground", [x, -0.5, z + 60], [160, 1, 200]),
+                _solid("BackWall", "range_wall", [x, 4, z + 112], [90, 8, 1])]
+    graves = [_solid(f"Grave{i}", "grave", [x - 24 + 6.5 * i, 0.5, z + 20 + 5 * (i % 3)], [0.8, 1.0, 0.25])
               for i in range(8)]
-    made = [_mesh("Ground", "box", "graveyard", [x, -0.05, z + 60], [200, 0.1, 200]), *graves]
+    made = [_solid("Ground", "graveyard", [x, -0.5, z + 60], [200, 1, 200]), *graves]
     if a.height:
-        made.append(_mesh("Tower", "box", "range_wall", [x, a.height / 2 - 0.05, z - 1], [5, a.height, 5]))
+        made.append(_solid("Tower", "range_wall", [x, a.height / 2 - 0.05, z - 1], [5, a.height, 5]))
     return made
 
 

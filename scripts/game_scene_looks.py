@@ -1,5 +1,5 @@
 """The looks of the game scene, for make_game_scene.py in content mode: meshes on the people, the bullets and the
-cars, the rooftop over streets and yards of the first missions, the sky and the light, and the colours, sizes
+cars, each mission's setting (game_scene_places.py) with its sky, the light, and the colours, sizes
 and buttons of the settings corner, the in-mission panels and the result panels (game_scene_menu.py lays out
 the menu itself).
 
@@ -7,17 +7,13 @@ The tests' scene is written without any of it; `dress` changes the finished scen
 """
 import math
 
-from game_missions import ROOF
+import game_scene_places as places
 from scene_objects import obj as _obj
-
-# Objects on this layer are passed by ray casts (the player's shots).
-IGNORE_RAYCAST = 2
 
 MANAGER = "GameManager#MyGameManager"
 
 COLOURS = {
-    "concrete": "#9a968c", "roof": "#6e6a64", "ground": "#5d6b4a", "street": "#3a3a3c", "yard": "#8a7a5c",
-    "wall": "#b0a488", "brick": "#8c4a36", "plaster": "#c8bca0", "olive": "#556b2f", "skin": "#d0a080",
+    "olive": "#556b2f", "skin": "#d0a080",
     "gunmetal": "#2a2a2e", "player": "#2f4f6f", "player_alt": "#6f3f2f", "player_olive": "#556b2f",
     "player_grey": "#606870", "player_violet": "#3a2a50", "bullet": "#ffd040",
     "civ_red": "#b03030", "civ_blue": "#3050a0", "civ_yellow": "#c0a030",
@@ -38,11 +34,6 @@ def _mesh(name, mesh, material, position, scale, yaw=0.0, components=(), **extra
     return _obj(name, [renderer, *components],
                 transform={"position": [round(v, 3) for v in position], "rotation": [0, round(yaw, 3), 0],
                            "scale": scale}, **extra)
-
-
-def _solid(name, material, position, scale, yaw):
-    """A box that stops bullets: untagged scenery with a collider of its mesh's size."""
-    return _mesh(name, "box", material, position, scale, yaw, [{"type": "BoxCollider", "Size": [1, 1, 1]}])
 
 
 def _find(objects, path):
@@ -149,68 +140,31 @@ class _Frame:
         return [self.spawn[0] + self.forward[0] * f + self.right[0] * s, y,
                 self.spawn[2] + self.forward[1] * f + self.right[1] * s]
 
-    def box(self, name, material, f, s, width, height, depth, y=0.0, solid=False, turn=0.0):
-        """A box `width` across the line of sight and `depth` along it, unless turned by `turn` degrees."""
-        position, scale, yaw = self.at(f, s, y + height / 2), [width, height, depth], self.yaw + turn
-        if solid:
-            return _solid(name, material, position, scale, yaw)
-        return _mesh(name, "box", material, position, scale, yaw)
-
-
-def _vantage(frame):
-    """The building the player stands on, with a parapet at the front edge."""
-    return [frame.box("Vantage", "concrete", -2, 0, 12, ROOF, 10),
-            frame.box("VantageRoof", "roof", -2, 0, 12.4, 0.3, 10.4, y=ROOF - 0.15),
-            frame.box("Parapet", "concrete", 3.1, 0, 12, 0.6, 0.3, y=ROOF)]
-
-
-def _town(frame):
-    """A street below the roof, a walled yard where the soldiers stand and buildings around it."""
-    parts = [frame.box("Street", "street", 15, 0, 90, 0.05, 8, y=0.01),
-             frame.box("Yard", "yard", 27, 0, 30, 0.05, 16, y=0.01),
-             frame.box("YardBackWall", "wall", 35.2, 0, 30, 2.2, 0.4, solid=True),
-             frame.box("YardLeftWall", "wall", 27, -15.2, 0.4, 2.2, 16, solid=True),
-             frame.box("YardRightWall", "wall", 27, 15.2, 0.4, 2.2, 16, solid=True),
-             frame.box("YardFrontWallL", "wall", 19.2, -9, 12, 1.0, 0.4, solid=True),
-             frame.box("YardFrontWallR", "wall", 19.2, 9, 12, 1.0, 0.4, solid=True)]
-    rows = [(-26, 10, 14), (-14, 12, 8), (0, 14, 11), (14, 10, 9), (26, 12, 13)]
-    for i, (s, width, height) in enumerate(rows):
-        parts.append(frame.box(f"Back{i}", ("brick", "plaster")[i % 2], 44, s, width, height, 12, solid=True))
-    for i, (f, s, height) in enumerate([(3, -14, 9), (3, 14, 10), (27, -26, 8), (27, 26, 11), (-6, -24, 14)]):
-        parts.append(frame.box(f"Side{i}", ("plaster", "brick", "concrete")[i % 3], f, s, 9, height, 10,
-                               solid=True))
-    for i, s in enumerate((-6, 6)):
-        parts.append(frame.box(f"Crate{i}", "wall", 23, s, 1.2, 1.2, 1.2, solid=True))
-    return parts
-
 
 def _dress_places(scene, rows):
-    """Every mission stands on the rooftop over open ground; the town missions have the town in front of it.
-    Both are templates laid out with the spawn at their origin, the line of sight along +z."""
-    origin = _Frame((0, 0), 0)
-    # The ground holds up what falls apart; shots pass through it, as they did before it was solid.
-    ground = [origin.box("Ground", "ground", 20, 0, 160, 0.02, 160, y=-0.02),
-              _obj("Earth", [{"type": "BoxCollider"}], layer=IGNORE_RAYCAST,
-                   transform={"position": [0, -0.52, 20], "scale": [160, 1, 160]})]
-    scene["templates"]["Rooftop"] = _obj("Rooftop", [], [*ground, *_vantage(origin)])
-    scene["templates"]["Ground"] = _obj("Ground", [], ground)
-    scene["templates"]["Town"] = _obj("Town", [], _town(origin))
+    """Every mission stands in its setting, a template laid out with the spawn at its origin and the line of
+    sight along +z; a carrier mission rides the setting's open ground. The mission's looks also set its sky,
+    fog and light when it wakes."""
+    scene["assets"]["material"].update(places.materials())
+    settings = {row.place.name: row.place for row in rows}.values()
+    scene["templates"].update(places.templates(settings))
+    scene["templates"].update({places.carrier_ground(p)["name"]: places.carrier_ground(p) for p in settings})
+    # The character stands on the spawn itself, so that a post is where the player stands.
+    _find(scene["objects"], "PlayerRig/RefPos")["transform"]["position"] = [0, 0, 0]
     missions = _find(scene["objects"], "Missions")["children"]
     for mission, row in zip(missions, rows):
         at = {"position": [row.spawn[0], 0, row.spawn[1]], "rotation": [0, row.yaw, 0]}
-        # A carrier mission's player rides a truck on the open ground, not a roof.
-        place = "Ground" if row.carrier else "Rooftop"
-        looks = [{"name": place, "template": place, "transform": at}]
-        if row.place.streets:
-            looks.append({"name": "Town", "template": "Town", "transform": at})
-        _add(mission, _obj("Looks", [], looks))
+        name = ("Carrier" if row.carrier else "") + places.template_name(row.place)
+        _add(mission, _obj("Looks", [places.environment(row.place, row.weather)],
+                           [{"name": "Place", "template": name, "transform": at}]))
         if any(row.groups):
-            crate = _mesh("CrateLook", "box", "wall", [0, 0.5, 0], [1.2, 1.0, 1.2])
+            crate = _obj("CrateLook", [{"type": "MeshRenderer", "Mesh": "mesh:box", "Materials": ["material:crate"]},
+                                       {"type": "BoxCollider"}],
+                         transform={"position": [0, 0.5, 0], "scale": [1.2, 1.0, 1.2]}, tag="Wood")
             _add(_find(mission["children"], "Extra"), crate)
-    # The cars stand in the street of the town missions, which lie almost on top of each other; they
-    # follow the second one's.
-    towns = [row for row in rows if row.place.streets]
-    frame = _Frame(towns[1].spawn, towns[1].yaw)
+    # The traffic of the first missions drives the road below the roof; their spawns lie almost on top of
+    # each other, and the cars follow the second one's.
+    frame = _Frame(rows[1].spawn, rows[1].yaw)
     cars = _find(scene["objects"], "IA_Cars")
     for i, (s, lane, template) in enumerate([(-18, 13.5, "CarRed"), (-4, 16.5, "CarWhite"), (11, 13.5, "CarBlue"),
                                              (24, 16.5, "CarWhite")]):

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 #include <glm/geometric.hpp>
 
@@ -53,6 +54,9 @@ public:
     explicit ClosestColliderRay(unsigned layerMask) : layerMask_(layerMask) {
         m_collisionFilterGroup = kQueryGroup;
         m_collisionFilterMask = kQueryMask;
+        // Bullet's default ray against a convex shape is an approximation that reports hits up to a metre
+        // beyond a turned, stretched box's edge; the GJK cast meets the surface where it is.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {

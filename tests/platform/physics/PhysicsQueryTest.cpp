@@ -41,6 +41,56 @@ TEST_F(PhysicsQuery, RayReachesExactlyItsLength) {
     }
 }
 
+// Where a ray enters a box of half size `half` centred at the origin, in its own frame; negative when it
+// misses.
+float EntryDistance(glm::vec3 origin, glm::vec3 direction, glm::vec3 half) {
+    float enter = 0.0f;
+    float leave = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(direction[axis]) < 1e-9f) {
+            if (std::abs(origin[axis]) > half[axis]) {
+                return -1.0f;
+            }
+            continue;
+        }
+        float a = (-half[axis] - origin[axis]) / direction[axis];
+        float b = (half[axis] - origin[axis]) / direction[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave ? enter : -1.0f;
+}
+
+// Shots from a roof down over the edge of a turned, stretched building: every ray of a shot's length meets
+// the building where it is, and the rays that pass its edge miss it.
+TEST_F(PhysicsQuery, LongRaysMeetATurnedBoxWhereItIs) {
+    GameObject& place = Make("Place", {31.0f, 0.0f, 20.0f});
+    place.GetTransform().SetEulerAngles({0.0f, 51.0f, 0.0f});
+    GameObject& building = Box("Building", {0.0f, 0.0f, 0.0f}, glm::vec3(1.0f), &place.GetTransform());
+    building.GetTransform().SetLocalPosition({0.0f, 5.85f, -3.9f});
+    building.GetTransform().SetLocalScale({11.4f, 11.7f, 10.2f});
+    StepFixed();
+    const Transform& box = building.GetTransform();
+    const glm::vec3 eye = place.GetTransform().TransformPoint({0.5f, 13.8f, -0.6f});
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            const glm::vec3 target =
+                place.GetTransform().TransformPoint({-15.0f + 1.5f * column, 0.0f, 3.0f + 2.0f * row});
+            const glm::vec3 direction = glm::normalize(target - eye);
+            const glm::vec3 localEye = box.InverseTransformPoint(eye) * box.LossyScale();
+            const glm::vec3 localDirection = box.InverseTransformDirection(direction);
+            const float entry = EntryDistance(localEye, localDirection, box.LossyScale() * 0.5f);
+            RaycastHit hit;
+            const bool struck = Physics::Raycast(eye, direction, hit, 350.0f);
+            SCOPED_TRACE(std::to_string(row) + ", " + std::to_string(column));
+            EXPECT_EQ(struck, entry >= 0.0f) << "at " << hit.distance << ", the box at " << entry;
+            if (struck && entry >= 0.0f) {
+                EXPECT_NEAR(hit.distance, entry, 0.02f);
+            }
+        }
+    }
+}
+
 const Mesh& Quad() {
     static const Mesh quad{
         "quad", {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {}, {}, {0, 1, 2, 0, 2, 3}};

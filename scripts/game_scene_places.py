@@ -1,0 +1,274 @@
+"""The places of the game scene, for game_scene_looks.py: one template per setting (town, harbour, desert base,
+snowy pass, jungle camp) with its vantage building, ground, buildings, props and parked vehicles, and a sky,
+fog and light per setting and time of day.
+
+A template is laid out with the spawn at its origin and the line of sight along +z; each mission copies its
+setting's template to its spawn. Everything drawn has a collider of its drawn shape, so what hides a figure
+also stops a shot, and the ground takes impacts. The fighting ground in front of the vantage (the sector the
+camera turns through, from about 12 metres out) is kept free of anything taller than cover.
+"""
+import math
+
+from game_missions import DESERT, HARBOUR, JUNGLE, SNOW, TOWN, FOG, NIGHT
+from scene_objects import obj
+
+MATERIALS = {
+    # town
+    "concrete": "#9a968c", "roof": "#6e6a64", "street": "#3a3a3c", "yard": "#8a7a5c", "wall": "#b0a488",
+    "brick": "#8c4a36", "plaster": "#c8bca0", "town_ground": "#5d6b4a", "crate": "#8a6a3a",
+    # harbour
+    "quay": "#7c7e80", "warehouse": "#4f6b7a", "water": "#1e4a66", "container_red": "#9a3626",
+    "container_blue": "#2c5a8c", "container_green": "#3c6a3a", "hull": "#2a2e36", "cabin": "#d8d4c8",
+    "crane": "#d0a020", "bollard": "#202020",
+    # desert
+    "sand": "#c8aa72", "mud": "#b08a5a", "mud_dark": "#8a6a44", "sandbag": "#a89468", "truck_tan": "#9a8450",
+    "tower_steel": "#6a6a60",
+    # snow
+    "snow": "#e8eef2", "rock": "#6a6c70", "pine": "#2a4a34", "bark": "#4a3626", "log": "#6a4a30",
+    "snowcat": "#c03020",
+    # jungle
+    "jungle_ground": "#3a5a26", "canopy": "#2e6a2a", "canopy_dark": "#1e4a1e", "plank": "#7a5a36",
+    "thatch": "#a88a4a", "river": "#2a5a4a",
+}
+
+# Sky tint over the cloud panorama, fog colour and density, ambient light: per setting by day, and the two
+# weathers that override them.
+SKIES = {
+    TOWN.name: ("#ffffff", "#b8c8d8", 0.006, "#6a6e78"),
+    HARBOUR.name: ("#c8d8e8", "#a8b8c8", 0.008, "#646c78"),
+    DESERT.name: ("#ffe0b0", "#e0c8a0", 0.004, "#7a6e60"),
+    SNOW.name: ("#e0ecff", "#d8e0ea", 0.01, "#7c8490"),
+    JUNGLE.name: ("#d0f0c8", "#a8c0a0", 0.012, "#56664e"),
+}
+WEATHERS = {NIGHT: ("#28304c", "#141c2c", 0.012, "#30384c"), FOG: ("#c8ccd0", "#c0c4c8", 0.035, "#70747a")}
+
+
+def materials():
+    made = {name: {"color": colour} for name, colour in MATERIALS.items()}
+    for name, (tint, *_) in {**SKIES, **WEATHERS}.items():
+        made[_sky_name(name)] = {"color": tint, "texture": "sky/clouds.png"}
+    return made
+
+
+def _sky_name(name):
+    return "sky_" + name.replace(" ", "_")
+
+
+def environment(place, weather):
+    """The SceneEnvironment a mission's looks carry: it sets the sky, fog and light when the mission wakes."""
+    key = weather or place.name
+    _, fog, density, ambient = WEATHERS.get(weather) or SKIES[place.name]
+    return {"type": "SceneEnvironment", "Skybox": f"material:{_sky_name(key)}", "Fog": True, "FogColor": fog,
+            "FogDensity": density, "AmbientLight": ambient}
+
+
+# Building blocks: each piece is drawn and collides as drawn ------------------------------------------------------
+
+
+class _Frame:
+    """Positions ahead of (f) and beside (s) the spawn, on the ground, in a template facing +z."""
+
+    def box(self, name, material, f, s, width, height, depth, y=0.0, turn=0.0, tag=None):
+        """A box `width` across the line of sight, `depth` along it, standing on `y`."""
+        return _piece(name, "box", material, [s, y + height / 2, f], [width, height, depth], turn,
+                      {"type": "BoxCollider"}, tag)
+
+    def cylinder(self, name, material, f, s, radius, height, y=0.0, tag=None):
+        return _piece(name, "cylinder", material, [s, y + height / 2, f], [2 * radius, height, 2 * radius], 0,
+                      {"type": "MeshCollider", "Mesh": "mesh:cylinder"}, tag)
+
+    def ball(self, name, material, f, s, width, height, y=0.0, tag=None):
+        """A sphere squashed or stretched to `width` across and `height` tall, its bottom on `y`."""
+        return _piece(name, "sphere", material, [s, y + height / 2, f], [width, height, width], 0,
+                      {"type": "MeshCollider", "Mesh": "mesh:sphere"}, tag)
+
+
+def _piece(name, mesh, material, position, scale, yaw, collider, tag):
+    extra = {"tag": tag} if tag else {}
+    return obj(name, [{"type": "MeshRenderer", "Mesh": f"mesh:{mesh}", "Materials": [f"material:{material}"]},
+                      collider],
+               transform={"position": [round(v, 3) for v in position], "rotation": [0, round(yaw, 3), 0],
+                          "scale": [round(v, 3) for v in scale]}, **extra)
+
+
+F = _Frame()
+
+# The roof the player stands on reaches this far in front of the spawn and to either side of it; the walking
+# posts stand just inside its corners. The parapets stand on its edges, low enough to shoot over from a post.
+ROOF_FRONT, ROOF_BACK, ROOF_SIDE = 1.2, -9.0, 5.7
+PARAPET = 0.45
+
+
+def ground(material, tag=None, size=260):
+    """The ground as a slab whose top is at zero, so that shots leave their mark on it."""
+    return F.box("Ground", material, 40, 0, size, 1, size, y=-1, tag=tag)
+
+
+def vantage(roof, wall, top, rail):
+    """The building the player stands on: walls up to the roof, the roof slab and a parapet on the front and
+    sides."""
+    depth = ROOF_FRONT - ROOF_BACK
+    middle = (ROOF_FRONT + ROOF_BACK) / 2
+    return [F.box("Vantage", wall, middle, 0, 2 * ROOF_SIDE, roof - 0.3, depth),
+            F.box("VantageRoof", top, middle, 0, 2 * ROOF_SIDE + 0.4, 0.3, depth + 0.4, y=roof - 0.3),
+            F.box("Parapet", rail, ROOF_FRONT + 0.05, 0, 2 * ROOF_SIDE + 0.4, PARAPET, 0.3, y=roof),
+            F.box("ParapetLeft", rail, middle, -ROOF_SIDE - 0.05, 0.3, PARAPET, depth, y=roof),
+            F.box("ParapetRight", rail, middle, ROOF_SIDE + 0.05, 0.3, PARAPET, depth, y=roof)]
+
+
+def tower(roof, legs, floor, rail):
+    """A lookout on stilts: four legs, a plank floor and a rail on the front and sides."""
+    depth = ROOF_FRONT - ROOF_BACK
+    middle = (ROOF_FRONT + ROOF_BACK) / 2
+    parts = [F.box(f"Leg{i}", legs, f, s, 0.5, roof - 0.3, 0.5, tag="Wood")
+             for i, (f, s) in enumerate([(ROOF_FRONT - 0.3, -ROOF_SIDE + 0.3), (ROOF_FRONT - 0.3, ROOF_SIDE - 0.3),
+                                         (ROOF_BACK + 0.3, -ROOF_SIDE + 0.3), (ROOF_BACK + 0.3, ROOF_SIDE - 0.3)])]
+    parts += [F.box("Floor", floor, middle, 0, 2 * ROOF_SIDE + 0.4, 0.3, depth + 0.4, y=roof - 0.3, tag="Wood"),
+              F.box("Rail", rail, ROOF_FRONT + 0.05, 0, 2 * ROOF_SIDE + 0.4, PARAPET, 0.2, y=roof, tag="Wood"),
+              F.box("RailLeft", rail, middle, -ROOF_SIDE - 0.05, 0.2, PARAPET, depth, y=roof, tag="Wood"),
+              F.box("RailRight", rail, middle, ROOF_SIDE + 0.05, 0.2, PARAPET, depth, y=roof, tag="Wood")]
+    return parts
+
+
+def crate(name, f, s, size=1.2, y=0.0):
+    return F.box(name, "crate", f, s, size, size, size, y=y, tag="Wood")
+
+
+def truck(name, f, s, body, turn=90.0):
+    """A parked lorry across the line of sight: cab, bed and wheels as boxes."""
+    yaw = math.radians(turn)
+    along = (math.sin(yaw), math.cos(yaw))  # (side, ahead) of the truck's nose
+
+    def at(d):
+        return f + along[1] * d, s + along[0] * d
+
+    cab_f, cab_s = at(2.2)
+    bed_f, bed_s = at(-0.8)
+    return [F.box(f"{name}Cab", body, cab_f, cab_s, 2.2, 2.0, 1.8, y=0.5, turn=turn),
+            F.box(f"{name}Bed", body, bed_f, bed_s, 2.4, 1.2, 4.2, y=0.6, turn=turn),
+            F.box(f"{name}Wheels", "tyre", f, s, 2.5, 0.8, 5.4, turn=turn)]
+
+
+# The settings ------------------------------------------------------------------------------------------------
+
+
+def town(roof):
+    """Streets below the roof, a walled yard with crates where the soldiers stand, houses behind and aside."""
+    parts = [ground("town_ground"), *vantage(roof, "concrete", "roof", "concrete"),
+             F.box("Street", "street", 15, 0, 120, 0.05, 8),
+             F.box("Yard", "yard", 27, 0, 30, 0.05, 16),
+             F.box("YardBackWall", "wall", 35.2, 0, 30, 2.2, 0.4),
+             F.box("YardLeftWall", "wall", 27, -15.2, 0.4, 2.2, 16),
+             F.box("YardRightWall", "wall", 27, 15.2, 0.4, 2.2, 16),
+             F.box("YardFrontWallL", "wall", 19.2, -9, 12, 1.0, 0.4),
+             F.box("YardFrontWallR", "wall", 19.2, 9, 12, 1.0, 0.4),
+             crate("Crate0", 23, -6), crate("Crate1", 23, 6), crate("Crate2", 23, 7.2), crate("Crate3", 23, 6.6, y=1.2)]
+    for i, (s, width, height) in enumerate([(-40, 12, 16), (-26, 10, 14), (-14, 12, 8), (0, 14, 11), (14, 10, 9),
+                                            (26, 12, 13), (40, 10, 10)]):
+        parts.append(F.box(f"Back{i}", ("brick", "plaster")[i % 2], 62, s, width, height, 12))
+        parts.append(F.box(f"BackRoof{i}", "roof", 62, s, width + 0.4, 0.4, 12.4, y=height))
+    for i, (f, s, height) in enumerate([(3, -16, 9), (30, -36, 8), (30, 36, 11), (-6, -26, 14),
+                                        (-6, 26, 12)]):
+        parts.append(F.box(f"Side{i}", ("plaster", "brick", "concrete")[i % 3], f, s, 9, height, 10))
+    parts += [F.cylinder("Lamp0", "gunmetal", 12, -8, 0.1, 5), F.cylinder("Lamp1", "gunmetal", 12, 8, 0.1, 5)]
+    return parts
+
+
+def harbour(roof):
+    """A quay with stacked containers and cranes, warehouses to the sides and a ship moored at its edge."""
+    parts = [ground("quay", size=140), *vantage(roof, "warehouse", "roof", "warehouse"),
+             F.box("Water", "water", 150, 0, 400, 1, 160, y=-1.6, tag="Water")]
+    stacks = [(24, -12, 2), (26, 13, 1), (34, -16, 1), (44, 19, 3), (50, -21, 2), (62, 23, 1)]
+    colours = ("container_red", "container_blue", "container_green")
+    for i, (f, s, high) in enumerate(stacks):
+        for level in range(high):
+            parts.append(F.box(f"Container{i}_{level}", colours[(i + level) % 3], f, s, 6, 2.6, 2.5, y=2.6 * level))
+    for i, s in enumerate((-24, 24)):
+        parts += [F.box(f"CraneLeg{i}", "crane", 40, s, 1.2, 22, 1.2),
+                  F.box(f"CraneArm{i}", "crane", 48, s, 1.2, 1.2, 20, y=22)]
+    for i, (f, s) in enumerate([(-2, -22), (-2, 22), (20, -32), (20, 32)]):
+        parts.append(F.box(f"Warehouse{i}", "warehouse", f, s, 14, 9, 18))
+    parts += [F.box("Hull", "hull", 78, 0, 44, 4, 10, y=-1.5),
+              F.box("Bridge", "cabin", 78, 12, 8, 5, 7, y=2.5),
+              F.cylinder("Funnel", "container_red", 78, 12, 1.2, 4, y=7.5)]
+    parts += [F.cylinder(f"Bollard{i}", "bollard", 69, s, 0.3, 0.7) for i, s in enumerate((-16, -4, 8, 20))]
+    return parts
+
+
+def desert(roof):
+    """A base behind mud walls: sandbag nests, flat-roofed huts, a parked lorry and a water tower."""
+    parts = [ground("sand"), *vantage(roof, "mud", "mud_dark", "mud"),
+             F.box("WallFront", "mud", 16, 0, 70, 1.6, 0.8),
+             F.box("WallLeft", "mud", 45, -35, 0.8, 2.4, 58),
+             F.box("WallRight", "mud", 45, 35, 0.8, 2.4, 58),
+             F.box("WallBack", "mud", 74, 0, 70, 2.4, 0.8)]
+    for i, (f, s) in enumerate([(26, -8), (30, 10), (44, -4), (52, 14)]):
+        parts += [F.box(f"Sandbags{i}", "sandbag", f, s, 3.2, 0.9, 0.9),
+                  F.box(f"SandbagsSide{i}", "sandbag", f + 1.2, s - 1.9, 0.9, 0.9, 3.2)]
+    for i, (f, s, w) in enumerate([(64, -22, 10), (64, -6, 8), (66, 12, 12), (40, -28, 8), (40, 28, 8)]):
+        parts += [F.box(f"Hut{i}", "mud", f, s, w, 4, 7),
+                  F.box(f"HutRoof{i}", "mud_dark", f, s, w + 0.6, 0.3, 7.6, y=4)]
+    parts += truck("Lorry", 36, 20, "truck_tan")
+    parts += [F.box(f"TowerLeg{i}", "tower_steel", 58 + df, -30 + ds, 0.3, 7, 0.3)
+              for i, (df, ds) in enumerate([(-1.2, -1.2), (-1.2, 1.2), (1.2, -1.2), (1.2, 1.2)])]
+    parts.append(F.cylinder("WaterTank", "tower_steel", 58, -30, 2, 2.5, y=7))
+    return parts
+
+
+def snow(roof):
+    """A pass between rocks: pines, log cabins, a snowcat and rocks to hide behind."""
+    parts = [ground("snow"), *vantage(roof, "rock", "rock", "rock")]
+    for i, (f, s, w, h) in enumerate([(20, -30, 16, 12), (30, 34, 18, 16), (80, -40, 30, 30), (90, 30, 40, 36),
+                                      (110, 0, 60, 26), (-10, -24, 12, 18), (-10, 24, 12, 20)]):
+        parts.append(F.ball(f"Rock{i}", "rock", f, s, w, h, y=-h * 0.3))
+    for i, (f, s) in enumerate([(26, -6), (34, 7), (46, -12), (58, 4)]):
+        parts.append(F.ball(f"Boulder{i}", "rock", f, s, 2.6, 1.4, y=-0.2))
+    pines = [(40, -20), (48, 22), (62, -18), (70, 16), (52, -26), (66, 26), (16, -18), (18, 20)]
+    for i, (f, s) in enumerate(pines):
+        parts += [F.cylinder(f"Trunk{i}", "bark", f, s, 0.3, 3, tag="Tree"),
+                  F.ball(f"Pine{i}", "pine", f, s, 3.4, 7, y=2.2, tag="Tree")]
+    for i, (f, s) in enumerate([(54, -6), (64, 10)]):
+        parts += [F.box(f"Cabin{i}", "log", f, s, 7, 3.4, 5, tag="Wood"),
+                  F.box(f"CabinRoof{i}", "snow", f, s, 7.6, 0.6, 5.6, y=3.4)]
+    parts += [F.box("Snowcat", "snowcat", 38, -2, 3.6, 1.8, 2.2, y=0.4), F.box("Tracks", "tyre", 38, -2, 4, 0.6, 2.6)]
+    return parts
+
+
+def jungle(roof):
+    """A clearing by a river: a stilt lookout for the player, huts on stilts, crates and tall trees around."""
+    parts = [ground("jungle_ground"), *tower(roof, "plank", "plank", "plank"),
+             F.box("River", "river", 14, 0, 200, 0.3, 6, y=-0.2, tag="Water")]
+    for i, (f, s) in enumerate([(40, -14), (52, 12), (60, -4)]):
+        parts += [F.box(f"Hut{i}", "plank", f, s, 6, 2.8, 5, y=1.2, tag="Wood"),
+                  F.box(f"HutRoof{i}", "thatch", f, s, 7.4, 0.8, 6.4, y=4.0),
+                  F.box(f"HutStilts{i}", "plank", f, s, 5.4, 1.2, 4.4, tag="Wood")]
+    trees = [(22, -26), (30, 30), (48, -30), (66, 28), (74, -20), (80, 8), (20, 24), (34, -34), (-2, -18), (-2, 18)]
+    for i, (f, s) in enumerate(trees):
+        parts += [F.cylinder(f"Trunk{i}", "bark", f, s, 0.5, 9, tag="Tree"),
+                  F.ball(f"Canopy{i}", ("canopy", "canopy_dark")[i % 2], f, s, 9, 5, y=8, tag="Tree")]
+    parts += [crate("Crate0", 26, -9), crate("Crate1", 26, -7.8), crate("Crate2", 34, 10),
+              crate("Crate3", 26, -8.4, y=1.2)]
+    parts += truck("Jeep", 46, 15, "jeep", turn=60)
+    return parts
+
+
+BUILDERS = {TOWN.name: town, HARBOUR.name: harbour, DESERT.name: desert, SNOW.name: snow, JUNGLE.name: jungle}
+
+
+def templates(places):
+    """One template a setting, named after it, for the roof heights the missions use."""
+    made = {}
+    for place in places:
+        made[template_name(place)] = obj(template_name(place), [], BUILDERS[place.name](place.roof))
+    return made
+
+
+def template_name(place):
+    return "Place" + place.name.title().replace(" ", "")
+
+
+def carrier_ground(place):
+    """A carrier mission rides the open ground of its setting: no vantage, the ground and the far backdrop."""
+    material = {TOWN.name: "town_ground", HARBOUR.name: "quay", DESERT.name: "sand", SNOW.name: "snow",
+                JUNGLE.name: "jungle_ground"}[place.name]
+    return obj("Carrier" + template_name(place), [], [ground(material)])
