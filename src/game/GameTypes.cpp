@@ -29,6 +29,7 @@
 #include "shooting/ObjectMoverAI.h"
 #include "shooting/StaticEnemy.h"
 #include "shooting/TargetHitPart.h"
+#include "shooting/ScopeSurround.h"
 #include "shooting/TaskMini.h"
 #include "shop/MM_Player.h"
 #include "shop/Mylocker.h"
@@ -56,6 +57,7 @@ void RegisterGameTypes() {
     TypeRegistry::Of<FlyMe>();
     TypeRegistry::Of<StaticEnemy>();
     TypeRegistry::Of<TaskMini>();
+    TypeRegistry::Of<ScopeSurround>();
     TypeRegistry::Of<Mylocker>();
     TypeRegistry::Of<PlayerInShop>();
     TypeRegistry::Of<MM_Player>();

@@ -132,6 +132,14 @@ public:
     void ApplyTargetActiveEffect(glm::vec3 Pos);
     void ActiveHeadShot(Transform& trans);
 
+    // The HUD's aim marks: the small crosshair of the mission's weapon kind (sniper, rifle, bow, crossbow, in
+    // that order) and the mark that flashes on a hit, red on a head (src/shooting/MyGameManagerHud.cpp).
+    List<Asset<Sprite>> WeaponCrossHairs;
+    Ref<Image> HitMarker;
+    void ShowWeaponCrossHair();
+    void ShowHitMarker(bool Head);
+    void HideHitMarker();
+
     // Damage feedback.
     void ZombieDamageEffect();
     void LateOffZombieAttackPng();

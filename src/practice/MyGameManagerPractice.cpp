@@ -79,6 +79,7 @@ Routine MyGameManager::SetPractiseMode(int No) {
     co_await Seconds(1.0f);
 
     CrossHair->GetComponent<Image>()->SetSprite(CrosshairSprites[StoredSettings::GetInt("CurrentGun", 0)]);
+    ShowWeaponCrossHair();
     PlayercanRotate = false;
     GameObject& killCounter = ParentOf(KillCountTxt->GetGameObject());
     if (LD->IsZombieMode) {
