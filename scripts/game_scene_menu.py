@@ -56,6 +56,11 @@ def picture(name, colour, place, active=True, sprite=None, sliced=False):
     return obj(name, [place, image], active=active)
 
 
+def lock_shade():
+    """The dark shade over a locked item, rounded like the button under it."""
+    return picture("LockBg", "#000000a0", rect((0, 0), (1, 1)), sprite="sprite:button", sliced=True)
+
+
 def call(operation, arg=None, target=MANAGER):
     binding = {"target": target, "operation": operation}
     if arg is not None:
@@ -134,7 +139,7 @@ def mission_chooser(missions):
             cells.append(button(f"Level{n}", None, [call("OnClickMission", target=f"{cell}#Mylocker")], "#34506e",
                                 rect(size=(220, 220), position=(-500 + 250 * column, 130 - 260 * row)),
                                 children=[label("Price", "", 84, "#ffffff"),
-                                          picture("LockBg", "#000000a0", rect((0, 0), (1, 1))),
+                                          lock_shade(),
                                           picture("LockImg", "#f0c040", rect((1, 0), size=(56, 56), position=(-40, 40)),
                                                   sprite="sprite:icon_lock")],
                                 extra=[{"type": "Mylocker", "MyName": "Level", "No": n, "LockImg": f"{cell}/LockImg",
@@ -176,7 +181,7 @@ def _item(kind, n, name, price, colour, position, character):
     return button(f"{kind}{n}", None, [call(op, target=f"{path}#Mylocker")], colour,
                   rect(size=(230, 130), position=position),
                   children=[label("Name", name, 36, place=rect((0, 1), (1, 1), (0, 60), (0, -30))),
-                            picture("LockBg", "#000000a0", rect((0, 0), (1, 1))),
+                            lock_shade(),
                             picture("LockImg", "#f0c040", rect((0, 0), size=(44, 44), position=(30, 34)),
                                     sprite="sprite:icon_lock"),
                             label("Price", "OWNED" if price == 0 else "", 40, "#f0d060",

@@ -118,6 +118,11 @@ def _dress_aim(panel):
     _look(tap, "#00000000")
     _component(tap, "Image")["RaycastTarget"] = False
     _add(tap, _label("Label", "PRESS AND HOLD TO AIM", 40, "#ffffffd0"))
+    # The first aim's lesson, under the aim point and above the tap prompt.
+    hand = _find(panel, "HandObj")
+    _rect(hand, (0.5, 0.5), (0.5, 0.5), (900, 70), (0, -220))
+    _look(hand, "#00000000")
+    _add(hand, _label("Label", "DRAG TO AIM, LIFT TO FIRE", 40, GOLD))
     tap_img = _find(panel, "TapImg")
     _rect(tap_img, (0.5, 0.5), (0.5, 0.5), (84, 84), (0, -380))
     _look(tap_img, "#ffffffa0", "icon_target")
@@ -223,9 +228,9 @@ def _dress_complete(canvas):
     _look(complete, PANEL, "panel")
     # The heading and its stars, under everything the game fills in.
     complete["children"][:0] = [
-        _picture("Banner", "#2e7a3ae0", _place((0.5, 1), size=(1400, 150), position=(0, -75)), "panel"),
+        _picture("Banner", "#2e7a3ae0", _place((0.5, 1), size=(1340, 130), position=(0, -95)), "panel"),
         _label("Heading", "MISSION COMPLETE", 84, "#d8ffc8", place=_place((0.5, 1), size=(1200, 130),
-                                                                         position=(0, -75))),
+                                                                         position=(0, -95))),
         _picture("Track", "#ffffff30", _place((0.5, 0.5), size=(860, 10), position=(0, -50)))]
     for name, y, size, colour in (("BaseNameTxt", 200, 44, "#c8d4e0"), ("TotalScoreTxt", 110, 64, GOLD)):
         part = _find(canvas, "Result/completePanel/" + name)
@@ -260,8 +265,8 @@ def _dress_failures(canvas):
         panel = _find(canvas, "Result/" + name)
         _rect(panel, (0.5, 0.5), (0.5, 0.5), (1300, 700))
         _look(panel, PANEL, "panel")
-        _add(panel, _picture("Banner", colour, _place((0.5, 1), size=(1300, 150), position=(0, -75)), "panel"),
-             _label("Heading", heading, 90, "#ffc8c0", place=_place((0.5, 1), size=(1200, 130), position=(0, -75))),
+        _add(panel, _picture("Banner", colour, _place((0.5, 1), size=(1240, 130), position=(0, -95)), "panel"),
+             _label("Heading", heading, 90, "#ffc8c0", place=_place((0.5, 1), size=(1200, 130), position=(0, -95))),
              _picture("Emblem", "#ffffffc0", _place((0.5, 0.5), size=(150, 150), position=(0, 30)), f"icon_{icon}"))
         if name == "failPanel":
             _add(panel, _button("RetryBtn", "RETRY", "ResetMission", "#c07028", (230, -210), icon="retry"),

@@ -7,7 +7,7 @@ namespace vantage {
 
 const char* CommandLine::Usage() {
     return "usage: vantage [--headless] [--mission N | --arena N] [--frames N] [--screenshot FILE]\n"
-           "               [--data-dir DIR] [--scene FILE] [--bot --mission N [--seed N]]\n"
+           "               [--data-dir DIR] [--scene FILE] [--input FILE] [--bot --mission N [--seed N]]\n"
            "  --headless        run without a window and print what a player would see\n"
            "  --mission N       start straight into mission N (0 to 49; stored as the current mission)\n"
            "  --arena N         start straight into arena N: 0 the practice range, 1 zombies against the\n"
@@ -17,6 +17,10 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR    where progress is kept (default: $VANTAGE_DATA_DIR, $XDG_DATA_HOME/vantage,\n"
            "                    ~/.local/share/vantage)\n"
            "  --scene FILE      play this scene file in place of the game's own (for content work)\n"
+           "  --input FILE      play the input script FILE in the window at 60 frames a second of game "
+           "time,\n"
+           "                    then exit; its lines: wait PATH, frames N, tap PATH, press X Y, move X Y,\n"
+           "                    release, shot FILE (X and Y fractions of the screen from its lower left)\n"
            "  --bot             the test player plays the mission headless and prints its report as one\n"
            "                    JSON line (exit status 0 when it won, 3 when it lost)\n"
            "  --seed N          random numbers of the bot's run (0 to 4294967295; default 1)\n";
@@ -63,7 +67,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.headless = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
-        } else if (argument == "--data-dir" || argument == "--screenshot" || argument == "--scene") {
+        } else if (argument == "--data-dir" || argument == "--screenshot" || argument == "--scene" ||
+                   argument == "--input") {
             const std::string* text = value();
             if (text == nullptr) {
                 return std::nullopt;
@@ -74,6 +79,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             (argument == "--data-dir"     ? line.dataDir
              : argument == "--screenshot" ? line.screenshot
+             : argument == "--input"      ? line.input
                                           : line.scene) = *text;
         } else if (argument == "--frames" || argument == "--mission") {
             const std::string* text = value();
@@ -115,6 +121,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     if (line.bot && (line.mission < 0 || !line.screenshot.empty() || line.frames != 0)) {
         error =
             "--bot plays one mission headless: it needs --mission N and takes no --frames or --screenshot";
+        return std::nullopt;
+    }
+    if (!line.input.empty() && (line.headless || line.bot || line.frames != 0 || !line.screenshot.empty())) {
+        error =
+            "--input plays its script in the window and takes its own pictures: it goes with no --headless, "
+            "--bot, --frames or --screenshot";
         return std::nullopt;
     }
     if (!line.screenshot.empty() && line.frames == 0) {
