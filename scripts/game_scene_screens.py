@@ -309,6 +309,11 @@ def _dress_settings(canvas):
     _text(cash, 40, GOLD, "middle-right")
 
 
+# The panels that fade in as they open (PanelFade); the HUD and the loading cover show at once.
+FADING = ["MM_Panel", "LevelSelectionPanel", "PracticeModePanel", "ZombieModePanel", "ShopPanel", "DailyRewardPanel",
+          "Settings", "M_AssignObj", "Result/completePanel", "Result/failPanel", "Result/YouDiedPanel"]
+
+
 def dress(scene):
     canvas = next(o for o in scene["objects"] if o["name"] == "Canvas")["children"]
     _dress_settings(canvas)
@@ -320,3 +325,5 @@ def dress(scene):
     _dress_briefing(canvas)
     _dress_complete(canvas)
     _dress_failures(canvas)
+    for path in FADING:
+        _find(canvas, path)["components"].append({"type": "PanelFade", "Duration": 0.2})

@@ -34,7 +34,7 @@ bool ReadNumber(const std::string& word, float low, float high, float& out) {
 }
 
 std::string AtLine(int line) {
-    return "line " + std::to_string(line) + ": ";
+    return std::string("line ") + std::to_string(line) + ": ";
 }
 
 GameObject* FindShown(Engine& engine, const std::string& path) {

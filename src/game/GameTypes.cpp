@@ -14,6 +14,7 @@
 #include "menu/BackKey.h"
 #include "menu/InHouseAds.h"
 #include "menu/MissionPages.h"
+#include "menu/PanelFade.h"
 #include "menu/SfxHandler.h"
 #include "menu/ShowinHouseAd.h"
 #include "platform/core/TypeRegistry.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes() {
     TypeRegistry::Of<InHouseAds>();
     TypeRegistry::Of<ShowinHouseAd>();
     TypeRegistry::Of<MissionPages>();
+    TypeRegistry::Of<PanelFade>();
     TypeRegistry::Of<SplashHandler>();
     TypeRegistry::Of<ChangeCamState>();
     TypeRegistry::Of<MM_Camera>();

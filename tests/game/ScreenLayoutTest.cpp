@@ -152,15 +152,16 @@ protected:
                 low = glm::min(low, glyph.rect.min);
                 high = glm::max(high, glyph.rect.Max());
             }
-            found.push_back({"the label " + PathOf(text->GetGameObject()) + " (\"" + text->GetText() + "\")",
-                             {low * scale, (high - low) * scale},
-                             &text->GetGameObject(),
-                             false});
+            found.push_back(
+                {std::string("the label ") + PathOf(text->GetGameObject()) + " (\"" + text->GetText() + "\")",
+                 {low * scale, (high - low) * scale},
+                 &text->GetGameObject(),
+                 false});
         }
         std::vector<Button*> buttons;
         canvasObject.GetComponentsInChildren<Button>(buttons);
         for (const Button* button : buttons) {
-            found.push_back({"the button " + PathOf(button->GetGameObject()),
+            found.push_back({std::string("the button ") + PathOf(button->GetGameObject()),
                              button->GetGameObject().GetComponent<RectTransform>()->ScreenRect(),
                              &button->GetGameObject(), true});
         }
@@ -187,10 +188,16 @@ protected:
         for (const std::string& text : texts) {
             longest = text.size() > longest.size() ? text : longest;
         }
-        for (std::size_t at = longest.find("//n"); at != std::string::npos; at = longest.find("//n", at)) {
-            longest.replace(at, 3, "\n");
+        std::string shown;
+        for (std::size_t i = 0; i < longest.size();) {
+            if (longest.compare(i, 3, "//n") == 0) {
+                shown.push_back('\n');
+                i += 3;
+            } else {
+                shown.push_back(longest[i++]);
+            }
         }
-        return longest;
+        return shown;
     }
 
     GameScene game_;
