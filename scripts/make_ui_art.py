@@ -247,14 +247,15 @@ def _icon_shape(name, u, v):
     if name == "heart":
         a = math.hypot(u - 0.32, v + 0.25) - 0.38
         b = math.hypot(u + 0.32, v + 0.25) - 0.38
-        tip = max(abs(u) * 0.9 + v * 0.75 - 0.62, -v - 0.2)
+        tip = max(abs(u) + 0.75 * v - 0.6, -v - 0.1)
         return min(a, b, tip)
     if name == "arrow":
+        # Pointing to the upper right, two pairs of feathers spreading back from its tail.
         shaft = segment(u, v, -0.8, 0.8, 0.6, -0.6) - 0.07
         head = min(segment(u, v, 0.75, -0.75, 0.2, -0.6), segment(u, v, 0.75, -0.75, 0.6, -0.2)) - 0.09
-        fletch = min(segment(u, v, -0.8, 0.8, -0.85, 0.4), segment(u, v, -0.8, 0.8, -0.4, 0.85),
-                     segment(u, v, -0.6, 0.6, -0.65, 0.25), segment(u, v, -0.6, 0.6, -0.25, 0.65)) - 0.06
-        return min(shaft, head, fletch)
+        feathers = min(min(segment(u, v, px, -px, px - 0.1, -px + 0.32), segment(u, v, px, -px, px - 0.32, -px + 0.1))
+                       for px in (-0.45, -0.65)) - 0.06
+        return min(shaft, head, feathers)
     if name == "lock":
         body = rounded_box(u, v - 0.25, 0.62, 0.5, 0.12)
         shackle = abs(math.hypot(u, v + 0.25) - 0.38) - 0.1 if v < -0.2 else abs(abs(u) - 0.38) - 0.1
@@ -275,16 +276,17 @@ def _icon_shape(name, u, v):
     if name == "play":
         return max(-u - 0.5, abs(v) * 1.15 + u * 0.66 - 0.55)
     if name == "home":
-        roof = max(abs(u) + v - 0.15, -v - 0.85)
+        # A roof pointing up over the walls, a door cut out of them.
+        roof = max(abs(u) - (v + 0.85), v + 0.05)
         walls = rounded_box(u, v - 0.35, 0.55, 0.45, 0.05)
-        door = rounded_box(u, v - 0.5, 0.15, 0.3, 0.05)
+        door = rounded_box(u, v - 0.55, 0.15, 0.27, 0.05)
         return max(min(roof, walls), -door)
     if name == "retry":
-        # Most of a ring, open at the upper right, with an arrow head at its open end.
+        # Most of a ring, open at the upper right, with an arrow head at its open end pointing up.
         r = math.hypot(u, v)
         angle = math.atan2(v, u)
         ring = abs(r - 0.6) - 0.12 if not -1.4 < angle < -0.3 else 9.0
-        tip = min(segment(u, v, 0.1, -0.6, 0.42, -0.32), segment(u, v, 0.1, -0.6, 0.45, -0.85)) - 0.1
+        tip = max(v + 0.12, abs(u - 0.6) - (v + 0.7) * 0.55)
         return min(ring, tip)
     if name == "cart":
         basket = max(rounded_box(u, v + 0.05, 0.6, 0.35, 0.05), -(v + 0.4))
