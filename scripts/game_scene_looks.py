@@ -9,7 +9,7 @@ import math
 
 import game_scene_screens as screens
 from game_missions import ROOF
-from scene_objects import obj as _obj
+from scene_objects import add as _add, component as _component, find as _find, obj as _obj
 
 # Objects on this layer are passed by ray casts (the player's shots).
 IGNORE_RAYCAST = 2
@@ -44,22 +44,6 @@ def _mesh(name, mesh, material, position, scale, yaw=0.0, components=(), **extra
 def _solid(name, material, position, scale, yaw):
     """A box that stops bullets: untagged scenery with a collider of its mesh's size."""
     return _mesh(name, "box", material, position, scale, yaw, [{"type": "BoxCollider", "Size": [1, 1, 1]}])
-
-
-def _find(objects, path):
-    parts = path.split("/")
-    for o in objects:
-        if o["name"] == parts[0]:
-            return o if len(parts) == 1 else _find(o.get("children", []), "/".join(parts[1:]))
-    raise KeyError(path)
-
-
-def _component(o, kind):
-    return next(c for c in o["components"] if c["type"] == kind)
-
-
-def _add(o, *children):
-    o.setdefault("children", []).extend(children)
 
 
 # People ---------------------------------------------------------------------------------------------------

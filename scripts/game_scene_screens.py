@@ -5,7 +5,7 @@ narrow screens alike; the pictures are make_ui_art.py's, tinted here.
 
 The tests' scene is written without any of it; `dress` changes the finished scene data in place.
 """
-from scene_objects import obj
+from scene_objects import add as _add, component as _component, find as _find, obj
 
 MANAGER = "GameManager#MyGameManager"
 # One look for every screen: dark glass panels, gold for what the player earns, green to go on.
@@ -18,22 +18,6 @@ STOP = "#b8443c"
 NEUTRAL = "#505860"
 # The scope picture's own surround colour (make_ui_art.py), carried on past its square to the screen's edges.
 SCOPE_DARK = "#080a0ceb"
-
-
-def _find(objects, path):
-    parts = path.split("/")
-    for o in objects:
-        if o["name"] == parts[0]:
-            return o if len(parts) == 1 else _find(o.get("children", []), "/".join(parts[1:]))
-    raise KeyError(path)
-
-
-def _component(o, kind):
-    return next(c for c in o["components"] if c["type"] == kind)
-
-
-def _add(o, *children):
-    o.setdefault("children", []).extend(children)
 
 
 def _rect(o, lo, hi, size=(0, 0), position=(0, 0), pivot=(0.5, 0.5)):

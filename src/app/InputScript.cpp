@@ -42,6 +42,17 @@ GameObject* FindShown(Engine& engine, const std::string& path) {
     return found != nullptr && found->ActiveInHierarchy() ? found : nullptr;
 }
 
+// Plays frames until the object is shown; false when InputScript::kWaitFrames pass first.
+bool FramesUntilShown(Engine& engine, const std::string& path, const std::function<void()>& frame) {
+    for (int played = 0; played < InputScript::kWaitFrames; ++played) {
+        if (FindShown(engine, path) != nullptr) {
+            return true;
+        }
+        frame();
+    }
+    return FindShown(engine, path) != nullptr;
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
@@ -129,18 +140,13 @@ bool InputScript::Play(Engine& engine, const Player& player, std::string& error)
     };
     for (const InputStep& step : steps_) {
         switch (step.kind) {
-            case InputStep::Kind::Wait: {
-                int waited = 0;
-                for (; waited < kWaitFrames && FindShown(engine, step.argument) == nullptr; ++waited) {
-                    player.frame(kFrameTime);
-                }
-                if (waited == kWaitFrames) {
+            case InputStep::Kind::Wait:
+                if (!FramesUntilShown(engine, step.argument, [&] { player.frame(kFrameTime); })) {
                     error = AtLine(step.line) + step.argument + " was not shown within " +
                             std::to_string(kWaitFrames) + " frames";
                     return false;
                 }
                 break;
-            }
             case InputStep::Kind::Frames:
                 for (int i = 0; i < step.frames; ++i) {
                     player.frame(kFrameTime);
@@ -180,12 +186,10 @@ bool InputScript::Play(Engine& engine, const Player& player, std::string& error)
                     input,
                     BotRules::ForMission(StoredSettings::GetInt("CurrentMission", 0), manager->LD->NoOfEnemy),
                     1, MissionBot::Skill{});
-                int played = 0;
-                for (; played < kWaitFrames && FindShown(engine, step.argument) == nullptr; ++played) {
-                    bot.Think(kFrameTime);
-                    player.frame(kFrameTime);
-                }
-                if (played == kWaitFrames) {
+                if (!FramesUntilShown(engine, step.argument, [&] {
+                        bot.Think(kFrameTime);
+                        player.frame(kFrameTime);
+                    })) {
                     error = AtLine(step.line) + step.argument + " was not shown within " +
                             std::to_string(kWaitFrames) + " frames of play";
                     return false;
