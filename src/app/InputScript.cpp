@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -23,10 +24,21 @@ namespace vantage {
 
 namespace {
 
-bool ReadNumber(const std::string& word, float low, float high, float& out) {
-    float value = 0.0f;
+// A fraction of the screen. strtof, not from_chars: the browser build's C++ library reads no floats with it.
+bool ReadFraction(const std::string& word, float& out) {
+    char* end = nullptr;
+    const float value = std::strtof(word.c_str(), &end);
+    if (end != word.c_str() + word.size() || !(value >= 0.0f && value <= 1.0f)) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool ReadFrames(const std::string& word, int& out) {
+    int value = 0;
     const auto [end, problem] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (problem != std::errc() || end != word.data() + word.size() || !(value >= low && value <= high)) {
+    if (problem != std::errc() || end != word.data() + word.size() || value < 1 || value > 1000000) {
         return false;
     }
     out = value;
@@ -86,16 +98,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
                                             : InputStep::Kind::Shot;
             step.argument = parts[1];
         } else if (command == "frames") {
-            float frames = 0.0f;
-            if (arguments != 1 || !ReadNumber(parts[1], 1.0f, 1000000.0f, frames) ||
-                frames != static_cast<float>(static_cast<int>(frames))) {
+            if (arguments != 1 || !ReadFrames(parts[1], step.frames)) {
                 return wrong("a whole number of frames from 1 to 1000000");
             }
             step.kind = InputStep::Kind::Frames;
-            step.frames = static_cast<int>(frames);
         } else if (command == "press" || command == "move") {
-            if (arguments != 2 || !ReadNumber(parts[1], 0.0f, 1.0f, step.at.x) ||
-                !ReadNumber(parts[2], 0.0f, 1.0f, step.at.y)) {
+            if (arguments != 2 || !ReadFraction(parts[1], step.at.x) || !ReadFraction(parts[2], step.at.y)) {
                 return wrong("x and y, fractions of the screen from 0 to 1");
             }
             step.kind = command == "press" ? InputStep::Kind::Press : InputStep::Kind::Move;
