@@ -8,7 +8,8 @@ The tests' scene is written without any of it; `dress` changes the finished scen
 import math
 
 import game_scene_places as places
-from scene_objects import obj as _obj
+import game_scene_screens as screens
+from scene_objects import add as _add, component as _component, find as _find, obj as _obj
 
 MANAGER = "GameManager#MyGameManager"
 
@@ -34,22 +35,6 @@ def _mesh(name, mesh, material, position, scale, yaw=0.0, components=(), **extra
     return _obj(name, [renderer, *components],
                 transform={"position": [round(v, 3) for v in position], "rotation": [0, round(yaw, 3), 0],
                            "scale": scale}, **extra)
-
-
-def _find(objects, path):
-    parts = path.split("/")
-    for o in objects:
-        if o["name"] == parts[0]:
-            return o if len(parts) == 1 else _find(o.get("children", []), "/".join(parts[1:]))
-    raise KeyError(path)
-
-
-def _component(o, kind):
-    return next(c for c in o["components"] if c["type"] == kind)
-
-
-def _add(o, *children):
-    o.setdefault("children", []).extend(children)
 
 
 # People ---------------------------------------------------------------------------------------------------
@@ -196,157 +181,6 @@ def _dress_world(scene):
                                  transform={"position": [0, 50, 0], "rotation": [50, 35, 0]}))
 
 
-# Panels ---------------------------------------------------------------------------------------------------
-
-
-def _rect(o, lo, hi, size=(0, 0), position=(0, 0), pivot=(0.5, 0.5)):
-    _component(o, "RectTransform").update({"AnchorMin": list(lo), "AnchorMax": list(hi), "SizeDelta": list(size),
-                                           "AnchoredPosition": list(position), "Pivot": list(pivot)})
-
-
-def _colour(o, colour):
-    _component(o, "Image")["Color"] = colour
-
-
-def _label(name, value, size, colour="#ffffff", align="middle-center", lo=(0, 0), hi=(1, 1), dims=(0, 0),
-           position=(0, 0)):
-    return _obj(name, [{"type": "RectTransform", "AnchorMin": list(lo), "AnchorMax": list(hi),
-                        "SizeDelta": list(dims), "AnchoredPosition": list(position)},
-                       {"type": "Text", "Text": value, "FontSize": size, "Color": colour, "Alignment": align,
-                        "RaycastTarget": False}])
-
-
-def _call(operation, arg=None):
-    call = {"target": MANAGER, "operation": operation}
-    if arg is not None:
-        call["arg"] = arg
-    return call
-
-
-def _button(name, caption, operation, colour, position, size=(360, 110), anchor=(0.5, 0.5), arg=None):
-    return _obj(name, [{"type": "RectTransform", "AnchorMin": list(anchor), "AnchorMax": list(anchor),
-                        "SizeDelta": list(size), "AnchoredPosition": list(position)},
-                       {"type": "Image", "Color": colour},
-                       {"type": "Button", "OnClick": [_call(operation, arg)]}],
-                [_label("Label", caption, 56)])
-
-
-def _text(o, size, colour, align="middle-center"):
-    _component(o, "Text").update({"FontSize": size, "Color": colour, "Alignment": align})
-
-
-def _dress_play_panel(canvas):
-    panel = "Gp_Panel/"
-    _rect(_find(canvas, panel + "MissionNoTxt"), (0, 1), (0, 1), (600, 80), (40, -30), (0, 1))
-    _text(_find(canvas, panel + "MissionNoTxt"), 48, "#ffffff", "middle-left")
-    _rect(_find(canvas, panel + "KillCounter"), (0, 0), (1, 1))
-    counter = _find(canvas, panel + "KillCounter/KillCountBg")
-    _rect(counter, (1, 1), (1, 1), (320, 100), (-40, -30), (1, 1))
-    _colour(counter, "#000000a0")
-    _rect(_find(canvas, panel + "KillCounter/KillCountBg/KillCountTxt"), (0, 0), (1, 1))
-    _text(_find(canvas, panel + "KillCounter/KillCountBg/KillCountTxt"), 48, "#ffe060")
-    # The scope view fills the screen's height; the small crosshair marks the aim point when not scoped.
-    _rect(_find(canvas, panel + "CrossHair"), (0.5, 0.5), (0.5, 0.5), (1080, 1080))
-    _rect(_find(canvas, panel + "CrossHairobj"), (0.5, 0.5), (0.5, 0.5), (48, 48))
-    # The tap prompt: words under the aim point, no picture of its own.
-    tap = _find(canvas, panel + "TapObj")
-    _rect(tap, (0.5, 0.5), (0.5, 0.5), (700, 70), (0, -300))
-    _colour(tap, "#00000000")
-    _component(tap, "Image")["RaycastTarget"] = False
-    _add(tap, _label("Label", "PRESS AND HOLD TO AIM", 40, "#ffffffc0"))
-    _rect(_find(canvas, panel + "TapImg"), (0.5, 0), (0.5, 0), (300, 80), (0, 160))
-    _colour(_find(canvas, panel + "TapImg"), "#ffffff40")
-    setting = _find(canvas, panel + "SettingBtn")
-    _colour(setting, "#10141ccc")
-    _add(setting, _label("Label", "SETTINGS", 36))
-    _rect(_find(canvas, panel + "HeadShotScoreTxt"), (0.5, 0.5), (0.5, 0.5), (800, 90), (0, 180))
-    _text(_find(canvas, panel + "HeadShotScoreTxt"), 56, "#ffd040")
-    _rect(_find(canvas, panel + "ScoreObj"), (0.5, 1), (0.5, 1), (360, 90), (0, -30), (0.5, 1))
-    _colour(_find(canvas, panel + "ScoreObj"), "#000000a0")
-    _rect(_find(canvas, panel + "ScoreObj/ScoreTxt"), (0, 0), (1, 1))
-    _text(_find(canvas, panel + "ScoreObj/ScoreTxt"), 48, "#ffffff")
-    _rect(_find(canvas, panel + "CrossBtn"), (1, 0), (1, 0), (160, 160), (-140, 140))
-    _colour(_find(canvas, panel + "CrossBtn"), "#c04040c0")
-
-    brief = _find(canvas, "M_AssignObj")
-    _rect(brief, (0.5, 0.5), (0.5, 0.5), (1200, 520))
-    _colour(brief, "#000000c0")
-    _rect(_find(canvas, "M_AssignObj/MissionDesText"), (0, 0), (1, 1), (-80, -200), (0, 60))
-    _text(_find(canvas, "M_AssignObj/MissionDesText"), 52, "#ffffff")
-    start = _find(canvas, "M_AssignObj/M_PlayNow")
-    _rect(start, (0.5, 0), (0.5, 0), (360, 100), (0, 90))
-    _colour(start, "#3c8c3c")
-    _add(start, _label("Label", "START", 52))
-
-
-def _dress_results(canvas):
-    complete = _find(canvas, "Result/completePanel")
-    _rect(complete, (0.5, 0.5), (0.5, 0.5), (1300, 800))
-    _colour(complete, "#1e3a24e8")
-    _add(complete, _label("Heading", "MISSION COMPLETE", 88, "#a0ff90", lo=(0.5, 1), hi=(0.5, 1), dims=(1200, 130),
-                          position=(0, -90)))
-    for name, y in (("TotalScoreTxt", 140), ("BaseNameTxt", 60)):
-        part = _find(canvas, "Result/completePanel/" + name)
-        _rect(part, (0.5, 0.5), (0.5, 0.5), (1100, 80), (0, y))
-        _text(part, 52, "#ffffff")
-    for name, x in (("BossPreviewMcL", -380), ("BossPreviewMcR", 380)):
-        _rect(_find(canvas, "Result/completePanel/" + name), (0.5, 0.5), (0.5, 0.5), (160, 160), (x, -60))
-    _rect(_find(canvas, "Result/completePanel/Marks"), (0.5, 0.5), (0.5, 0.5), (900, 60), (0, -150))
-    for i in range(5):
-        mark = _find(canvas, f"Result/completePanel/Marks/Mark{i}")
-        _rect(mark, (0.5, 0.5), (0.5, 0.5), (40, 40), (-400 + 200 * i, 0))
-        _colour(mark, "#ffd040")
-    _rect(_find(canvas, "Result/completePanel/ProgressionIcon"), (0.5, 0.5), (0.5, 0.5), (60, 60), (0, -150))
-
-    for name, heading, colour in (("failPanel", "MISSION FAILED", "#4a1e1ee8"), ("YouDiedPanel", "YOU DIED", "#300c0ce8")):
-        panel = _find(canvas, "Result/" + name)
-        _rect(panel, (0.5, 0.5), (0.5, 0.5), (1300, 700))
-        _colour(panel, colour)
-        _add(panel, _label("Heading", heading, 96, "#ff9080", lo=(0.5, 0.5), hi=(0.5, 0.5), dims=(1200, 140),
-                           position=(0, 140)))
-        if name == "failPanel":
-            _add(panel, _button("RetryBtn", "RETRY", "ResetMission", "#a05030", (220, -160)),
-                 _button("HomeBtn", "HOME", "Home", "#505860", (-220, -160)))
-        else:
-            # A retry replays the stored mission, not the arena: zombie mode is left for the menu.
-            _add(panel, _button("HomeBtn", "HOME", "Home", "#505860", (0, -160)))
-
-
-def _dress_settings(canvas):
-    """The settings panel over the middle of the screen: volume and music sliders, the vibration switch and
-    its close button."""
-    settings = _find(canvas, "Settings")
-    _rect(settings, (0.5, 0.5), (0.5, 0.5), (620, 430), (0, 0), (0.5, 0.5))
-    _colour(settings, "#10141cf0")
-    close = _find(canvas, "Settings/CloseBtn")
-    _colour(close, "#8c3c3c")
-    _add(close, _label("Label", "CLOSE", 40))
-    for name, caption, handler, y in (("SoundSlider", "SOUND", "OnClickSoundBtn", -140),
-                                      ("MusicSlider", "MUSIC", "OnClickMusicBtn", -230)):
-        slider = _find(canvas, f"Settings/{name}")
-        _rect(slider, (0, 1), (0, 1), (340, 40), (240, y), (0, 0.5))
-        _component(slider, "Slider")["OnValueChanged"] = [_call(handler)]
-        slider.setdefault("components", []).append({"type": "Image", "Color": "#5a6a80"})
-        _add(settings, _label(f"{caption.title()}Label", caption, 40, lo=(0, 1), hi=(0, 1), dims=(200, 60),
-                              position=(130, y)))
-    for name, colour in (("VibOn", "#3c8c3c"), ("VibOff", "#7a7a7a")):
-        icon = _find(canvas, f"Settings/{name}")
-        _rect(icon, (0, 0), (0, 0), (70, 70), (420, 80))
-        _colour(icon, colour)
-    _add(settings, _button("VibrationBtn", "VIBRATION", "OnClickVibration", "#2a3444", (-70, 80), size=(300, 70),
-                           anchor=(0.5, 0)))
-    cash = _find(canvas, "Settings/Cash")
-    _rect(cash, (1, 0), (1, 0), (140, 70), (-20, 80), (1, 0.5))
-    _text(cash, 40, "#f0d060", "middle-right")
-
-
-def _dress_panels(scene):
-    children = _find(scene["objects"], "Canvas")["children"]
-    _dress_settings(children)
-    _dress_play_panel(children)
-    _dress_results(children)
-
-
 def dress(scene, rows):
     """Gives the scene its looks; `rows` are the rows of the mission table, in the scene's order."""
     scene["assets"]["material"].update(materials())
@@ -354,4 +188,4 @@ def dress(scene, rows):
     _dress_places(scene, rows)
     _dress_world(scene)
     _dress_menu_view(scene)
-    _dress_panels(scene)
+    screens.dress(scene)

@@ -45,15 +45,25 @@ def label(name, value, size, colour="#ffffff", align="middle-center", place=None
 
 
 def panel(name, colour, children, place=None, active=False, extra=()):
-    return obj(name, [place or rect((0, 0), (1, 1)), {"type": "Image", "Color": colour}, *extra], children,
-               active=active)
+    """Over the whole screen, or, placed, a rounded card (ui/panel.png, sliced)."""
+    image = {"type": "Image", "Color": colour}
+    if place:
+        image.update({"Sprite": "sprite:panel", "Type": "sliced"})
+    return obj(name, [place or rect((0, 0), (1, 1)), image, *extra], children, active=active)
 
 
-def picture(name, colour, place, active=True, sprite=None):
+def picture(name, colour, place, active=True, sprite=None, sliced=False):
     image = {"type": "Image", "Color": colour, "RaycastTarget": False}
     if sprite:
         image["Sprite"] = sprite
+    if sliced:
+        image["Type"] = "sliced"
     return obj(name, [place, image], active=active)
+
+
+def lock_shade():
+    """The dark shade over a locked item, rounded like the button under it."""
+    return picture("LockBg", "#000000a0", rect((0, 0), (1, 1)), sprite="sprite:button", sliced=True)
 
 
 def call(operation, arg=None, target=MANAGER):
@@ -63,9 +73,22 @@ def call(operation, arg=None, target=MANAGER):
     return binding
 
 
-def button(name, caption, calls, colour, place, size=48, children=(), extra=(), active=True):
-    return obj(name, [place, {"type": "Image", "Color": colour}, {"type": "Button", "OnClick": list(calls)}, *extra],
-               [*children, label("Label", caption, size)] if caption else list(children), active=active)
+def icon(name, size, position, colour="#ffffff", anchor=(0, 0.5)):
+    """One of the icons of ui/icons.png (make_ui_art.py), tinted."""
+    return picture("Icon", colour, rect(anchor, size=(size, size), position=position), sprite=f"sprite:icon_{name}")
+
+
+def button(name, caption, calls, colour, place, size=48, children=(), extra=(), active=True, glyph=None):
+    """A rounded button (ui/button.png, sliced) in its colour; with a glyph, the icon sits at its left and the
+    caption beside it."""
+    if caption and glyph:
+        words = [icon(glyph, size + 8, (size // 2 + 24, 0)),
+                 label("Label", caption, size, place=rect((0, 0), (1, 1), (-(size + 40), 0), ((size + 40) / 2, 0)))]
+    else:
+        words = [label("Label", caption, size)] if caption else []
+    return obj(name, [place, {"type": "Image", "Color": colour, "Sprite": "sprite:button", "Type": "sliced"},
+                      {"type": "Button", "OnClick": list(calls)}, *extra],
+               [*children, *words], active=active)
 
 
 # The main menu -----------------------------------------------------------------------------------------------
@@ -81,21 +104,21 @@ def banner(path):
 
 def main_menu():
     """Title, cash and the menu's buttons over the menu stage; the stage shows through the panel."""
-    side = [("MissionsBtn", "MISSIONS", "MM_Lvl_Selection", True, "#3a5a8c"),
-            ("PracticeBtn", "PRACTICE", "OnClickPracticeMode", True, "#5a6a3a"),
-            ("ZombieBtn", "ZOMBIES", "OnClickZombieMode", True, "#6a3a3a"),
-            ("ShopBtn", "SHOP", "OnClickShop", True, "#8c6a2a"),
-            ("DailyBtn", "DAILY", "OnClickDailyReward", True, "#7a3a8c")]
+    side = [("MissionsBtn", "MISSIONS", "MM_Lvl_Selection", True, "#3a5a8c", "target"),
+            ("PracticeBtn", "PRACTICE", "OnClickPracticeMode", True, "#5a6a3a", "target"),
+            ("ZombieBtn", "ZOMBIES", "OnClickZombieMode", True, "#6a3a3a", "zombie"),
+            ("ShopBtn", "SHOP", "OnClickShop", True, "#8c6a2a", "cart"),
+            ("DailyBtn", "DAILY", "OnClickDailyReward", True, "#7a3a8c", "calendar")]
     buttons = [button("PlayBtn", "PLAY", [call("PlayGame")], "#3c8c3c",
-                      rect((0.5, 0), size=(520, 150), position=(0, 200)), size=72)]
-    for i, (name, caption, op, arg, colour) in enumerate(side):
+                      rect((0.5, 0), size=(520, 150), position=(0, 200)), size=72, glyph="play")]
+    for i, (name, caption, op, arg, colour, glyph) in enumerate(side):
         buttons.append(button(name, caption, [call(op, arg)], colour,
-                              rect((1, 0.5), size=(360, 110), position=(-220, 300 - 130 * i))))
+                              rect((1, 0.5), size=(380, 110), position=(-230, 300 - 130 * i)), glyph=glyph))
     buttons.append(button("RateBtn", "RATE US", [call("RateUs")], "#2a3444",
-                          rect((1, 0), size=(260, 90), position=(-170, 80)), size=40))
+                          rect((1, 0), size=(300, 90), position=(-190, 80)), size=40, glyph="star"))
     # Above the banner in the bottom-left corner, clear of the title.
     buttons.append(button("SettingsBtn", "SETTINGS", [call("OnClickSettings", True)], "#2a3444",
-                          rect((0, 0), size=(320, 100), position=(200, 260)), size=44))
+                          rect((0, 0), size=(360, 100), position=(220, 260)), size=44, glyph="gear"))
     return panel("MM_Panel", "#00000000", [
         label("Title", "VANTAGE", 150, "#e8d8a0", place=rect((0.5, 1), size=(1400, 220), position=(0, -150))),
         label("Cash", "", 48, "#f0d060", "middle-right", place=rect((1, 1), size=(400, 80), position=(-40, -40),
@@ -121,8 +144,9 @@ def mission_chooser(missions):
             cells.append(button(f"Level{n}", None, [call("OnClickMission", target=f"{cell}#Mylocker")], "#34506e",
                                 rect(size=(220, 220), position=(-500 + 250 * column, 130 - 260 * row)),
                                 children=[label("Price", "", 84, "#ffffff"),
-                                          picture("LockBg", "#000000a0", rect((0, 0), (1, 1))),
-                                          picture("LockImg", "#d0a040", rect((1, 0), size=(50, 56), position=(-40, 40)))],
+                                          lock_shade(),
+                                          picture("LockImg", "#f0c040", rect((1, 0), size=(56, 56), position=(-40, 40)),
+                                                  sprite="sprite:icon_lock")],
                                 extra=[{"type": "Mylocker", "MyName": "Level", "No": n, "LockImg": f"{cell}/LockImg",
                                         "lockBg": f"{cell}/LockBg", "PriceTxt": f"{cell}/Price#Text",
                                         "IsMission": True}]))
@@ -135,17 +159,19 @@ def mission_chooser(missions):
                        "PageLabel": f"{path}/PageLabel#Text"}], pages),
         label("PageLabel", "", 44, "#c0c8d0", place=rect((0.5, 0), size=(400, 80), position=(0, 90))),
         button("PrevBtn", "<", [call("PreviousPage", target=f"{path}/Pages#MissionPages")], "#2a3444",
-               rect((0.5, 0), size=(140, 100), position=(-320, 90)), size=64),
+               rect((0.5, 0), size=(140, 100), position=(-240, 90)), size=64),
         button("NextBtn", ">", [call("NextPage", target=f"{path}/Pages#MissionPages")], "#2a3444",
-               rect((0.5, 0), size=(140, 100), position=(320, 90)), size=64),
+               rect((0.5, 0), size=(140, 100), position=(240, 90)), size=64),
         back_button("MM_Lvl_Selection"), banner(path)])
 
 
 def arena_chooser(name, heading, close, arenas):
-    """`arenas` are (caption, colour, index in the manager's PracticeModes) of the chooser's cards."""
-    cards = [button(f"Arena{i}", caption, [call("SetPracticeModeOn", arena)], colour,
-                    rect(size=(520, 300), position=(-300 + 600 * i, 0)), size=56)
-             for i, (caption, colour, arena) in enumerate(arenas)]
+    """`arenas` are (caption, colour, index in the manager's PracticeModes, icon) of the chooser's cards."""
+    cards = [button(f"Arena{i}", None, [call("SetPracticeModeOn", arena)], colour,
+                    rect(size=(520, 300), position=(-300 + 600 * i, 0)),
+                    children=[icon(glyph, 120, (0, 50), anchor=(0.5, 0.5)),
+                              label("Label", caption, 52, place=rect((0.5, 0), size=(500, 80), position=(0, 60)))])
+             for i, (caption, colour, arena, glyph) in enumerate(arenas)]
     return panel(name, "#141c28f0", [
         label("Heading", heading, 80, "#e8d8a0", place=rect((0.5, 1), size=(1200, 140), position=(0, -90))),
         *cards, back_button(close)])
@@ -158,10 +184,11 @@ def _item(kind, n, name, price, colour, position, character):
     path = f"Canvas/ShopPanel/{kind}s/{kind}{n}"
     op = "OnClickCharacter" if character else "OnClickGun"
     return button(f"{kind}{n}", None, [call(op, target=f"{path}#Mylocker")], colour,
-                  rect(size=(230, 150), position=position),
+                  rect(size=(230, 130), position=position),
                   children=[label("Name", name, 36, place=rect((0, 1), (1, 1), (0, 60), (0, -30))),
-                            picture("LockBg", "#000000a0", rect((0, 0), (1, 1))),
-                            picture("LockImg", "#d0a040", rect((0, 0), size=(40, 46), position=(30, 34))),
+                            lock_shade(),
+                            picture("LockImg", "#f0c040", rect((0, 0), size=(44, 44), position=(30, 34)),
+                                    sprite="sprite:icon_lock"),
                             label("Price", "OWNED" if price == 0 else "", 40, "#f0d060",
                                   place=rect((0, 0), (1, 0), (0, 60), (0, 34)))],
                   extra=[{"type": "Mylocker", "MyName": "Player" if character else "Gun", "No": n,
@@ -174,7 +201,7 @@ def shop_panel(fixture):
         return TEST_PRICES[kind][n] if fixture else listed
     guns = [_item("Gun", n, name, price("Gun", n, cost), colour, (-520 + 260 * n, 0), False)
             for n, (name, cost, colour) in enumerate(GUNS)]
-    characters = [_item("Character", n, name, price("Player", n, cost), colour, (0, 360 - 180 * n), True)
+    characters = [_item("Character", n, name, price("Player", n, cost), colour, (0, 290 - 145 * n), True)
                   for n, (name, cost, colour) in enumerate(CHARACTERS)]
     actions = [("SelectGunBtn", "SELECT GUN", "SelectCurrentGun", "#3c8c3c"),
                ("UnlockGunBtn", "BUY GUN", "UnlockCurrentGun", "#c08020"),
@@ -182,7 +209,7 @@ def shop_panel(fixture):
                ("UnlockCharacterbtn", "BUY", "UnlockCurrentCharacter", "#c08020")]
     return panel("ShopPanel", "#00000000", [
         obj("Guns", [rect((0.5, 0), size=(1400, 170), position=(0, 110))], guns),
-        obj("Characters", [rect((0, 0.5), size=(240, 900), position=(190, 60))], characters),
+        obj("Characters", [rect((0, 0.5), size=(240, 740), position=(190, -40))], characters),
         *[button(name, caption, [call(op)], colour, rect((1, 0), size=(340, 120), position=(-220, 300)), size=52,
                  active=False) for name, caption, op, colour in actions],
         obj("ZoomBtn", [rect((1, 0), size=(340, 110), position=(-220, 440)), {"type": "Image", "Color": "#384858"},
@@ -202,9 +229,8 @@ def daily_reward_panel():
     path = "Canvas/DailyRewardPanel"
     days = []
     for d in range(1, 8):
-        looks = [picture("Claimed", "#2e6e3a", rect((0, 0), (1, 1))),
-                 picture("Claimable", "#c09020", rect((0, 0), (1, 1))),
-                 picture("Later", "#3a4250", rect((0, 0), (1, 1)))]
+        looks = [picture(state, colour, rect((0, 0), (1, 1)), sprite="sprite:button", sliced=True)
+                 for state, colour in (("Claimed", "#2e6e3a"), ("Claimable", "#c09020"), ("Later", "#3a4250"))]
         days.append(button(f"Day{d}", None, [call("Claim", d, target=f"{path}#DailyRewardCalendar")], "#ffffff",
                            rect(size=(220, 300), position=(-720 + 240 * (d - 1), 20)),
                            children=[*looks,
@@ -234,7 +260,8 @@ def notices():
     return [panel("UnlockLvlNot", "#000000d0", [label("Label", "Finish the missions before it first.", 44)],
                   place=strip),
             panel("AdNotObj", "#000000d0", [label("Label", "", 48)], place=strip),
-            picture("CoinsObj", "#f0c030", rect((0.5, 1), size=(90, 90), position=(-500, -260)), active=False),
+            picture("CoinsObj", "#f0c030", rect((0.5, 1), size=(90, 90), position=(-500, -260)), active=False,
+                    sprite="sprite:icon_coin"),
             panel("ShopNotObj", "#000000d0", [label("Label", "", 48)], place=strip)]
 
 
@@ -382,7 +409,7 @@ def panels(missions, fixture):
     """The canvas's menu panels, in drawing order: the notices over everything else."""
     return [main_menu(), mission_chooser(missions),
             arena_chooser("PracticeModePanel", "PRACTICE RANGE", "OnClickPracticeMode",
-                          [("SHOOTING RANGE", "#5a6a3a", 0)]),
+                          [("SHOOTING RANGE", "#5a6a3a", 0, "target")]),
             arena_chooser("ZombieModePanel", "ZOMBIE MODE", "OnClickZombieMode",
-                          [("ZOMBIE ATTACK", "#6a3a3a", 1), ("PRISON DEFENCE", "#4a3a5a", 2)]),
+                          [("ZOMBIE ATTACK", "#6a3a3a", 1, "zombie"), ("PRISON DEFENCE", "#4a3a5a", 2, "lock")]),
             shop_panel(fixture), daily_reward_panel()]

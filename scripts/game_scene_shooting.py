@@ -3,6 +3,7 @@ impact effects, the shell sounds and the bullet camera's rig.
 
 Every function returns plain scene-file data; make_game_scene.py places it.
 """
+from make_ui_art import ICON_SIZE, ICONS
 from scene_objects import obj as _obj
 
 
@@ -41,7 +42,8 @@ def pictures():
     # Hidden until the first aim shows it, so that it never covers the briefing; it lets presses through.
     crosshair = _obj("CrossHair", [{"type": "RectTransform"}, {"type": "Image", "RaycastTarget": False},
                                    {"type": "Animator", "Controller": "controller:crosshair"}], active=False)
-    return [crosshair, _image("CrossHairobj", Sprite="sprite:crosshair", RaycastTarget=False), _image("TapImg"),
+    return [crosshair, _image("CrossHairobj", Sprite="sprite:crosshair", RaycastTarget=False),
+            _image("HitMarker", active=False, Sprite="sprite:hit_marker", RaycastTarget=False), _image("TapImg"),
             _image("HandObj", active=False),
             _obj("HeadShotScoreTxt", [{"type": "RectTransform"}, {"type": "Text", "Text": ""}])]
 
@@ -96,10 +98,21 @@ def templates():
     return {"ActionBullet": action_bullet()}
 
 
+# The small crosshair of each weapon kind, in the order the manager's WeaponCrossHairs takes them.
+WEAPON_CROSSHAIRS = ["cross_sniper", "cross_rifle", "cross_bow", "cross_crossbow"]
+
+
 def sprites():
-    """The scope views and the small crosshair: transparent but for their lines and the scope's surround."""
-    scopes = {name: {"texture": f"ui/{name}.png"} for name in CROSSHAIRS}
-    return {**scopes, "crosshair": {"texture": "ui/crosshair.png"}}
+    """The scope views, the crosshairs, the hit marker, the edge zones' arrows and the icons: transparent but
+    for their lines and the scope's surround; the button and panel pieces keep their rounded corners when
+    sliced."""
+    pictures = [*CROSSHAIRS, *WEAPON_CROSSHAIRS, "crosshair", "hit_marker", "edge_left", "edge_right", "edge_bottom"]
+    made = {name: {"texture": f"ui/{name}.png"} for name in pictures}
+    for piece in ("button", "panel"):
+        made[piece] = {"texture": f"ui/{piece}.png", "border": [24, 24, 24, 24]}
+    for i, icon in enumerate(ICONS):
+        made[f"icon_{icon}"] = {"texture": "ui/icons.png", "rect": [i * ICON_SIZE, 0, ICON_SIZE, ICON_SIZE]}
+    return made
 
 
 def controllers():
@@ -135,7 +148,8 @@ def manager_fields():
     return {
         "HandObj": "Canvas/Gp_Panel/HandObj", "TapImg": "Canvas/Gp_Panel/TapImg",
         "SettingBtn": "Canvas/Gp_Panel/SettingBtn", "CrossHairobj": "Canvas/Gp_Panel/CrossHairobj",
-        "HeadShotScoreTxt": "Canvas/Gp_Panel/HeadShotScoreTxt",
+        "HeadShotScoreTxt": "Canvas/Gp_Panel/HeadShotScoreTxt", "HitMarker": "Canvas/Gp_Panel/HitMarker#Image",
+        "WeaponCrossHairs": [f"sprite:{name}" for name in WEAPON_CROSSHAIRS],
         "leftSideImg": "Canvas/Gp_Panel/LeftSide", "RightSideImg": "Canvas/Gp_Panel/RightSide",
         "BottomSideImg": "Canvas/Gp_Panel/BottomSide",
         "HitEffects": [f"HitEffects/Effect{i}" for i in range(EFFECTS)], "BulletBloodImpact": "BulletBloodImpact",

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Makes the README's pictures from the game itself: builds the optimised game and renders each picture in a
-# virtual 1280x720 window, from a fresh installation. With --check (the test command's cheap run) it uses
-# the optimised build of scripts/test.sh, renders a few frames of each into a scratch folder and only checks
-# that every picture is written.
+# Makes the README's pictures from the game itself: builds the optimised game and plays the fixed input
+# scripts of scripts/pictures/ in a virtual 1280x720 window, each from a fresh installation, then checks that
+# every picture shows something and differs from the others (scripts/check_pictures.py). With --check (the
+# test command's run) it uses the optimised build of scripts/test.sh and writes into a scratch folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 
 check=false
 if [[ "${1:-}" == "--check" ]]; then
@@ -14,11 +15,15 @@ elif [[ $# -gt 0 ]]; then
   exit 2
 fi
 
-# Each picture: its file under docs/, then the game's arguments that show it.
-pictures=(
-  "mission0.png|--mission 0 --frames 150"
-  "people.png|--scene content/scenes/people.json --frames 60"
+# Each run: its input script under scripts/pictures/, then the game's arguments that start it.
+runs=(
+  "between_missions.txt|"
+  "sniper_mission.txt|--mission 0"
+  "field_mission.txt|--mission 3"
+  "zombie_arena.txt|--arena 1"
 )
+# A picture that needs no script: the people, each playing a clip.
+still="people.png|--scene $root/content/scenes/people.json --frames 60"
 
 preset=release
 $check && preset=optimised
@@ -26,26 +31,37 @@ $check && preset=optimised
 scripts/install-deps.sh test >/dev/null
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --target vantage -j "$(nproc)" >/dev/null
-game="build/$preset/src/vantage"
+game="$root/build/$preset/src/vantage"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-out=docs
+out="$root/docs"
 $check && out="$scratch/pictures"
 mkdir -p "$out"
 
-for picture in "${pictures[@]}"; do
-  file=${picture%%|*}
-  read -r -a arguments <<<"${picture#*|}"
-  if $check; then
-    # A few frames are enough to see that the picture is still made.
-    for i in "${!arguments[@]}"; do
-      [[ "${arguments[$i]}" == "--frames" ]] && arguments[$((i + 1))]=5
-    done
-  fi
+play() {
   rm -rf "$scratch/data"
-  xvfb-run -a -s "-screen 0 1280x720x24" "$game" "${arguments[@]}" --screenshot "$out/$file" \
-    --data-dir "$scratch/data" 2>"$scratch/log" || { cat "$scratch/log" >&2; exit 1; }
-  [[ -s "$out/$file" ]] || { echo "screenshots: $out/$file was not written" >&2; exit 1; }
-  echo "screenshots: $out/$file"
+  (cd "$out" && xvfb-run -a -s "-screen 0 1280x720x24" "$game" "$@" --data-dir "$scratch/data") \
+    2>"$scratch/log" || { cat "$scratch/log" >&2; exit 1; }
+}
+
+for run in "${runs[@]}"; do
+  script=${run%%|*}
+  read -r -a arguments <<<"${run#*|}"
+  play "${arguments[@]}" --input "$root/scripts/pictures/$script"
+  echo "screenshots: played scripts/pictures/$script"
 done
+read -r -a arguments <<<"${still#*|}"
+play "${arguments[@]}" --screenshot "$out/${still%%|*}"
+
+# Every picture the scripts name, then the still.
+pictures=()
+for run in "${runs[@]}"; do
+  while read -r _ file; do
+    [[ -s "$out/$file" ]] || { echo "screenshots: $out/$file was not written" >&2; exit 1; }
+    pictures+=("$out/$file")
+  done < <(grep '^shot ' "scripts/pictures/${run%%|*}")
+done
+pictures+=("$out/${still%%|*}")
+python3 scripts/check_pictures.py "${pictures[@]}"
+printf 'screenshots: %s\n' "${pictures[@]}"

@@ -7,7 +7,8 @@ namespace vantage {
 
 const char* CommandLine::Usage() {
     return "usage: vantage [--headless] [--mission N | --arena N] [--frames N] [--screenshot FILE]\n"
-           "               [--data-dir DIR] [--scene FILE] [--bot --mission N | --arena N [--seed N]]\n"
+           "               [--data-dir DIR] [--scene FILE] [--input FILE]\n"
+           "               [--bot --mission N | --arena N [--seed N]]\n"
            "  --headless        run without a window and print what a player would see\n"
            "  --mission N       start straight into mission N (0 to 49; stored as the current mission)\n"
            "  --arena N         start straight into arena N: 0 the practice range, 1 zombies against the\n"
@@ -17,6 +18,10 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR    where progress is kept (default: $VANTAGE_DATA_DIR, $XDG_DATA_HOME/vantage,\n"
            "                    ~/.local/share/vantage)\n"
            "  --scene FILE      play this scene file in place of the game's own (for content work)\n"
+           "  --input FILE      play the input script FILE in the window at 60 frames a second of game "
+           "time,\n"
+           "                    then exit; its lines: wait PATH, frames N, tap PATH, press X Y, move X Y,\n"
+           "                    release, shot FILE (X and Y fractions of the screen from its lower left)\n"
            "  --bot             the test player plays the mission headless, or the arena for 60 s, and\n"
            "                    prints its report as one JSON line (exit status 0 when it won or lasted,\n"
            "                    3 when it lost)\n"
@@ -64,7 +69,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.headless = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
-        } else if (argument == "--data-dir" || argument == "--screenshot" || argument == "--scene") {
+        } else if (argument == "--data-dir" || argument == "--screenshot" || argument == "--scene" ||
+                   argument == "--input") {
             const std::string* text = value();
             if (text == nullptr) {
                 return std::nullopt;
@@ -75,6 +81,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             (argument == "--data-dir"     ? line.dataDir
              : argument == "--screenshot" ? line.screenshot
+             : argument == "--input"      ? line.input
                                           : line.scene) = *text;
         } else if (argument == "--frames" || argument == "--mission") {
             const std::string* text = value();
@@ -117,6 +124,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error =
             "--bot plays one mission or arena headless: it needs --mission N or --arena N and takes no "
             "--frames or --screenshot";
+        return std::nullopt;
+    }
+    if (!line.input.empty() && (line.headless || line.bot || line.frames != 0 || !line.screenshot.empty())) {
+        error =
+            "--input plays its script in the window and takes its own pictures: it goes with no --headless, "
+            "--bot, --frames or --screenshot";
         return std::nullopt;
     }
     if (!line.screenshot.empty() && line.frames == 0) {

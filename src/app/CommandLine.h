@@ -18,6 +18,7 @@ struct CommandLine {
     int arena = -1;  // --arena N: start straight into arena N (practice range, rifle or prisoner zombies)
     std::string screenshot;  // --screenshot FILE: after the frames, write what the window shows as a PNG
     std::string scene;       // --scene FILE: play this scene file in place of the game's own
+    std::string input;       // --input FILE: play this input script in the window, then exit
     bool help = false;
     bool bot = false;        // --bot: the test player plays --mission N headless and prints its report
     std::uint64_t seed = 1;  // --seed N: the bot's and the game's random numbers

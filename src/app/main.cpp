@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/GameContent.h"
 #include "app/HeadlessReport.h"
+#include "app/InputScript.h"
 #include "app/LoadFailureScreen.h"
 #include "app/bot/MissionRun.h"
 #include "game/GameTypes.h"
@@ -156,6 +157,16 @@ int RunBot(const CommandLine& line) {
 }
 
 int RunWindow(const CommandLine& line) {
+    // A script that does not read is refused before any window opens.
+    std::optional<InputScript> script;
+    if (!line.input.empty()) {
+        std::string problem;
+        script = InputScript::Read(line.input, problem);
+        if (!script) {
+            std::fprintf(stderr, "vantage: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     Engine engine;
     std::unique_ptr<DesktopRunner> runner;
     try {
@@ -177,6 +188,19 @@ int RunWindow(const CommandLine& line) {
     } else {
         ShowLoadFailure(engine, failure);
         engine.Scenes().LoadSceneNow(0);
+    }
+    if (script) {
+        std::string problem;
+        const bool played = script->Play(
+            engine,
+            {[&runner](float seconds) { runner->StepFrame(seconds); },
+             [&runner](const std::filesystem::path& file) { return runner->SaveScreenshot(file); }},
+            problem);
+        if (!played) {
+            std::fprintf(stderr, "vantage: %s, %s\n", line.input.c_str(), problem.c_str());
+        }
+        engine.Pause();
+        return played && failure.empty() ? 0 : 1;
     }
     if (line.frames == 0) {
         runner->Run();

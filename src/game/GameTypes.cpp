@@ -14,6 +14,7 @@
 #include "menu/BackKey.h"
 #include "menu/InHouseAds.h"
 #include "menu/MissionPages.h"
+#include "menu/PanelFade.h"
 #include "menu/SfxHandler.h"
 #include "menu/ShowinHouseAd.h"
 #include "platform/core/TypeRegistry.h"
@@ -29,6 +30,7 @@
 #include "shooting/ObjectMoverAI.h"
 #include "shooting/StaticEnemy.h"
 #include "shooting/TargetHitPart.h"
+#include "shooting/ScopeSurround.h"
 #include "shooting/TaskMini.h"
 #include "shop/MM_Player.h"
 #include "shop/Mylocker.h"
@@ -56,12 +58,14 @@ void RegisterGameTypes() {
     TypeRegistry::Of<FlyMe>();
     TypeRegistry::Of<StaticEnemy>();
     TypeRegistry::Of<TaskMini>();
+    TypeRegistry::Of<ScopeSurround>();
     TypeRegistry::Of<Mylocker>();
     TypeRegistry::Of<PlayerInShop>();
     TypeRegistry::Of<MM_Player>();
     TypeRegistry::Of<InHouseAds>();
     TypeRegistry::Of<ShowinHouseAd>();
     TypeRegistry::Of<MissionPages>();
+    TypeRegistry::Of<PanelFade>();
     TypeRegistry::Of<SplashHandler>();
     TypeRegistry::Of<ChangeCamState>();
     TypeRegistry::Of<MM_Camera>();

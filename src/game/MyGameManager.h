@@ -113,6 +113,12 @@ public:
     void ApplyHitEffect(int HitNo, glm::vec3 Pos);
     void ApplyTargetActiveEffect(glm::vec3 Pos);
 
+    // The HUD's aim marks: the small crosshair of the mission's weapon kind and the mark that flashes on a
+    // hit, red on a head (shooting/MyGameManagerHud.cpp).
+    void ShowWeaponCrossHair();
+    void ShowHitMarker(bool Head);
+    void HideHitMarker();  // by name
+
     // Damage feedback (player/MyGameManagerDamageFeedback.cpp).
     void ZombieDamageEffect();
     void LateOffZombieAttackPng();  // by name
@@ -344,6 +350,10 @@ public:
     bool PlayerIsAiming = false;
     // The settings panel, closed until its button opens it; its own close button or Esc closes it.
     Ref<GameObject> SettingsPanel;
+    // The HUD's small crosshairs, one per weapon kind (sniper, rifle, bow, crossbow, in that order), and the
+    // hit marker.
+    List<Asset<Sprite>> WeaponCrossHairs;
+    Ref<Image> HitMarker;
 
 private:
     bool CancelShot = false;

@@ -64,6 +64,7 @@ Routine MyGameManager::SetLevelData() {
     Player->SetActive(true);
     CrossHair->GetComponent<Image>()->SetSprite(
         CrosshairSprites[StoredSettings::GetInt(StoredKeys::kCurrentGun, 0)]);
+    ShowWeaponCrossHair();
     Gp_Panel->SetActive(true);
     co_await Seconds(0.25f);
 

@@ -81,6 +81,7 @@ Routine MyGameManager::SetPractiseMode(int No) {
 
     CrossHair->GetComponent<Image>()->SetSprite(
         CrosshairSprites[StoredSettings::GetInt(StoredKeys::kCurrentGun, 0)]);
+    ShowWeaponCrossHair();
     PlayercanRotate = false;
     GameObject& killCounter = ParentOf(KillCountTxt->GetGameObject());
     if (LD->IsZombieMode) {

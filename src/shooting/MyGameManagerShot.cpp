@@ -76,22 +76,31 @@ void MyGameManager::DispatchShot(GameObject& target, glm::vec3 point) {
             BulletBloodImpact->GetTransform().SetPosition(point);
             BulletBloodImpact->GetTransform().SetParent(&target.GetTransform());
         } else {
+            const bool head = part.IsHead;
             part.GotHit();
+            ShowHitMarker(head);
         }
         return;
     }
     int effect = ImpactEffect::Scenery;
     if (tag == "SEnemy") {
         target.GetComponent<StaticEnemy>()->KillMe();
+        ShowHitMarker(false);
         effect = ImpactEffect::Target;
     } else if (tag == "Bomb") {
         target.GetTransform().GetChild(1).GetGameObject().SetActive(true);
         effect = ImpactEffect::Target;
     } else if (tag == "PracticeTarget") {
-        target.GetComponent<TargetHitPart>()->GotHit();
+        TargetHitPart& part = *target.GetComponent<TargetHitPart>();
+        const bool head = part.IsHead;
+        part.GotHit();
+        ShowHitMarker(head);
         effect = ImpactEffect::Target;
     } else if (tag == "ZombieHit") {
-        target.GetComponent<HitPartZombie>()->GotHit();
+        HitPartZombie& part = *target.GetComponent<HitPartZombie>();
+        const bool head = part.IsHead;
+        part.GotHit();
+        ShowHitMarker(head);
         effect = ImpactEffect::Target;
     } else if (tag == "Wood") {
         effect = ImpactEffect::Wood;

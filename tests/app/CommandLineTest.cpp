@@ -51,6 +51,9 @@ TEST(CommandLine, ReadsKnownArgumentsAndRefusesTheRest) {
         {{"--bot", "--mission", "1", "--frames", "9"}, "takes no --frames"},
         {{"--seed", "-1"}, "--seed takes a whole number"},
         {{"--seed", "4294967296"}, "--seed takes a whole number"},
+        {{"--input", "a.txt", "--frames", "9"}, "--input plays its script in the window"},
+        {{"--input", "a.txt", "--headless"}, "no --headless"},
+        {{"--input", ""}, "--input needs a path"},
     };
     for (const Bad& c : cases) {
         EXPECT_FALSE(CommandLine::Parse(c.arguments, error));

@@ -151,6 +151,14 @@ void DesktopRunner::RunFrames(int count) {
     }
 }
 
+void DesktopRunner::StepFrame(float seconds) {
+    glfwPollEvents();
+    engine_.Frame(seconds);
+    glfwSwapBuffers(window_);
+    lastFrame_ = glfwGetTime();
+    KeepAwake(lastFrame_);
+}
+
 void DesktopRunner::Frame() {
     glfwPollEvents();
     const double now = glfwGetTime();

@@ -33,6 +33,9 @@ public:
     void Run();
     // Exactly `count` frames with real frame times, focus or not: for tools and tests.
     void RunFrames(int count);
+    // One frame of `seconds` of game time however long it takes to draw: for scripts that must play the
+    // same on a fast and a slow machine.
+    void StepFrame(float seconds);
     // Draws the current state once more and writes it as a PNG of the framebuffer's size. False, with a
     // log line, when the file cannot be written.
     bool SaveScreenshot(const std::filesystem::path& path);

@@ -1,0 +1,54 @@
+#include "menu/PanelFade.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/data/TypeBuilder.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Graphic.h"
+
+namespace vantage {
+
+void PanelFade::Describe(ComponentType& type) {
+    using T = PanelFade;
+    TypeBuilder<T>(type).Field("Duration", &T::Duration);
+}
+
+void PanelFade::OnEnable() {
+    faded_.clear();
+    elapsed_ = 0.0f;
+    // Hidden children too: they are not yet shown while the panel itself wakes, and any the game shows
+    // during the fade fade with the rest.
+    std::vector<Graphic*> graphics;
+    GetGameObject().GetComponentsInChildren<Graphic>(graphics, true);
+    for (Graphic* graphic : graphics) {
+        faded_.push_back({Ref<Graphic>(graphic), graphic->GetColor().a});
+    }
+    Show(Duration > 0.0f ? 0.0f : 1.0f);
+}
+
+void PanelFade::OnDisable() {
+    // Closed halfway: the next opening fades up to the full opacities again, not to where this one stopped.
+    Show(1.0f);
+}
+
+void PanelFade::Update() {
+    if (faded_.empty()) {
+        return;
+    }
+    elapsed_ += Time::UnscaledDeltaTime();
+    Show(std::min(1.0f, elapsed_ / Duration));
+}
+
+void PanelFade::Show(float share) {
+    for (const Faded& f : faded_) {
+        if (Graphic* graphic = f.graphic.Get()) {
+            graphic->SetAlpha(f.alpha * share);
+        }
+    }
+    if (share >= 1.0f) {
+        faded_.clear();
+    }
+}
+
+}  // namespace vantage

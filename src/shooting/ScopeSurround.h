@@ -1,0 +1,23 @@
+// The dark surround beyond the scope picture's own square, out to the screen's edges on any screen shape: it
+// takes the same opacity as the scope picture whenever the scope's fade sets it.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/List.h"
+#include "platform/core/Ref.h"
+
+namespace vantage {
+
+class Image;
+
+class ScopeSurround : public Component {
+public:
+    static void Describe(ComponentType& type);
+
+    // Called by the fade's clip events, beside the scope picture's own SetAlpha.
+    void SetAlpha(float alpha);
+
+    List<Ref<Image>> Parts;
+};
+
+}  // namespace vantage
