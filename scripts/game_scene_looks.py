@@ -233,7 +233,8 @@ def _dress_world(scene):
     scene["objects"].append(_obj("Environment", [
         {"type": "SceneEnvironment", "Skybox": "material:sky", "Fog": True, "FogColor": "#b8c8d8",
          "FogDensity": 0.006, "AmbientLight": "#6a6e78"}]))
-    scene["objects"].append(_obj("Sun", [{"type": "Light", "Color": "#fff2d8", "Intensity": 1.0}],
+    scene["objects"].append(_obj("Sun", [{"type": "Light", "Color": "#fff2d8", "Intensity": 1.0,
+                                          "ShadowStrength": 0.65}],
                                  transform={"position": [0, 50, 0], "rotation": [50, 35, 0]}))
 
 

@@ -32,14 +32,15 @@ in vec4 vColor;
 in vec3 vWorld;
 uniform vec3 uCameraPosition;
 uniform vec4 uFogColor;
-uniform float uFogDensity;
+uniform vec3 uFog;
 out vec4 fragColor;
 void main() {
     float edge = 1.0 - smoothstep(0.5, 1.0, length(vCorner));
     if (edge <= 0.0) {
         discard;
     }
-    float kept = exp(-uFogDensity * length(vWorld - uCameraPosition));
+    float beyond = max(length(vWorld - uCameraPosition) - uFog.x, 0.0);
+    float kept = exp(-uFog.z * beyond) * clamp(1.0 - beyond * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(uFogColor.rgb, vColor.rgb, kept), vColor.a * edge);
 }
 )";
@@ -49,7 +50,7 @@ GlParticlePass::GlParticlePass(ShaderDialect dialect) : program_(dialect, "parti
     viewProjection_ = program_.Uniform("uViewProjection");
     cameraPosition_ = program_.Uniform("uCameraPosition");
     fogColor_ = program_.Uniform("uFogColor");
-    fogDensity_ = program_.Uniform("uFogDensity");
+    fog_ = program_.Uniform("uFog");
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
@@ -72,7 +73,7 @@ GlParticlePass::~GlParticlePass() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-int GlParticlePass::Draw(const SceneView& view, const RenderWorld& world) {
+int GlParticlePass::Draw(const SceneView& view, const RenderWorld& world, DrawTally& tally) {
     vertices_.clear();
     for (const Ref<ParticleSystem>& entry : world.ParticleSystems()) {
         const ParticleSystem* system = entry.Get();
@@ -96,7 +97,7 @@ int GlParticlePass::Draw(const SceneView& view, const RenderWorld& world) {
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform3fv(cameraPosition_, 1, glm::value_ptr(view.cameraPosition));
     glUniform4f(fogColor_, view.fogColor.r, view.fogColor.g, view.fogColor.b, view.fogColor.a);
-    glUniform1f(fogDensity_, view.fogDensity);
+    glUniform3fv(fog_, 1, glm::value_ptr(view.fog));
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
@@ -111,6 +112,7 @@ int GlParticlePass::Draw(const SceneView& view, const RenderWorld& world) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    tally.Add(static_cast<std::int64_t>(vertices_.size() / 3));
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     return static_cast<int>(vertices_.size() / 6);

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Color.h"
+#include "platform/render/gl/DrawTally.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/SceneView.h"
 
@@ -24,7 +25,7 @@ public:
     GlParticlePass& operator=(const GlParticlePass&) = delete;
 
     // Returns the number of particles drawn.
-    int Draw(const SceneView& view, const RenderWorld& world);
+    int Draw(const SceneView& view, const RenderWorld& world, DrawTally& tally);
 
 private:
     struct Vertex {
@@ -41,7 +42,7 @@ private:
     GLint viewProjection_ = -1;
     GLint cameraPosition_ = -1;
     GLint fogColor_ = -1;
-    GLint fogDensity_ = -1;
+    GLint fog_ = -1;
 };
 
 }  // namespace vantage
