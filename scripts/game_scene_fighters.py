@@ -4,6 +4,7 @@ the damage read-outs of the in-mission panel.
 
 Every function returns plain scene-file data; make_game_scene.py places it.
 """
+from game_scene_effects import particles
 from scene_objects import obj as _obj
 
 # Weapon list of a character: the shop's first two guns, the bow, the crossbow, the shop's third gun.
@@ -14,12 +15,6 @@ ARMS = ["#c08060", "#604030", "#a07050", "#805838", "#d0a078"]
 BULLETS = [("EnemyBullet0", 15), ("EnemyBullet1", 18), ("EnemyBolt", 20)]
 # The player's colliders and the enemy bullets ignore the player's own shot ray.
 IGNORE_RAYCAST = 2
-
-
-def _particles(duration, looping=False, burst=6, rate=0.0, lifetime=0.3, play_on_awake=True):
-    return {"type": "ParticleSystem", "Duration": duration, "Looping": looping, "BurstCount": burst,
-            "EmissionRate": rate, "StartLifetime": lifetime, "StartSpeed": 2, "StartSize": 0.1,
-            "PlayOnAwake": play_on_awake}
 
 
 def _state(name, length, loop=False, events=()):
@@ -112,8 +107,8 @@ def materials():
 def templates():
     """The enemy bullets, their muzzle flash and their impact; a soldier and a civilian."""
     made = {
-        "MuzzleFlash": _obj("MuzzleFlash", [_particles(0.1, burst=5, lifetime=0.1)]),
-        "BulletImpact": _obj("BulletImpact", [_particles(0.5, burst=8, lifetime=0.4)]),
+        "MuzzleFlash": _obj("MuzzleFlash", [particles("muzzle", Duration=0.1)]),
+        "BulletImpact": _obj("BulletImpact", [particles("dust", BurstCount=8, Duration=0.5)]),
     }
     # The figures that the missions place, and that code places too, as the enemy-fire benchmark does.
     made["Soldier"] = _figure("Soldier", shooter=True)
@@ -124,13 +119,13 @@ def templates():
             {"type": "SphereCollider", "Radius": 0.08},
             {"type": "ProjectileMover", "speed": speed, "hitOffset": 0.05, "flash": "template:MuzzleFlash",
              "hit": "template:BulletImpact", "Detached": [f"{name}/Trail"]},
-        ], [_obj("Trail", [_particles(0.2, looping=True, burst=0, rate=40, lifetime=0.2)])], layer=IGNORE_RAYCAST)
+        ], [_obj("Trail", [particles("tracer", EmissionRate=60, StartLifetime=0.12)])], layer=IGNORE_RAYCAST)
     return made
 
 
 def character(n):
     """A selectable player character: weapons in the fixed order, a shadow, the collider bullets strike."""
-    guns = [_obj(name, [], [_obj("Muzzle", [_particles(0.1, burst=4, lifetime=0.1)], active=False),
+    guns = [_obj(name, [], [_obj("Muzzle", [particles("muzzle")], active=False),
                             _obj("SpawnPoint", transform={"position": [0, 1.5, 0.6]})], active=False)
             for name, _ in WEAPONS]
     base = f"PlayerRig/Char{n}"
@@ -149,13 +144,13 @@ def player_rig_extras():
     """Points the enemy bullets aim at (one on the character's chest, one wide of it) and the blood effect."""
     return [_obj("EnemyTargets", [], [_obj("Chest", transform={"position": [0, 1.2, 1]}),
                                       _obj("Wide", transform={"position": [2.5, 1.2, 1]})]),
-            _obj("BloodDrip", [_particles(0.5, burst=10, lifetime=0.5)], active=False)]
+            _obj("BloodDrip", [particles("blood", BurstCount=10)], active=False)]
 
 
 def rifle_rig():
     """The first-person rifle rig: arms, a rifle for each shop gun, the reload magazine, the collider bullets strike.
     It rides in the player rig where the character stands, so the soldiers' aim points find it."""
-    rifles = [_obj(name, [], [_obj("Muzzle", [_particles(0.1, burst=4, lifetime=0.1)], active=False)], active=False)
+    rifles = [_obj(name, [], [_obj("Muzzle", [particles("muzzle")], active=False)], active=False)
               for name in RIFLES]
     records = [{"GunObj": f"PlayerRig/RiffleGun/Guns/{name}", "Muzzle": f"PlayerRig/RiffleGun/Guns/{name}/Muzzle",
                 "GunShotClip": "clip:rifle_shot"} for name in RIFLES]

@@ -26,11 +26,34 @@ COLOURS = {
 }
 
 
+# Each setting's sky (a panorama of make_sky_texture.py), fog (colour, density, start, end in metres) and
+# ambient light; a mission wears its place's, and a place without an entry wears the town's.
+ENVIRONMENTS = {
+    "town": {"sky": "clouds", "fog": "#b8c8d8", "density": 0.006, "start": 0, "end": 0, "ambient": "#6a6e78"},
+    "field": {"sky": "clouds", "fog": "#c0ccd4", "density": 0.005, "start": 10, "end": 0, "ambient": "#6a6e78"},
+    "harbour": {"sky": "dusk", "fog": "#c8a090", "density": 0.008, "start": 0, "end": 0, "ambient": "#6a5e68"},
+    "desert": {"sky": "desert", "fog": "#dccaa8", "density": 0.004, "start": 20, "end": 0, "ambient": "#7a7060"},
+    "snow": {"sky": "overcast", "fog": "#d4dae0", "density": 0.0, "start": 15, "end": 140, "ambient": "#80868e"},
+    "jungle": {"sky": "jungle", "fog": "#9cb4a0", "density": 0.012, "start": 5, "end": 0, "ambient": "#5a6a5a"},
+}
+
+
 def materials():
     made = {name: {"color": colour} for name, colour in COLOURS.items()}
     # The sky is a panorama with clouds (make_sky_texture.py), which the menu turns slowly.
     made["sky"] = {"color": "#ffffff", "texture": "sky/clouds.png"}
+    for setting in ENVIRONMENTS.values():
+        made[f"sky_{setting['sky']}"] = {"color": "#ffffff", "texture": f"sky/{setting['sky']}.png"}
     return made
+
+
+def environment(place):
+    """The object that gives a mission its setting's sky, fog and light while the mission is set up; its name
+    says the setting (bench/SettingViewsBench groups the missions by it)."""
+    e = ENVIRONMENTS.get(place, ENVIRONMENTS["town"])
+    return _obj(f"Environment_{place}", [{"type": "SceneEnvironment", "Skybox": f"material:sky_{e['sky']}", "Fog": True,
+                                 "FogColor": e["fog"], "FogDensity": e["density"], "FogStart": e["start"],
+                                 "FogEnd": e["end"], "AmbientLight": e["ambient"]}])
 
 
 def _mesh(name, mesh, material, position, scale, yaw=0.0, components=(), **extra):
@@ -195,7 +218,7 @@ def _dress_places(scene, rows):
         at = {"position": [row.spawn[0], 0, row.spawn[1]], "rotation": [0, row.yaw, 0]}
         # A carrier mission's player rides a truck on the open ground, not a roof.
         place = "Ground" if row.carrier else "Rooftop"
-        looks = [{"name": place, "template": place, "transform": at}]
+        looks = [{"name": place, "template": place, "transform": at}, environment(row.place.name)]
         if row.place.streets:
             looks.append({"name": "Town", "template": "Town", "transform": at})
         _add(mission, _obj("Looks", [], looks))

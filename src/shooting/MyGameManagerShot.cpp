@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/Template.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Random.h"
 #include "player/PlayerController.h"
 #include "shooting/ActionCamera.h"
@@ -35,6 +36,12 @@ constexpr int kWoodEffect = 2;
 constexpr int kTreeEffect = 3;
 constexpr int kWaterEffect = 7;
 
+// The view's kick on every shot fired, in degrees, and how long it takes to settle: a single shot kicks
+// harder than each round of the rifle.
+constexpr float kShotPunch = 2.5f;
+constexpr float kRiflePunch = 0.8f;
+constexpr float kPunchSeconds = 0.14f;
+
 bool IsBowOrCrossBow(const LevelData& mission) {
     return mission.IsBowArrow || mission.IsCrossBow;
 }
@@ -48,6 +55,9 @@ void MyGameManager::ShootProjectile() {
         CanShootAgain = false;
     }
     const Transform& view = MainCamera->GetTransform();
+    if (Camera* camera = MainCamera->GetComponent<Camera>().Get()) {
+        camera->Punch(LD->IsRiffle ? kRiflePunch : kShotPunch, kPunchSeconds);
+    }
     RaycastHit hit;
     if (!Physics::Raycast(view.Position(), view.Forward(), hit, kShotRange)) {
         return;

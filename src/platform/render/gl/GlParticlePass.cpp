@@ -66,6 +66,7 @@ GlParticlePass::GlParticlePass(ShaderDialect dialect) : program_(dialect, "parti
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     vertices_.reserve(6 * 256);
+    additive_.reserve(6 * 64);
 }
 
 GlParticlePass::~GlParticlePass() {
@@ -73,26 +74,36 @@ GlParticlePass::~GlParticlePass() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
+void GlParticlePass::Add(const SceneView& view, const ParticleSystem& system, std::vector<Vertex>& into) {
+    for (const ParticleSystem::Particle& p : system.Particles()) {
+        const float half = system.SizeOf(p) * 0.5f;
+        const Color color = system.ColorOf(p);
+        const glm::vec3 right = view.cameraRight * half;
+        const glm::vec3 up = view.cameraUp * half;
+        const Vertex a{p.position - right - up, {-1.0f, -1.0f}, color};
+        const Vertex b{p.position + right - up, {1.0f, -1.0f}, color};
+        const Vertex c{p.position + right + up, {1.0f, 1.0f}, color};
+        const Vertex d{p.position - right + up, {-1.0f, 1.0f}, color};
+        into.insert(into.end(), {a, b, c, a, c, d});
+    }
+}
+
 int GlParticlePass::Draw(const SceneView& view, const RenderWorld& world, DrawTally& tally) {
     vertices_.clear();
+    additive_.clear();
     for (const Ref<ParticleSystem>& entry : world.ParticleSystems()) {
         const ParticleSystem* system = entry.Get();
         if (system == nullptr || !system->IsActiveAndEnabled()) {
             continue;
         }
-        for (const ParticleSystem::Particle& p : system->Particles()) {
-            const glm::vec3 right = view.cameraRight * (p.size * 0.5f);
-            const glm::vec3 up = view.cameraUp * (p.size * 0.5f);
-            const Vertex a{p.position - right - up, {-1.0f, -1.0f}, p.color};
-            const Vertex b{p.position + right - up, {1.0f, -1.0f}, p.color};
-            const Vertex c{p.position + right + up, {1.0f, 1.0f}, p.color};
-            const Vertex d{p.position - right + up, {-1.0f, 1.0f}, p.color};
-            vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
-        }
+        Add(view, *system, system->Additive() ? additive_ : vertices_);
     }
-    if (vertices_.empty()) {
+    const std::size_t blended = vertices_.size();
+    if (blended + additive_.size() == 0) {
         return 0;
     }
+    // One buffer: the blended particles first, the additive ones after them.
+    vertices_.insert(vertices_.end(), additive_.begin(), additive_.end());
     program_.Use();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform3fv(cameraPosition_, 1, glm::value_ptr(view.cameraPosition));
@@ -110,9 +121,18 @@ int GlParticlePass::Draw(const SceneView& view, const RenderWorld& world, DrawTa
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    tally.Add(static_cast<std::int64_t>(vertices_.size() / 3));
+    if (blended > 0) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(blended));
+        tally.Add(static_cast<std::int64_t>(blended / 3));
+    }
+    if (vertices_.size() > blended) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(blended),
+                     static_cast<GLsizei>(vertices_.size() - blended));
+        tally.Add(static_cast<std::int64_t>((vertices_.size() - blended) / 3));
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     return static_cast<int>(vertices_.size() / 6);

@@ -13,10 +13,12 @@
 
 namespace vantage {
 
+class ParticleSystem;
 class RenderWorld;
 
-// A particle's size is its diameter in world units. Particles are blended over the scene and tested
-// against its depth without writing it, fogged like surfaces, in no particular order among themselves.
+// A particle's size is its diameter in world units. Particles are blended over the scene (or added to it,
+// for additive systems, after the blended ones) and tested against its depth without writing it, fogged like
+// surfaces, in no particular order among themselves.
 class GlParticlePass {
 public:
     explicit GlParticlePass(ShaderDialect dialect);
@@ -34,11 +36,14 @@ private:
         Color color;
     };
 
+    void Add(const SceneView& view, const ParticleSystem& system, std::vector<Vertex>& into);
+
     GlProgram program_;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     GLsizeiptr bufferBytes_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<Vertex> additive_;
     GLint viewProjection_ = -1;
     GLint cameraPosition_ = -1;
     GLint fogColor_ = -1;
