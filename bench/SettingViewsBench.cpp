@@ -98,13 +98,15 @@ void BM_HeaviestViewOfEachSetting(benchmark::State& state) {
     const std::filesystem::path content = VANTAGE_CONTENT_DIR;
     engine.Get<AssetRegistry>().SetContentFolder(content);
     GlRenderer& renderer = runner->GetRenderer();
+    // Warmed up first: the driver's first frames build its code.
+    MillisecondsToDraw(renderer, 20);
     const double empty = MillisecondsToDraw(renderer, 100);
     engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});
 
     std::map<std::string, View> heaviest;
     for (int mission = 0; mission < kMissions; ++mission) {
         LoadMission(engine, mission);
-        runner->RunFrames(120);
+        runner->RunFrames(60);
         Camera* camera = Camera::Drawing().Get();
         if (camera == nullptr) {
             continue;
@@ -127,7 +129,7 @@ void BM_HeaviestViewOfEachSetting(benchmark::State& state) {
     for (auto _ : state) {
         for (auto& [setting, view] : heaviest) {
             LoadMission(engine, view.mission);
-            runner->RunFrames(120);
+            runner->RunFrames(60);
             Camera* camera = Camera::Drawing().Get();
             Show(*camera, camera->GetTransform().Rotation(), view, renderer);
             const double ms = MillisecondsToDraw(renderer, 50);

@@ -111,15 +111,17 @@ void GlRenderer::Render() {
     if (camera != nullptr) {
         view = ViewOf(*camera, Sun(world), settings);
         view.shadowMap = gpu_->shadows.DepthTexture();
-        gpu_->scene.Collect(view, world, gpu_->meshes, gpu_->textures, content);
-        gpu_->skinned.Collect(world);
         if (view.shadowStrength > 0.0f) {
-            const glm::mat4 light = GlShadowPass::LightViewProjection(
+            view.lightViewProjection = GlShadowPass::LightViewProjection(
                 view.lightDirection, view.cameraPosition, view.cameraForward);
-            view.shadowMatrix = GlShadowPass::TextureMatrix(light);
-            gpu_->shadows.Begin(light);
+            view.shadowMatrix = GlShadowPass::TextureMatrix(view.lightViewProjection);
+        }
+        gpu_->scene.Collect(view, world, gpu_->meshes, gpu_->textures, content);
+        gpu_->skinned.Collect(view, world);
+        if (view.shadowStrength > 0.0f) {
+            gpu_->shadows.Begin(view.lightViewProjection);
             gpu_->scene.DrawShadowCasters(gpu_->shadows, tally);
-            gpu_->skinned.DrawShadowCasters(light, tally);
+            gpu_->skinned.DrawShadowCasters(view.lightViewProjection, tally);
             gpu_->shadows.End(width, height);
         }
     }

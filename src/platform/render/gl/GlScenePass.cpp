@@ -10,6 +10,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/gl/Frustum.h"
 #include "platform/render/gl/GlShadowPass.h"
 #include "platform/render/gl/RenderMath.h"
 
@@ -162,6 +163,10 @@ void GlScenePass::Collect(const SceneView& view, const RenderWorld& world, GlMes
                           GlTextureCache& textures, const std::filesystem::path& contentFolder) {
     opaque_.clear();
     translucent_.clear();
+    casters_.clear();
+    const Frustum camera(view.viewProjection);
+    const Frustum light(view.lightViewProjection);
+    int order = 0;
     for (const Ref<Renderer>& entry : world.Renderers()) {
         const Renderer* renderer = entry.Get();
         if (renderer == nullptr || !renderer->IsActiveAndEnabled() || !renderer->GetMesh()) {
@@ -176,10 +181,20 @@ void GlScenePass::Collect(const SceneView& view, const RenderWorld& world, GlMes
         const std::string& name = material.GetTexture();
         const GlTexture& texture = name.empty() ? textures.White() : textures.Find(name, contentFolder);
         const glm::mat4 model = RenderMath::ModelMatrix(renderer->GetTransform());
-        const float distance = glm::length(glm::vec3(model[3]) - view.cameraPosition);
-        (IsTranslucent(material, texture) ? translucent_ : opaque_)
-            .push_back({mesh, model, &material, &texture, distance,
-                        static_cast<int>(opaque_.size() + translucent_.size())});
+        const glm::vec3 centre(model * glm::vec4(mesh->centre, 1.0f));
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        const float radius = mesh->radius * scale;
+        const Item item{
+            mesh,   model, &material, &texture, glm::length(glm::vec3(model[3]) - view.cameraPosition),
+            order++};
+        const bool translucent = IsTranslucent(material, texture);
+        if (!translucent && view.shadowStrength > 0.0f && light.Sees(centre, radius)) {
+            casters_.push_back(item);
+        }
+        if (camera.Sees(centre, radius)) {
+            (translucent ? translucent_ : opaque_).push_back(item);
+        }
     }
     // Ties keep the renderers' order, so that a frame draws the same whatever the sort does.
     std::sort(translucent_.begin(), translucent_.end(), [](const Item& a, const Item& b) {
@@ -191,7 +206,7 @@ void GlScenePass::Collect(const SceneView& view, const RenderWorld& world, GlMes
 }
 
 void GlScenePass::DrawShadowCasters(GlShadowPass& shadows, DrawTally& tally) const {
-    for (const Item& item : opaque_) {
+    for (const Item& item : casters_) {
         shadows.DrawMesh(*item.mesh, item.model);
         tally.Add(item.mesh->indexCount / 3);
     }

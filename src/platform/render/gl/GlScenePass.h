@@ -27,8 +27,9 @@ public:
     GlScenePass(const GlScenePass&) = delete;
     GlScenePass& operator=(const GlScenePass&) = delete;
 
-    // Gathers the frame's surfaces and sorts them: the opaque ones near to far (so that hidden pixels are
-    // not shaded twice), the translucent ones (colour alpha below 1 or a texture with alpha) far to near.
+    // Gathers the frame's surfaces that the camera can see and sorts them: the opaque ones near to far (so
+    // that hidden pixels are not shaded twice), the translucent ones (colour alpha below 1 or a texture with
+    // alpha) far to near; and, when the view has shadows, the opaque ones inside the light's box.
     void Collect(const SceneView& view, const RenderWorld& world, GlMeshCache& meshes,
                  GlTextureCache& textures, const std::filesystem::path& contentFolder);
     // The opaque surfaces into the shadow map, between its Begin and End.
@@ -70,6 +71,7 @@ private:
     GLuint cubeVertices_ = 0;
     GLuint cubeIndices_ = 0;
     std::vector<Item> opaque_;
+    std::vector<Item> casters_;
     std::vector<Item> translucent_;
     struct {
         GLint viewProjection, color, texture, turn;

@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlSkinnedPass.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/render/Model.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/gl/Frustum.h"
 #include "platform/render/gl/RenderMath.h"
 #include "platform/render/gl/SceneLighting.h"
 
@@ -140,11 +142,22 @@ const GlSkinnedPass::Buffers& GlSkinnedPass::Upload(const Model& model) {
     Attribute(4, 4, offsetof(Vertex, weights));
     glBindVertexArray(0);
     buffers.indexCount = static_cast<GLsizei>(model.indices.size());
+    glm::vec3 low = model.positions.empty() ? glm::vec3(0.0f) : model.positions[0];
+    glm::vec3 high = low;
+    for (const glm::vec3& p : model.positions) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    buffers.centre = (low + high) * 0.5f;
+    buffers.radius = glm::length(high - low) * 0.75f + 0.5f;
     return buffers;
 }
 
-void GlSkinnedPass::Collect(const RenderWorld& world) {
+void GlSkinnedPass::Collect(const SceneView& view, const RenderWorld& world) {
     bodies_.clear();
+    casters_.clear();
+    const Frustum camera(view.viewProjection);
+    const Frustum light(view.lightViewProjection);
     for (const Ref<Renderer>& entry : world.Renderers()) {
         const auto* renderer = dynamic_cast<const SkinnedMeshRenderer*>(entry.Get());
         if (renderer == nullptr || !renderer->IsActiveAndEnabled() || !renderer->GetModel()) {
@@ -153,12 +166,23 @@ void GlSkinnedPass::Collect(const RenderWorld& world) {
         if (renderer->SkinMatrices().size() != renderer->GetModel()->joints.size()) {
             continue;
         }
-        bodies_.push_back(renderer);
+        const Buffers& buffers = Upload(*renderer->GetModel());
+        const glm::mat4 placed = RenderMath::ModelMatrix(renderer->GetTransform());
+        const glm::vec3 centre(placed * glm::vec4(buffers.centre, 1.0f));
+        const float scale = std::max({glm::length(glm::vec3(placed[0])), glm::length(glm::vec3(placed[1])),
+                                      glm::length(glm::vec3(placed[2]))});
+        if (camera.Sees(centre, buffers.radius * scale)) {
+            bodies_.push_back(renderer);
+        }
+        if (view.shadowStrength > 0.0f && light.Sees(centre, buffers.radius * scale)) {
+            casters_.push_back(renderer);
+        }
     }
 }
 
-void GlSkinnedPass::DrawBodies(const Uniforms& uniforms, bool tinted, DrawTally& tally) {
-    for (const SkinnedMeshRenderer* renderer : bodies_) {
+void GlSkinnedPass::DrawBodies(const std::vector<const SkinnedMeshRenderer*>& bodies,
+                               const Uniforms& uniforms, bool tinted, DrawTally& tally) {
+    for (const SkinnedMeshRenderer* renderer : bodies) {
         const Model& model = *renderer->GetModel();
         const std::vector<glm::mat4>& joints = renderer->SkinMatrices();
         const glm::mat4 placed = RenderMath::ModelMatrix(renderer->GetTransform());
@@ -180,12 +204,12 @@ void GlSkinnedPass::DrawBodies(const Uniforms& uniforms, bool tinted, DrawTally&
 }
 
 void GlSkinnedPass::DrawShadowCasters(const glm::mat4& lightViewProjection, DrawTally& tally) {
-    if (bodies_.empty()) {
+    if (casters_.empty()) {
         return;
     }
     depth_.Use();
     glUniformMatrix4fv(depthUniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-    DrawBodies(depthUniforms_, false, tally);
+    DrawBodies(casters_, depthUniforms_, false, tally);
 }
 
 void GlSkinnedPass::Draw(const SceneView& view, DrawTally& tally) {
@@ -201,7 +225,7 @@ void GlSkinnedPass::Draw(const SceneView& view, DrawTally& tally) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    DrawBodies(uniforms_, true, tally);
+    DrawBodies(bodies_, uniforms_, true, tally);
     glDisable(GL_CULL_FACE);
 }
 

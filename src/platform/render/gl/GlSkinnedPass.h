@@ -26,8 +26,9 @@ public:
     GlSkinnedPass(const GlSkinnedPass&) = delete;
     GlSkinnedPass& operator=(const GlSkinnedPass&) = delete;
 
-    // Gathers the frame's enabled skinned renderers that have a posed model.
-    void Collect(const RenderWorld& world);
+    // Gathers the frame's enabled skinned renderers that have a posed model and that the camera sees, and
+    // those inside the light's box when the view has shadows.
+    void Collect(const SceneView& view, const RenderWorld& world);
     // The bodies into the shadow map, between the shadow pass's Begin and End.
     void DrawShadowCasters(const glm::mat4& lightViewProjection, DrawTally& tally);
     // The bodies, opaque, after the other opaque meshes.
@@ -39,6 +40,9 @@ private:
         GLuint vertices = 0;
         GLuint indices = 0;
         GLsizei indexCount = 0;
+        // Round the rest pose, grown so that a limb swung out stays inside.
+        glm::vec3 centre{0.0f};
+        float radius = 0.0f;
     };
     // Models live as long as the asset registry and never change, so one upload each is enough.
     const Buffers& Upload(const Model& model);
@@ -46,13 +50,15 @@ private:
     struct Uniforms {
         GLint model, viewProjection, joints, tint;
     };
-    void DrawBodies(const Uniforms& uniforms, bool tinted, DrawTally& tally);
+    void DrawBodies(const std::vector<const SkinnedMeshRenderer*>& bodies, const Uniforms& uniforms,
+                    bool tinted, DrawTally& tally);
 
     GlProgram program_;
     GlProgram depth_;
     SceneLighting lighting_;
     std::unordered_map<const Model*, Buffers> models_;
     std::vector<const SkinnedMeshRenderer*> bodies_;
+    std::vector<const SkinnedMeshRenderer*> casters_;
     Uniforms uniforms_{};
     Uniforms depthUniforms_{};
 };

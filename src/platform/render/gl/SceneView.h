@@ -28,6 +28,8 @@ struct SceneView {
     // World to shadow-map texture coordinates and depth (0..1), the map's depth texture, and how much of
     // the light a shadow takes away (0: no shadows this frame).
     glm::mat4 shadowMatrix{1.0f};
+    // World to the light's clip space, for what goes into the shadow map.
+    glm::mat4 lightViewProjection{1.0f};
     GLuint shadowMap = 0;
     float shadowStrength = 0.0f;
 };
