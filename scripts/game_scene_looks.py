@@ -68,6 +68,12 @@ def _solid(name, material, position, scale, yaw):
     return _mesh(name, "box", material, position, scale, yaw, [{"type": "BoxCollider", "Size": [1, 1, 1]}])
 
 
+def _flat(o):
+    """Flat ground only takes shadows: it stays out of the sun's shadow map, whose largest surface it would be."""
+    _component(o, "MeshRenderer")["CastShadows"] = False
+    return o
+
+
 def _find(objects, path):
     parts = path.split("/")
     for o in objects:
@@ -178,14 +184,14 @@ class _Frame:
 def _vantage(frame):
     """The building the player stands on, with a parapet at the front edge."""
     return [frame.box("Vantage", "concrete", -2, 0, 12, ROOF, 10),
-            frame.box("VantageRoof", "roof", -2, 0, 12.4, 0.3, 10.4, y=ROOF - 0.15),
+            _flat(frame.box("VantageRoof", "roof", -2, 0, 12.4, 0.3, 10.4, y=ROOF - 0.15)),
             frame.box("Parapet", "concrete", 3.1, 0, 12, 0.6, 0.3, y=ROOF)]
 
 
 def _town(frame):
     """A street below the roof, a walled yard where the soldiers stand and buildings around it."""
-    parts = [frame.box("Street", "street", 15, 0, 90, 0.05, 8, y=0.01),
-             frame.box("Yard", "yard", 27, 0, 30, 0.05, 16, y=0.01),
+    parts = [_flat(frame.box("Street", "street", 15, 0, 90, 0.05, 8, y=0.01)),
+             _flat(frame.box("Yard", "yard", 27, 0, 30, 0.05, 16, y=0.01)),
              frame.box("YardBackWall", "wall", 35.2, 0, 30, 2.2, 0.4, solid=True),
              frame.box("YardLeftWall", "wall", 27, -15.2, 0.4, 2.2, 16, solid=True),
              frame.box("YardRightWall", "wall", 27, 15.2, 0.4, 2.2, 16, solid=True),
@@ -207,7 +213,7 @@ def _dress_places(scene, rows):
     Both are templates laid out with the spawn at their origin, the line of sight along +z."""
     origin = _Frame((0, 0), 0)
     # The ground holds up what falls apart; shots pass through it, as they did before it was solid.
-    ground = [origin.box("Ground", "ground", 20, 0, 160, 0.02, 160, y=-0.02),
+    ground = [_flat(origin.box("Ground", "ground", 20, 0, 160, 0.02, 160, y=-0.02)),
               _obj("Earth", [{"type": "BoxCollider"}], layer=IGNORE_RAYCAST,
                    transform={"position": [0, -0.52, 20], "scale": [160, 1, 160]})]
     scene["templates"]["Rooftop"] = _obj("Rooftop", [], [*ground, *_vantage(origin)])

@@ -189,7 +189,8 @@ void GlScenePass::Collect(const SceneView& view, const RenderWorld& world, GlMes
             mesh,   model, &material, &texture, glm::length(glm::vec3(model[3]) - view.cameraPosition),
             order++};
         const bool translucent = IsTranslucent(material, texture);
-        if (!translucent && view.shadowStrength > 0.0f && light.Sees(centre, radius)) {
+        if (!translucent && renderer->CastShadows() && view.shadowStrength > 0.0f &&
+            light.Sees(centre, radius)) {
             casters_.push_back(item);
         }
         if (camera.Sees(centre, radius)) {

@@ -174,7 +174,8 @@ void GlSkinnedPass::Collect(const SceneView& view, const RenderWorld& world) {
         if (camera.Sees(centre, buffers.radius * scale)) {
             bodies_.push_back(renderer);
         }
-        if (view.shadowStrength > 0.0f && light.Sees(centre, buffers.radius * scale)) {
+        if (renderer->CastShadows() && view.shadowStrength > 0.0f &&
+            light.Sees(centre, buffers.radius * scale)) {
             casters_.push_back(renderer);
         }
     }

@@ -296,11 +296,24 @@ TEST_P(GlRendererTest, TheSunCastsShadowsOnTheGroundAndTheLatestLightIsTheSun) {
     EXPECT_NEAR(PixelColor(shot, under.x, under.y).r, 0.45f, 0.02f);
 
     // The shadow map's draws are counted with the rest: the box and the floor twice, the UI's runs once.
-    const GlRenderer::FrameStats& shadowed = Runner().GetRenderer().LastFrame();
+    const GlRenderer::FrameStats shadowed = Runner().GetRenderer().LastFrame();
     EXPECT_EQ(plain.sceneDrawCalls, 2);
     EXPECT_EQ(shadowed.sceneDrawCalls, 4);
     EXPECT_EQ(shadowed.drawCalls, 4 + shadowed.uiDraws);
     EXPECT_EQ(shadowed.triangles - plain.triangles, 12 + 200);
+    // A floor that casts no shadows stays out of the map and still takes the box's shadow.
+    renderer.SetCastShadows(false);
+    shot = Screenshot();
+    EXPECT_NEAR(PixelColor(shot, under.x, under.y).r, 0.45f, 0.02f);
+    EXPECT_EQ(Runner().GetRenderer().LastFrame().sceneDrawCalls, 3);
+    EXPECT_EQ(Runner().GetRenderer().LastFrame().triangles - plain.triangles, 12);
+    // Out of the camera's sight the box is not drawn, yet its shadow still falls where the camera looks.
+    box_->GetTransform().SetPosition({0.0f, 0.0f, -7.0f});
+    floor.GetTransform().SetPosition({0.0f, -1.5f, -5.0f});
+    Screenshot();
+    EXPECT_EQ(Runner().GetRenderer().LastFrame().sceneDrawCalls, 2) << "the floor, and the box into the map";
+    box_->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    floor.GetTransform().SetPosition({0.0f, -1.5f, 0.0f});
 
     sun.SetActive(false);
     const glm::ivec2 centre = OnScreen({0.0f, 0.0f, -1.0f});
