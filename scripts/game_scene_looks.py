@@ -42,6 +42,8 @@ def materials():
     made = {name: {"color": colour} for name, colour in COLOURS.items()}
     # The sky is a panorama with clouds (make_sky_texture.py), which the menu turns slowly.
     made["sky"] = {"color": "#ffffff", "texture": "sky/clouds.png"}
+    # The shop's and zombie mode's sky: a dim night panorama.
+    made["shop_sky"] = {"color": "#ffffff", "texture": "sky/night.png"}
     for setting in ENVIRONMENTS.values():
         made[f"sky_{setting['sky']}"] = {"color": "#ffffff", "texture": f"sky/{setting['sky']}.png"}
     return made
@@ -72,6 +74,14 @@ def _flat(o):
     """Flat ground only takes shadows: it stays out of the sun's shadow map, whose largest surface it would be."""
     _component(o, "MeshRenderer")["CastShadows"] = False
     return o
+
+
+def _no_shadows(o):
+    for c in o.get("components", []):
+        if c["type"] in ("MeshRenderer", "SkinnedMeshRenderer"):
+            c["CastShadows"] = False
+    for child in o.get("children", []):
+        _no_shadows(child)
 
 
 def _find(objects, path):
@@ -145,6 +155,8 @@ def _dress_people(scene):
     arms = _component(_find(scene["objects"], "PlayerRig/RiffleGun/Arms"), "SkinnedMeshRenderer")
     del arms["Mesh"]
     arms["Model"] = "model:first_person_rifle"
+    # The first-person arms and rifles float before the camera: their shadow on the ground would give that away.
+    _no_shadows(_find(scene["objects"], "PlayerRig/RiffleGun"))
     for n, mission in enumerate(_find(scene["objects"], "Missions")["children"]):
         _dress_figures(mission, n)
     for name in ("Soldier", "Civilian"):
