@@ -147,7 +147,8 @@ void BM_Draw(benchmark::State& state) {
     }
     state.counters["allocations/frame"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
-    state.counters["mesh draws"] = renderer.LastFrame().meshDraws;
+    state.counters["draw calls"] = renderer.LastFrame().drawCalls;
+    state.counters["triangles"] = static_cast<double>(renderer.LastFrame().triangles);
 }
 BENCHMARK(BM_Draw)
     ->Unit(benchmark::kMillisecond)

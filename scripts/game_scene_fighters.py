@@ -6,6 +6,7 @@ Every function returns plain scene-file data; make_game_scene.py places it.
 """
 import math
 
+from game_scene_effects import particles
 from scene_objects import obj as _obj
 
 # Weapon list of a character: the shop's first two guns, the bow, the crossbow, the shop's third gun.
@@ -16,12 +17,6 @@ ARMS = ["#c08060", "#604030", "#a07050", "#805838", "#d0a078"]
 BULLETS = [("EnemyBullet0", 15), ("EnemyBullet1", 18), ("EnemyBolt", 20)]
 # The player's colliders and the enemy bullets ignore the player's own shot ray.
 IGNORE_RAYCAST = 2
-
-
-def _particles(duration, looping=False, burst=6, rate=0.0, lifetime=0.3, play_on_awake=True):
-    return {"type": "ParticleSystem", "Duration": duration, "Looping": looping, "BurstCount": burst,
-            "EmissionRate": rate, "StartLifetime": lifetime, "StartSpeed": 2, "StartSize": 0.1,
-            "PlayOnAwake": play_on_awake}
 
 
 def _state(name, length, loop=False, events=()):
@@ -114,8 +109,8 @@ def materials():
 def templates():
     """The enemy bullets, their muzzle flash and their impact; a soldier and a civilian."""
     made = {
-        "MuzzleFlash": _obj("MuzzleFlash", [_particles(0.1, burst=5, lifetime=0.1)]),
-        "BulletImpact": _obj("BulletImpact", [_particles(0.5, burst=8, lifetime=0.4)]),
+        "MuzzleFlash": _obj("MuzzleFlash", [particles("muzzle", Duration=0.1)]),
+        "BulletImpact": _obj("BulletImpact", [particles("dust", BurstCount=8, Duration=0.5)]),
     }
     # The figures that the missions place, and that code places too, as the enemy-fire benchmark does.
     made["Soldier"] = _figure("Soldier", shooter=True)
@@ -126,13 +121,13 @@ def templates():
             {"type": "SphereCollider", "Radius": 0.08},
             {"type": "ProjectileMover", "speed": speed, "hitOffset": 0.05, "flash": "template:MuzzleFlash",
              "hit": "template:BulletImpact", "Detached": [f"{name}/Trail"]},
-        ], [_obj("Trail", [_particles(0.2, looping=True, burst=0, rate=40, lifetime=0.2)])], layer=IGNORE_RAYCAST)
+        ], [_obj("Trail", [particles("tracer", EmissionRate=60, StartLifetime=0.12)])], layer=IGNORE_RAYCAST)
     return made
 
 
 def character(n):
     """A selectable player character: weapons in the fixed order, a shadow, the collider bullets strike."""
-    guns = [_obj(name, [], [_obj("Muzzle", [_particles(0.1, burst=4, lifetime=0.1)], active=False),
+    guns = [_obj(name, [], [_obj("Muzzle", [particles("muzzle")], active=False),
                             _obj("SpawnPoint", transform={"position": [0, 1.5, 0.6]})], active=False)
             for name, _ in WEAPONS]
     base = f"PlayerRig/Char{n}"
@@ -151,12 +146,13 @@ def player_rig_extras():
     """Points the enemy bullets aim at (one on the character's chest, one wide of it) and the blood effect."""
     return [_obj("EnemyTargets", [], [_obj("Chest", transform={"position": [0, 1.2, 1]}),
                                       _obj("Wide", transform={"position": [2.5, 1.2, 1]})]),
-            _obj("BloodDrip", [_particles(0.5, burst=10, lifetime=0.5)], active=False)]
+            _obj("BloodDrip", [particles("blood", BurstCount=10)], active=False)]
 
 
-# Where the rifle rig's pivot sits in the player rig; the model turned about its shoulders, which stand this
-# high on it, so that the rifle points at the crosshair; the rifle's muzzle from the pivot.
-RIFLE_PIVOT = (0.3, 1.42, -1.2)
+# Where the rifle rig's pivot sits from the spot where the character stands (the unscoped orbit camera's eye is
+# 1.7 up and 3 behind it); the model turned about its shoulders, which stand this high on it, so that the
+# rifle points at the crosshair; the rifle's muzzle from the pivot.
+RIFLE_PIVOT = (0.3, 1.42, -2.2)
 RIFLE_SHOULDERS = 1.35
 RIFLE_MODEL_TURN = (20.0, -7.0)
 RIFLE_MUZZLE = (-0.1, -0.1, 0.9)
@@ -172,16 +168,15 @@ def _turned_about_shoulders():
 
 def rifle_rig():
     """The first-person rifle rig: arms, a rifle for each shop gun, the reload magazine, the collider bullets strike.
-    It rides in the player rig where the character would stand, its pivot at the shoulder just ahead of and
-    below the camera's eye (the unscoped orbit camera sits 1.7 up and 3 behind the character), so that the
-    arms and rifle fill the lower right of the view; the body stays where the soldiers' aim points find it."""
-    rifles = [_obj(name, [], [_obj("Muzzle", [_particles(0.1, burst=4, lifetime=0.1)], active=False,
+    It rides in the player rig, its pivot at the shoulder just ahead of and below the camera's eye, so that the
+    arms and rifle fill the lower right of the view; its body stands where the character would, so the
+    soldiers' aim points find it (`stand_rifle_rig`)."""
+    rifles = [_obj(name, [], [_obj("Muzzle", [particles("muzzle")], active=False,
                                    transform={"position": list(RIFLE_MUZZLE)})], active=False)
               for name in RIFLES]
     records = [{"GunObj": f"PlayerRig/RiffleGun/Guns/{name}", "Muzzle": f"PlayerRig/RiffleGun/Guns/{name}/Muzzle",
                 "GunShotClip": "clip:rifle_shot"} for name in RIFLES]
-    pivot = RIFLE_PIVOT
-    return _obj("RiffleGun", [
+    rig = _obj("RiffleGun", [
         {"type": "Animator", "Controller": "controller:rifle"},
         {"type": "FPS_Player", "anim": "PlayerRig/RiffleGun#Animator", "TempMag": "PlayerRig/RiffleGun/TempMag",
          "GunShotClip": "clip:rifle_shot", "SMR": "PlayerRig/RiffleGun/Arms#SkinnedMeshRenderer",
@@ -191,9 +186,17 @@ def rifle_rig():
         _obj("TempMag", active=False),
         _obj("Guns", [], rifles),
         _obj("Body", [{"type": "CapsuleCollider", "Center": [0, 0, 0], "Radius": 0.4, "Height": 1.8}],
-             tag="Player", layer=IGNORE_RAYCAST,
-             transform={"position": [0 - pivot[0], 1 - pivot[1], 1 - pivot[2]]})], active=False,
-        transform={"position": list(pivot)})
+             tag="Player", layer=IGNORE_RAYCAST)], active=False)
+    stand_rifle_rig(rig, (0, 0, 1))
+    return rig
+
+
+def stand_rifle_rig(rig, stand):
+    """Places the rifle rig for a character standing on `stand` in the player rig."""
+    pivot = [stand[i] + RIFLE_PIVOT[i] for i in range(3)]
+    rig["transform"] = {"position": pivot}
+    body = next(c for c in rig["children"] if c["name"] == "Body")
+    body["transform"] = {"position": [stand[0] - pivot[0], stand[1] + 1 - pivot[1], stand[2] - pivot[2]]}
 
 
 def hud():

@@ -7,6 +7,7 @@ The tests' scene is written without any of it; `dress` changes the finished scen
 """
 import math
 
+import game_scene_fighters as fighters
 import game_scene_places as places
 import game_scene_screens as screens
 from scene_objects import add as _add, component as _component, find as _find, obj as _obj
@@ -27,6 +28,8 @@ def materials():
     made = {name: {"color": colour} for name, colour in COLOURS.items()}
     # The sky is a panorama with clouds (make_sky_texture.py), which the menu turns slowly.
     made["sky"] = {"color": "#ffffff", "texture": "sky/clouds.png"}
+    # The shop's and zombie mode's sky: a dim night panorama.
+    made["shop_sky"] = {"color": "#ffffff", "texture": "sky/night.png"}
     return made
 
 
@@ -35,6 +38,15 @@ def _mesh(name, mesh, material, position, scale, yaw=0.0, components=(), **extra
     return _obj(name, [renderer, *components],
                 transform={"position": [round(v, 3) for v in position], "rotation": [0, round(yaw, 3), 0],
                            "scale": scale}, **extra)
+
+
+def _no_shadows(o):
+    """Leaves an object and everything under it out of the sun's shadow map."""
+    for c in o.get("components", []):
+        if c["type"] in ("MeshRenderer", "SkinnedMeshRenderer"):
+            c["CastShadows"] = False
+    for child in o.get("children", []):
+        _no_shadows(child)
 
 
 # People ---------------------------------------------------------------------------------------------------
@@ -97,6 +109,8 @@ def _dress_people(scene):
     arms = _component(_find(scene["objects"], "PlayerRig/RiffleGun/Arms"), "SkinnedMeshRenderer")
     del arms["Mesh"]
     arms["Model"] = "model:first_person_rifle"
+    # The first-person arms and rifles float before the camera: their shadow on the ground would give that away.
+    _no_shadows(_find(scene["objects"], "PlayerRig/RiffleGun"))
     for n, mission in enumerate(_find(scene["objects"], "Missions")["children"]):
         _dress_figures(mission, n)
     for name in ("Soldier", "Civilian"):
@@ -136,12 +150,13 @@ def _dress_places(scene, rows):
     scene["templates"].update({places.carrier_ground(p)["name"]: places.carrier_ground(p) for p in settings})
     # The character stands on the spawn itself, so that a post is where the player stands.
     _find(scene["objects"], "PlayerRig/RefPos")["transform"]["position"] = [0, 0, 0]
+    fighters.stand_rifle_rig(_find(scene["objects"], "PlayerRig/RiffleGun"), (0, 0, 0))
     missions = _find(scene["objects"], "Missions")["children"]
     for mission, row in zip(missions, rows):
         at = {"position": [row.spawn[0], 0, row.spawn[1]], "rotation": [0, row.yaw, 0]}
         name = ("Carrier" if row.carrier else "") + places.template_name(row.place)
-        _add(mission, _obj("Looks", [places.environment(row.place, row.weather)],
-                           [{"name": "Place", "template": name, "transform": at}]))
+        _add(mission, _obj("Looks", [], [{"name": "Place", "template": name, "transform": at},
+                                         places.environment(row.place, row.weather)]))
         if any(row.groups):
             crate = _obj("CrateLook", [{"type": "MeshRenderer", "Mesh": "mesh:box", "Materials": ["material:crate"]},
                                        {"type": "BoxCollider"}],
@@ -177,7 +192,8 @@ def _dress_world(scene):
     scene["objects"].append(_obj("Environment", [
         {"type": "SceneEnvironment", "Skybox": "material:sky", "Fog": True, "FogColor": "#b8c8d8",
          "FogDensity": 0.006, "AmbientLight": "#6a6e78"}]))
-    scene["objects"].append(_obj("Sun", [{"type": "Light", "Color": "#fff2d8", "Intensity": 1.0}],
+    scene["objects"].append(_obj("Sun", [{"type": "Light", "Color": "#fff2d8", "Intensity": 1.0,
+                                          "ShadowStrength": 0.65}],
                                  transform={"position": [0, 50, 0], "rotation": [50, 35, 0]}))
 
 

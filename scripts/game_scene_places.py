@@ -31,22 +31,23 @@ MATERIALS = {
     "thatch": "#a88a4a", "river": "#2a5a4a",
 }
 
-# Sky tint over the cloud panorama, fog colour and density, ambient light: per setting by day, and the two
-# weathers that override them.
+# Per setting by day, and the two weathers that override them: the sky's panorama (make_sky_texture.py) and its
+# tint, the fog's colour, density, start and end in metres (an end of 0: no linear fade), the ambient light.
 SKIES = {
-    TOWN.name: ("#ffffff", "#b8c8d8", 0.006, "#6a6e78"),
-    HARBOUR.name: ("#c8d8e8", "#a8b8c8", 0.008, "#646c78"),
-    DESERT.name: ("#ffe0b0", "#e0c8a0", 0.004, "#7a6e60"),
-    SNOW.name: ("#e0ecff", "#d8e0ea", 0.01, "#7c8490"),
-    JUNGLE.name: ("#d0f0c8", "#a8c0a0", 0.012, "#56664e"),
+    TOWN.name: ("clouds", "#ffffff", "#b8c8d8", 0.006, 0, 0, "#6a6e78"),
+    HARBOUR.name: ("dusk", "#ffffff", "#a8b8c8", 0.008, 0, 0, "#646c78"),
+    DESERT.name: ("desert", "#ffffff", "#e0c8a0", 0.004, 20, 0, "#7a6e60"),
+    SNOW.name: ("overcast", "#ffffff", "#d8e0ea", 0.01, 15, 140, "#7c8490"),
+    JUNGLE.name: ("jungle", "#ffffff", "#a8c0a0", 0.012, 5, 0, "#56664e"),
 }
-WEATHERS = {NIGHT: ("#28304c", "#141c2c", 0.012, "#30384c"), FOG: ("#c8ccd0", "#c0c4c8", 0.035, "#70747a")}
+WEATHERS = {NIGHT: ("night", "#ffffff", "#141c2c", 0.012, 0, 0, "#30384c"),
+            FOG: ("overcast", "#c8ccd0", "#c0c4c8", 0.035, 0, 0, "#70747a")}
 
 
 def materials():
     made = {name: {"color": colour} for name, colour in MATERIALS.items()}
-    for name, (tint, *_) in {**SKIES, **WEATHERS}.items():
-        made[_sky_name(name)] = {"color": tint, "texture": "sky/clouds.png"}
+    for name, (panorama, tint, *_) in {**SKIES, **WEATHERS}.items():
+        made[_sky_name(name)] = {"color": tint, "texture": f"sky/{panorama}.png"}
     return made
 
 
@@ -55,11 +56,13 @@ def _sky_name(name):
 
 
 def environment(place, weather):
-    """The SceneEnvironment a mission's looks carry: it sets the sky, fog and light when the mission wakes."""
+    """The object of a mission's looks that sets its sky, fog and light while the mission plays; its name says
+    the setting or weather (bench/SettingViewsBench groups the missions by it)."""
     key = weather or place.name
-    _, fog, density, ambient = WEATHERS.get(weather) or SKIES[place.name]
-    return {"type": "SceneEnvironment", "Skybox": f"material:{_sky_name(key)}", "Fog": True, "FogColor": fog,
-            "FogDensity": density, "AmbientLight": ambient}
+    _, _, fog, density, start, end, ambient = WEATHERS.get(weather) or SKIES[place.name]
+    return obj(f"Environment_{key}", [{
+        "type": "SceneEnvironment", "Skybox": f"material:{_sky_name(key)}", "Fog": True, "FogColor": fog,
+        "FogDensity": density, "FogStart": start, "FogEnd": end, "AmbientLight": ambient}])
 
 
 # Building blocks: each piece is drawn and collides as drawn ------------------------------------------------------
@@ -85,8 +88,12 @@ class _Frame:
 
 def _piece(name, mesh, material, position, scale, yaw, collider, tag):
     extra = {"tag": tag} if tag else {}
-    return obj(name, [{"type": "MeshRenderer", "Mesh": f"mesh:{mesh}", "Materials": [f"material:{material}"]},
-                      collider],
+    renderer = {"type": "MeshRenderer", "Mesh": f"mesh:{mesh}", "Materials": [f"material:{material}"]}
+    # Ground, streets, yards and roof slabs only take shadows: they would be the sun's shadow map's largest
+    # surfaces and cast onto nothing a player sees.
+    if scale[1] <= 0.35 and min(scale[0], scale[2]) >= 3:
+        renderer["CastShadows"] = False
+    return obj(name, [renderer, collider],
                transform={"position": [round(v, 3) for v in position], "rotation": [0, round(yaw, 3), 0],
                           "scale": [round(v, 3) for v in scale]}, **extra)
 

@@ -3,6 +3,7 @@ impact effects, the shell sounds and the bullet camera's rig.
 
 Every function returns plain scene-file data; make_game_scene.py places it.
 """
+from game_scene_effects import particles
 from make_ui_art import ICON_SIZE, ICONS
 from scene_objects import obj as _obj
 
@@ -68,14 +69,21 @@ def controls():
                                 {"type": "Image"}, {"type": "Button", "OnClick": [_call("OnClickSettings", True)]}])]
 
 
-def _effect(name):
-    return _obj(name, [{"type": "ParticleSystem", "Duration": 1, "Looping": False, "BurstCount": 8,
-                        "EmissionRate": 0, "StartLifetime": 0.5}], active=False)
+# The impact effects by hit kind: scenery, targets and metal, wood and cars, trees, (unused), blood, a head
+# hit, water, a practice target appearing, and every impact of a bow mission.
+EFFECT_KINDS = [("dust", {}), ("sparks", {}), ("splinters", {}), ("leaves", {}), ("dust", {}), ("blood", {}),
+                ("blood", {"BurstCount": 26, "StartSpeed": 3.2}), ("water", {}), ("glow", {}),
+                ("dust", {"BurstCount": 6})]
+
+
+def _effect(name, kind, fields):
+    return _obj(name, [particles(kind, **fields)], active=False)
 
 
 def effects():
     """The impact effects in the order of their kinds, and the blood that the bullet camera's bullet shows."""
-    return [_obj("HitEffects", [], [_effect(f"Effect{i}") for i in range(EFFECTS)]), _effect("BulletBloodImpact")]
+    kinds = [_effect(f"Effect{i}", kind, fields) for i, (kind, fields) in enumerate(EFFECT_KINDS)]
+    return [_obj("HitEffects", [], kinds), _effect("BulletBloodImpact", "blood", {"BurstCount": 30})]
 
 
 def action_bullet():
@@ -91,7 +99,8 @@ def action_bullet():
         {"type": "SphereCollider", "IsTrigger": True, "Radius": 0.1},
     ], [_obj("Cam", [{"type": "Camera", "FieldOfView": 40, "Depth": 1}], transform={"position": [0.4, 0.2, -1.5]}),
         _obj("Center"), _obj("LookAt", [{"type": "Animator"}], models)]
-       + [_obj(f"Trail{i}", active=False) for i in range(4)])
+       + [_obj(f"Trail{i}", [particles("tracer")], active=False, transform={"position": [0.06 * (i - 1.5), 0, 0]})
+          for i in range(4)])
 
 
 def templates():

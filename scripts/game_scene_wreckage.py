@@ -9,6 +9,7 @@ vehicle is two levels above him, where a carrier mission looks for it when he di
 """
 import math
 
+from game_scene_effects import particles
 from scene_objects import obj
 
 BURNT = "material:burnt"
@@ -53,16 +54,12 @@ def _loose(name, mesh, material, position, scale, rotation=(0, 0, 0)):
 
 
 def _smoke():
-    return obj("Smoke", [{"type": "ParticleSystem", "Duration": 1, "Looping": True, "EmissionRate": 14,
-                          "StartLifetime": 2.2, "StartSpeed": 1.2, "StartSize": 1.1, "StartColor": "#505050",
-                          "GravityModifier": -0.15, "ShapeAngle": 15}],
+    return obj("Smoke", [particles("smoke")],
                active=False, transform={"position": [0, 1.2, 0]})
 
 
 def _blast(size=1.6, at=(0, 0.8, 0)):
-    return obj("Blast", [{"type": "ParticleSystem", "Duration": 2, "Looping": False, "BurstCount": 60,
-                          "EmissionRate": 10, "StartLifetime": 1.4, "StartSpeed": 7, "StartSize": size,
-                          "StartColor": "#ff7a1c", "GravityModifier": -0.1, "ShapeAngle": 80}],
+    return obj("Blast", [particles("explosion", StartSize=size)],
                active=False, transform={"position": list(at)})
 
 
@@ -208,9 +205,7 @@ def _field(name, rows=4):
     """A field of crops that burns: the crops turn burnt and the fire shows."""
     crops = [_mesh(f"Crop{r}", "box", "crop", [0, 0.4, r * 2.5], [10, 0.8, 1.2]) for r in range(rows)]
     # Flames along every row, three to a row.
-    flames = [obj(f"Flame{r}{k}", [{"type": "ParticleSystem", "Duration": 1, "Looping": True, "EmissionRate": 25,
-                                    "StartLifetime": 1.4, "StartSpeed": 2, "StartSize": 1.3,
-                                    "StartColor": "#ff6010", "GravityModifier": -0.2, "ShapeAngle": 25}],
+    flames = [obj(f"Flame{r}{k}", [particles("flames")],
                   transform={"position": [-3.5 + 3.5 * k, 0.8, r * 2.5]}) for r in range(rows) for k in range(3)]
     fire = obj("Fire", [], flames, active=False)
     task = {"type": "TaskMini", "Harvest": True,

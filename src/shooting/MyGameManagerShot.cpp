@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/Template.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Random.h"
 #include "player/PlayerController.h"
 #include "shooting/ActionCamera.h"
@@ -30,6 +31,12 @@ namespace {
 // The sniper's reach: anything farther is out of the shot's range.
 constexpr float kShotRange = 350.0f;
 
+// The view's kick on every shot fired, in degrees, and how long it takes to settle: a single shot kicks
+// harder than each round of the rifle.
+constexpr float kShotPunch = 2.5f;
+constexpr float kRiflePunch = 0.8f;
+constexpr float kPunchSeconds = 0.14f;
+
 bool IsBowOrCrossBow(const LevelData& mission) {
     return mission.IsBowArrow || mission.IsCrossBow;
 }
@@ -43,6 +50,9 @@ void MyGameManager::ShootProjectile() {
         CanShootAgain = false;
     }
     const Transform& view = MainCamera->GetTransform();
+    if (Camera* camera = MainCamera->GetComponent<Camera>().Get()) {
+        camera->Punch(LD->IsRiffle ? kRiflePunch : kShotPunch, kPunchSeconds);
+    }
     RaycastHit hit;
     if (!Physics::Raycast(view.Position(), view.Forward(), hit, kShotRange)) {
         return;

@@ -35,7 +35,12 @@ void ParticleSystem::Describe(ComponentType& type) {
         .Field("EmissionRate", &ParticleSystem::emissionRate_)
         .Field("MaxParticles", &ParticleSystem::maxParticles_)
         .Field("ShapeAngle", &ParticleSystem::shapeAngle_)
-        .Field("GravityModifier", &ParticleSystem::gravityModifier_);
+        .Field("GravityModifier", &ParticleSystem::gravityModifier_)
+        .Field("SpeedSpread", &ParticleSystem::speedSpread_)
+        .Field("ColorOverLifetime", &ParticleSystem::colorOverLifetime_)
+        .Field("EndColor", &ParticleSystem::endColor_)
+        .Field("SizeOverLifetime", &ParticleSystem::sizeOverLifetime_)
+        .Field("Additive", &ParticleSystem::additive_);
 }
 
 template <class F>
@@ -170,9 +175,30 @@ void ParticleSystem::Emit(double count) {
     const float speed = Finite(startSpeed_, 0.0f);
     const float lifetime = Finite(startLifetime_, 0.0f);
     const float size = Finite(startSize_, 0.0f);
+    const float spread = std::clamp(Finite(speedSpread_, 0.0f), 0.0f, 1.0f);
     for (double i = 0; i < count && particles_.size() < limit; i += 1.0) {
-        particles_.push_back({origin, rotation * ConeDirection() * speed, 0.0f, lifetime, size, startColor_});
+        const glm::vec3 direction = rotation * ConeDirection();
+        const float drawn = spread > 0.0f ? speed * (1.0f - spread * NextUnit()) : speed;
+        particles_.push_back({origin, direction * drawn, 0.0f, lifetime, size, startColor_});
     }
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+    if (!colorOverLifetime_ || particle.lifetime <= 0.0f) {
+        return particle.color;
+    }
+    const float t = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
+    const Color& a = particle.color;
+    return {a.r + (endColor_.r - a.r) * t, a.g + (endColor_.g - a.g) * t, a.b + (endColor_.b - a.b) * t,
+            a.a + (endColor_.a - a.a) * t};
+}
+
+float ParticleSystem::SizeOf(const Particle& particle) const {
+    if (particle.lifetime <= 0.0f) {
+        return particle.size;
+    }
+    const float t = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
+    return particle.size * (1.0f + (Finite(sizeOverLifetime_, 1.0f) - 1.0f) * t);
 }
 
 float ParticleSystem::NextUnit() {

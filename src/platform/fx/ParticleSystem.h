@@ -75,6 +75,24 @@ public:
     // 1 pulls particles down at the scene's gravity.
     float GravityModifier() const { return gravityModifier_; }
     void SetGravityModifier(float modifier) { gravityModifier_ = modifier; }
+    // Each particle's speed is drawn between StartSpeed x (1 - SpeedSpread) and StartSpeed; 0..1.
+    float SpeedSpread() const { return speedSpread_; }
+    void SetSpeedSpread(float spread) { speedSpread_ = spread; }
+    // With ColorOverLifetime a particle's colour (alpha too) runs from StartColor to EndColor over its life;
+    // its size from StartSize to StartSize x SizeOverLifetime.
+    bool ColorOverLifetime() const { return colorOverLifetime_; }
+    void SetColorOverLifetime(bool on) { colorOverLifetime_ = on; }
+    const Color& EndColor() const { return endColor_; }
+    void SetEndColor(const Color& color) { endColor_ = color; }
+    float SizeOverLifetime() const { return sizeOverLifetime_; }
+    void SetSizeOverLifetime(float factor) { sizeOverLifetime_ = factor; }
+    // Additive particles add their light to what lies behind (flashes, sparks, tracers) instead of
+    // covering it.
+    bool Additive() const { return additive_; }
+    void SetAdditive(bool additive) { additive_ = additive; }
+    // What a particle shows at its age.
+    Color ColorOf(const Particle& particle) const;
+    float SizeOf(const Particle& particle) const;
 
     static void Describe(ComponentType& type);
 
@@ -105,6 +123,11 @@ private:
     int maxParticles_ = 1000;
     float shapeAngle_ = 25.0f;
     float gravityModifier_ = 0.0f;
+    float speedSpread_ = 0.0f;
+    bool colorOverLifetime_ = false;
+    Color endColor_;
+    float sizeOverLifetime_ = 1.0f;
+    bool additive_ = false;
 
     bool playing_ = false;
     bool emitting_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Engine.h"
@@ -47,6 +48,30 @@ glm::mat4 Camera::WorldToCameraMatrix() const {
     glm::mat4 translation(1.0f);
     translation[3] = glm::vec4(-t.Position(), 1.0f);
     return rotation * translation;
+}
+
+void Camera::Punch(float degrees, float seconds) {
+    if (!std::isfinite(degrees) || !std::isfinite(seconds) || seconds <= 0.0f) {
+        return;
+    }
+    punchDegrees_ = degrees;
+    punchSeconds_ = seconds;
+    punchStart_ = GetEngine().GetClock().RealTime();
+}
+
+glm::mat4 Camera::PunchMatrix() const {
+    if (punchSeconds_ <= 0.0f) {
+        return glm::mat4(1.0f);
+    }
+    const double elapsed = GetEngine().GetClock().RealTime() - punchStart_;
+    const float left = 1.0f - static_cast<float>(elapsed) / punchSeconds_;
+    if (left <= 0.0f || elapsed < 0.0) {
+        return glm::mat4(1.0f);
+    }
+    // Eases out: most of the kick goes back in the first part of its time. A turn about x moves what lies
+    // ahead down the picture, as if the camera looked up.
+    const float angle = glm::radians(punchDegrees_ * left * left);
+    return glm::rotate(glm::mat4(1.0f), angle, glm::vec3(1.0f, 0.0f, 0.0f));
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {

@@ -36,6 +36,13 @@ public:
     // world units, negative for a point behind it (whose x and y are then mirrored through the centre).
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
 
+    // Kicks the picture up by `degrees` at once, easing back over `seconds` of real time (so slow motion does
+    // not stretch it); a new punch replaces one still running. Only the drawing moves: the transform, ray
+    // casts along it and WorldToScreenPoint stay where they were.
+    void Punch(float degrees, float seconds);
+    // The punch's turn at this moment, applied after WorldToCameraMatrix when drawing; identity at rest.
+    glm::mat4 PunchMatrix() const;
+
     // The first enabled camera on an active object tagged "MainCamera"; empty when there is none.
     static Ref<Camera> Main();
     // The camera that draws the frame: the enabled one with the highest depth, the one enabled last on a
@@ -53,6 +60,9 @@ private:
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000.0f;
     float depth_ = 0.0f;
+    float punchDegrees_ = 0.0f;
+    float punchSeconds_ = 0.0f;
+    double punchStart_ = 0.0;
 };
 
 }  // namespace vantage

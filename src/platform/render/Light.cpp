@@ -8,7 +8,10 @@
 namespace vantage {
 
 void Light::Describe(ComponentType& type) {
-    TypeBuilder<Light>(type).Field("Color", &Light::color_).Field("Intensity", &Light::intensity_);
+    TypeBuilder<Light>(type)
+        .Field("Color", &Light::color_)
+        .Field("Intensity", &Light::intensity_)
+        .Field("ShadowStrength", &Light::shadowStrength_);
 }
 
 glm::vec3 Light::Direction() const {

@@ -16,6 +16,10 @@ public:
     void SetColor(const Color& color) { color_ = color; }
     float Intensity() const { return intensity_; }
     void SetIntensity(float intensity) { intensity_ = intensity; }
+    // How much of this light a shadow takes away, 0..1; 0 casts no shadows. Only the sun the renderer uses
+    // (the latest enabled light) casts them.
+    float ShadowStrength() const { return shadowStrength_; }
+    void SetShadowStrength(float strength) { shadowStrength_ = strength; }
     glm::vec3 Direction() const;
 
     static void Describe(ComponentType& type);
@@ -27,6 +31,7 @@ protected:
 private:
     Color color_;
     float intensity_ = 1.0f;
+    float shadowStrength_ = 0.0f;
 };
 
 }  // namespace vantage

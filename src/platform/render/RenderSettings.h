@@ -27,9 +27,15 @@ public:
     void SetFog(bool fog) { fog_ = fog; }
     const Color& FogColor() const { return fogColor_; }
     void SetFogColor(const Color& color) { fogColor_ = color; }
-    // Exponential fog: the fraction of light kept over a distance d is exp(-density * d).
+    // Fog begins FogStart metres from the camera. Past it, the fraction of a surface's light kept over the
+    // distance d beyond the start is exp(-density * d), times a linear fade to nothing at FogEnd when FogEnd
+    // lies beyond FogStart (an FogEnd of 0 or less: no linear fade). Density 0 with an end is linear fog.
     float FogDensity() const { return fogDensity_; }
     void SetFogDensity(float density) { fogDensity_ = density; }
+    float FogStart() const { return fogStart_; }
+    void SetFogStart(float metres) { fogStart_ = metres; }
+    float FogEnd() const { return fogEnd_; }
+    void SetFogEnd(float metres) { fogEnd_ = metres; }
     const Color& AmbientLight() const { return ambientLight_; }
     void SetAmbientLight(const Color& color) { ambientLight_ = color; }
 
@@ -38,6 +44,8 @@ private:
     bool fog_ = false;
     Color fogColor_ = kDefaultFogColor;
     float fogDensity_ = kDefaultFogDensity;
+    float fogStart_ = 0.0f;
+    float fogEnd_ = 0.0f;
     Color ambientLight_ = kDefaultAmbientLight;
 };
 

@@ -31,6 +31,10 @@ public:
     Material& GetMaterial(int index = 0);
     // What the slot draws: the renderer's own copy, else the shared material, else plain white.
     const Material& DrawnMaterial(int index) const;
+    // Whether the mesh goes into the sun's shadow map; flat ground that only receives shadows stays out,
+    // which spares the map's largest surfaces.
+    bool CastShadows() const { return castShadows_; }
+    void SetCastShadows(bool cast) { castShadows_ = cast; }
 
 protected:
     Renderer() = default;
@@ -41,12 +45,14 @@ protected:
     template <class T>
     static void DescribeRenderer(TypeBuilder<T>& builder) {
         builder.Field("Mesh", static_cast<Asset<Mesh> T::*>(&Renderer::mesh_))
-            .Field("Materials", static_cast<List<Asset<Material>> T::*>(&Renderer::materials_));
+            .Field("Materials", static_cast<List<Asset<Material>> T::*>(&Renderer::materials_))
+            .Field("CastShadows", static_cast<bool T::*>(&Renderer::castShadows_));
     }
 
 private:
     Asset<Mesh> mesh_;
     List<Asset<Material>> materials_;
+    bool castShadows_ = true;
     std::vector<std::unique_ptr<Material>> copies_;  // by slot; null where the slot draws the shared one
 };
 

@@ -12,15 +12,19 @@ void SceneEnvironment::Describe(ComponentType& type) {
         .Field("Fog", &SceneEnvironment::fog_)
         .Field("FogColor", &SceneEnvironment::fogColor_)
         .Field("FogDensity", &SceneEnvironment::fogDensity_)
+        .Field("FogStart", &SceneEnvironment::fogStart_)
+        .Field("FogEnd", &SceneEnvironment::fogEnd_)
         .Field("AmbientLight", &SceneEnvironment::ambientLight_);
 }
 
-void SceneEnvironment::Awake() {
+void SceneEnvironment::OnEnable() {
     RenderSettings& settings = GetEngine().Get<RenderSettings>();
     settings.SetSkybox(skybox_);
     settings.SetFog(fog_);
     settings.SetFogColor(fogColor_);
     settings.SetFogDensity(fogDensity_);
+    settings.SetFogStart(fogStart_);
+    settings.SetFogEnd(fogEnd_);
     settings.SetAmbientLight(ambientLight_);
 }
 

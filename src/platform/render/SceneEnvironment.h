@@ -1,4 +1,6 @@
-// A scene's own sky, fog and ambient light, given in its file and put into RenderSettings when it wakes.
+// A sky, fog and ambient light, put into RenderSettings each time the component's object becomes active: one
+// on the scene's root sets the scene's look, one inside a mission's object the look of that mission while it
+// plays. The latest enabled wins; game code may change the settings afterwards (the shop's sky).
 #pragma once
 
 #include "platform/core/Color.h"
@@ -16,13 +18,15 @@ public:
     static void Describe(ComponentType& type);
 
 protected:
-    void Awake() override;
+    void OnEnable() override;
 
 private:
     Asset<Material> skybox_;
     bool fog_ = false;
     Color fogColor_ = RenderSettings::kDefaultFogColor;
     float fogDensity_ = RenderSettings::kDefaultFogDensity;
+    float fogStart_ = 0.0f;
+    float fogEnd_ = 0.0f;
     Color ambientLight_ = RenderSettings::kDefaultAmbientLight;
 };
 

@@ -202,6 +202,38 @@ TEST_F(ParticleFixture, ConeSpreadStaysWithinItsAngle) {
     EXPECT_GT(widest, 20.0f);
 }
 
+TEST_F(ParticleFixture, ColourSizeAndSpeedVaryOverALifeWhenAsked) {
+    ParticleSystem& smoke = Make("Smoke", 1.0f, false, 100, 0.0f, 1.0f);
+    smoke.SetStartColor({1, 1, 1, 1});
+    smoke.SetEndColor({0, 0.5f, 1, 0});
+    smoke.SetStartSize(2.0f);
+    smoke.SetSizeOverLifetime(3.0f);
+    smoke.SetStartSpeed(10.0f);
+    smoke.SetSpeedSpread(0.5f);
+    smoke.GetGameObject().SetActive(true);
+    harness.Step();
+    ASSERT_EQ(smoke.ParticleCount(), 100);
+    ParticleSystem::Particle p = smoke.Particles()[0];
+    // Without ColorOverLifetime the colour stays the start colour; the size always follows its factor.
+    p.age = 0.5f;
+    EXPECT_EQ(smoke.ColorOf(p), (Color{1, 1, 1, 1}));
+    EXPECT_FLOAT_EQ(smoke.SizeOf(p), 4.0f);
+    smoke.SetColorOverLifetime(true);
+    EXPECT_EQ(smoke.ColorOf(p), (Color{0.5f, 0.75f, 1, 0.5f}));
+    p.age = 2.0f;
+    EXPECT_EQ(smoke.ColorOf(p), (Color{0, 0.5f, 1, 0}));
+    EXPECT_FLOAT_EQ(smoke.SizeOf(p), 6.0f);
+    // Speeds spread between half and all of the start speed.
+    float slowest = 10.0f;
+    for (const ParticleSystem::Particle& q : smoke.Particles()) {
+        const float speed = glm::length(q.velocity);
+        EXPECT_GE(speed, 4.999f);
+        EXPECT_LE(speed, 10.001f);
+        slowest = std::min(slowest, speed);
+    }
+    EXPECT_LT(slowest, 6.0f);
+}
+
 TEST_F(ParticleFixture, ParticleCountIsCappedAndBadSettingsStayHarmless) {
     ParticleSystem& many = Make("Many", 0.0f, true, 100000, 1e30f, 5.0f);
     many.SetMaxParticles(50);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Screen.h"
+#include "platform/time/Time.h"
 #include "support/SceneHarness.h"
 
 using namespace vantage;
@@ -110,4 +113,27 @@ TEST_F(CameraFixture, OnEqualDepthTheCameraEnabledLastDraws) {
     harness.GetEngine().Destroy(main.GetGameObject());
     harness.Step();
     EXPECT_EQ(Camera::Drawing().Get(), &bullet);
+}
+
+TEST_F(CameraFixture, APunchKicksOnlyThePictureUpAndSettlesInRealTime) {
+    Camera& camera = MakeCamera("Main Camera", "MainCamera");
+    const glm::vec3 before = camera.WorldToScreenPoint({0, 0, 10});
+    const auto kick = [&camera] {
+        const glm::vec3 ahead(camera.PunchMatrix() * glm::vec4(0, 0, 1, 0));
+        return glm::degrees(std::atan2(-ahead.y, ahead.z));
+    };
+    EXPECT_FLOAT_EQ(kick(), 0.0f);
+    camera.Punch(3.0f, 0.2f);
+    EXPECT_NEAR(kick(), 3.0f, 1e-3f) << "what lies ahead drops down the picture: the view looks up";
+    EXPECT_EQ(camera.WorldToScreenPoint({0, 0, 10}), before) << "aiming and the UI are not moved";
+    EXPECT_EQ(camera.GetTransform().Forward(), glm::vec3(0, 0, 1));
+    // Slow motion does not stretch it: half its time in real seconds leaves a quarter of the kick.
+    Time::SetTimeScale(0.1f);
+    harness.Step(6);
+    EXPECT_NEAR(kick(), 0.75f, 0.05f);
+    harness.Step(7);
+    EXPECT_FLOAT_EQ(kick(), 0.0f);
+    Time::SetTimeScale(1.0f);
+    camera.Punch(3.0f, 0.0f);
+    EXPECT_FLOAT_EQ(kick(), 0.0f) << "a punch of no time is none";
 }

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 #include "platform/core/Log.h"
 
 namespace vantage {
@@ -54,6 +57,14 @@ bool GlMeshCache::Upload(const Mesh& mesh, GlMesh& gl) {
     if (mesh.indices.empty()) {
         return false;
     }
+    glm::vec3 low = mesh.vertices.empty() ? glm::vec3(0.0f) : mesh.vertices[0];
+    glm::vec3 high = low;
+    for (const glm::vec3& v : mesh.vertices) {
+        low = glm::min(low, v);
+        high = glm::max(high, v);
+    }
+    gl.centre = (low + high) * 0.5f;
+    gl.radius = glm::length(high - low) * 0.5f;
     std::vector<Vertex> vertices(count);
     for (std::size_t i = 0; i < count; ++i) {
         vertices[i].position = mesh.vertices[i];

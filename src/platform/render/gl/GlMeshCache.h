@@ -3,6 +3,8 @@
 
 #include <unordered_map>
 
+#include <glm/vec3.hpp>
+
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/GlApi.h"
 
@@ -13,6 +15,9 @@ struct GlMesh {
     GLuint vertices = 0;
     GLuint indices = 0;
     GLsizei indexCount = 0;
+    // A sphere round every vertex, in the mesh's own space.
+    glm::vec3 centre{0.0f};
+    float radius = 0.0f;
 };
 
 // Mesh assets never change once defined and live as long as the engine, so a mesh is known by its

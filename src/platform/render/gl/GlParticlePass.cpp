@@ -32,14 +32,15 @@ in vec4 vColor;
 in vec3 vWorld;
 uniform vec3 uCameraPosition;
 uniform vec4 uFogColor;
-uniform float uFogDensity;
+uniform vec3 uFog;
 out vec4 fragColor;
 void main() {
     float edge = 1.0 - smoothstep(0.5, 1.0, length(vCorner));
     if (edge <= 0.0) {
         discard;
     }
-    float kept = exp(-uFogDensity * length(vWorld - uCameraPosition));
+    float beyond = max(length(vWorld - uCameraPosition) - uFog.x, 0.0);
+    float kept = exp(-uFog.z * beyond) * clamp(1.0 - beyond * uFog.y, 0.0, 1.0);
     fragColor = vec4(mix(uFogColor.rgb, vColor.rgb, kept), vColor.a * edge);
 }
 )";
@@ -49,7 +50,7 @@ GlParticlePass::GlParticlePass(ShaderDialect dialect) : program_(dialect, "parti
     viewProjection_ = program_.Uniform("uViewProjection");
     cameraPosition_ = program_.Uniform("uCameraPosition");
     fogColor_ = program_.Uniform("uFogColor");
-    fogDensity_ = program_.Uniform("uFogDensity");
+    fog_ = program_.Uniform("uFog");
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
@@ -65,6 +66,7 @@ GlParticlePass::GlParticlePass(ShaderDialect dialect) : program_(dialect, "parti
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     vertices_.reserve(6 * 256);
+    additive_.reserve(6 * 64);
 }
 
 GlParticlePass::~GlParticlePass() {
@@ -72,31 +74,41 @@ GlParticlePass::~GlParticlePass() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-int GlParticlePass::Draw(const SceneView& view, const RenderWorld& world) {
+void GlParticlePass::Add(const SceneView& view, const ParticleSystem& system, std::vector<Vertex>& into) {
+    for (const ParticleSystem::Particle& p : system.Particles()) {
+        const float half = system.SizeOf(p) * 0.5f;
+        const Color color = system.ColorOf(p);
+        const glm::vec3 right = view.cameraRight * half;
+        const glm::vec3 up = view.cameraUp * half;
+        const Vertex a{p.position - right - up, {-1.0f, -1.0f}, color};
+        const Vertex b{p.position + right - up, {1.0f, -1.0f}, color};
+        const Vertex c{p.position + right + up, {1.0f, 1.0f}, color};
+        const Vertex d{p.position - right + up, {-1.0f, 1.0f}, color};
+        into.insert(into.end(), {a, b, c, a, c, d});
+    }
+}
+
+int GlParticlePass::Draw(const SceneView& view, const RenderWorld& world, DrawTally& tally) {
     vertices_.clear();
+    additive_.clear();
     for (const Ref<ParticleSystem>& entry : world.ParticleSystems()) {
         const ParticleSystem* system = entry.Get();
         if (system == nullptr || !system->IsActiveAndEnabled()) {
             continue;
         }
-        for (const ParticleSystem::Particle& p : system->Particles()) {
-            const glm::vec3 right = view.cameraRight * (p.size * 0.5f);
-            const glm::vec3 up = view.cameraUp * (p.size * 0.5f);
-            const Vertex a{p.position - right - up, {-1.0f, -1.0f}, p.color};
-            const Vertex b{p.position + right - up, {1.0f, -1.0f}, p.color};
-            const Vertex c{p.position + right + up, {1.0f, 1.0f}, p.color};
-            const Vertex d{p.position - right + up, {-1.0f, 1.0f}, p.color};
-            vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
-        }
+        Add(view, *system, system->Additive() ? additive_ : vertices_);
     }
-    if (vertices_.empty()) {
+    const std::size_t blended = vertices_.size();
+    if (blended + additive_.size() == 0) {
         return 0;
     }
+    // One buffer: the blended particles first, the additive ones after them.
+    vertices_.insert(vertices_.end(), additive_.begin(), additive_.end());
     program_.Use();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform3fv(cameraPosition_, 1, glm::value_ptr(view.cameraPosition));
     glUniform4f(fogColor_, view.fogColor.r, view.fogColor.g, view.fogColor.b, view.fogColor.a);
-    glUniform1f(fogDensity_, view.fogDensity);
+    glUniform3fv(fog_, 1, glm::value_ptr(view.fog));
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
@@ -109,8 +121,18 @@ int GlParticlePass::Draw(const SceneView& view, const RenderWorld& world) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    if (blended > 0) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(blended));
+        tally.Add(static_cast<std::int64_t>(blended / 3));
+    }
+    if (vertices_.size() > blended) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(blended),
+                     static_cast<GLsizei>(vertices_.size() - blended));
+        tally.Add(static_cast<std::int64_t>((vertices_.size() - blended) / 3));
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     return static_cast<int>(vertices_.size() / 6);

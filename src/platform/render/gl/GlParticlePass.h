@@ -7,15 +7,18 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Color.h"
+#include "platform/render/gl/DrawTally.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/SceneView.h"
 
 namespace vantage {
 
+class ParticleSystem;
 class RenderWorld;
 
-// A particle's size is its diameter in world units. Particles are blended over the scene and tested
-// against its depth without writing it, fogged like surfaces, in no particular order among themselves.
+// A particle's size is its diameter in world units. Particles are blended over the scene (or added to it,
+// for additive systems, after the blended ones) and tested against its depth without writing it, fogged like
+// surfaces, in no particular order among themselves.
 class GlParticlePass {
 public:
     explicit GlParticlePass(ShaderDialect dialect);
@@ -24,7 +27,7 @@ public:
     GlParticlePass& operator=(const GlParticlePass&) = delete;
 
     // Returns the number of particles drawn.
-    int Draw(const SceneView& view, const RenderWorld& world);
+    int Draw(const SceneView& view, const RenderWorld& world, DrawTally& tally);
 
 private:
     struct Vertex {
@@ -33,15 +36,18 @@ private:
         Color color;
     };
 
+    void Add(const SceneView& view, const ParticleSystem& system, std::vector<Vertex>& into);
+
     GlProgram program_;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     GLsizeiptr bufferBytes_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<Vertex> additive_;
     GLint viewProjection_ = -1;
     GLint cameraPosition_ = -1;
     GLint fogColor_ = -1;
-    GLint fogDensity_ = -1;
+    GLint fog_ = -1;
 };
 
 }  // namespace vantage

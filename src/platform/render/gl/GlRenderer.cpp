@@ -14,6 +14,7 @@
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlParticlePass.h"
 #include "platform/render/gl/GlScenePass.h"
+#include "platform/render/gl/GlShadowPass.h"
 #include "platform/render/gl/GlSkinnedPass.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/GlUiPass.h"
@@ -24,12 +25,14 @@
 namespace vantage {
 
 struct GlRenderer::Gpu {
-    explicit Gpu(ShaderDialect dialect) : scene(dialect), skinned(dialect), particles(dialect), ui(dialect) {}
+    explicit Gpu(ShaderDialect dialect)
+        : scene(dialect), skinned(dialect), shadows(dialect), particles(dialect), ui(dialect) {}
 
     GlTextureCache textures;
     GlMeshCache meshes;
     GlScenePass scene;
     GlSkinnedPass skinned;
+    GlShadowPass shadows;
     GlParticlePass particles;
     GlUiPass ui;
 };
@@ -39,24 +42,38 @@ glm::vec3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
 
-SceneView ViewOf(const Camera& camera, const RenderWorld& world, const RenderSettings& settings) {
+// The sun is the light enabled last, so that a mission's own light takes over from the scene's.
+const Light* Sun(const RenderWorld& world) {
+    const std::vector<Ref<Light>>& lights = world.Lights();
+    for (auto entry = lights.rbegin(); entry != lights.rend(); ++entry) {
+        if (const Light* light = entry->Get(); light != nullptr && light->IsActiveAndEnabled()) {
+            return light;
+        }
+    }
+    return nullptr;
+}
+
+SceneView ViewOf(const Camera& camera, const Light* sun, const RenderSettings& settings) {
     SceneView view;
     view.viewProjection = RenderMath::ViewProjection(camera);
     view.skyViewProjection = RenderMath::SkyViewProjection(camera);
     const Transform& eye = camera.GetTransform();
     view.cameraPosition = eye.Position();
+    view.cameraForward = eye.Forward();
     view.cameraRight = eye.Right();
     view.cameraUp = eye.Up();
-    for (const Ref<Light>& entry : world.Lights()) {
-        if (const Light* light = entry.Get(); light != nullptr && light->IsActiveAndEnabled()) {
-            view.lightDirection = light->Direction();
-            view.lightColor = Rgb(light->GetColor()) * std::max(light->Intensity(), 0.0f);
-            break;
-        }
+    if (sun != nullptr) {
+        view.lightDirection = sun->Direction();
+        view.lightColor = Rgb(sun->GetColor()) * std::max(sun->Intensity(), 0.0f);
+        view.shadowStrength = std::clamp(sun->ShadowStrength(), 0.0f, 1.0f);
     }
     view.ambient = Rgb(settings.AmbientLight());
     view.fogColor = settings.FogColor();
-    view.fogDensity = settings.Fog() ? std::max(settings.FogDensity(), 0.0f) : 0.0f;
+    if (settings.Fog()) {
+        const float start = std::max(settings.FogStart(), 0.0f);
+        const float end = settings.FogEnd();
+        view.fog = {start, end > start ? 1.0f / (end - start) : 0.0f, std::max(settings.FogDensity(), 0.0f)};
+    }
     return view;
 }
 }  // namespace
@@ -64,6 +81,10 @@ SceneView ViewOf(const Camera& camera, const RenderWorld& world, const RenderSet
 GlRenderer::GlRenderer(Engine& engine, ShaderDialect dialect)
     : engine_(engine), gpu_(std::make_unique<Gpu>(dialect)) {
     canvases_.reserve(8);
+#ifdef GL_TEXTURE_CUBE_MAP_SEAMLESS
+    // ES 3.0 filters across cube faces always; desktop GL only when asked.
+    glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
+#endif
 }
 
 GlRenderer::~GlRenderer() = default;
@@ -78,13 +99,35 @@ void GlRenderer::Render() {
         return;
     }
     const glm::vec2 screen = engine_.Get<Screen>().Size();
-    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
-    glDepthMask(GL_TRUE);
+    const int width = static_cast<int>(screen.x);
+    const int height = static_cast<int>(screen.y);
     const std::filesystem::path& content = engine_.Get<AssetRegistry>().ContentFolder();
     const RenderWorld& world = engine_.Get<RenderWorld>();
     const RenderSettings& settings = engine_.Get<RenderSettings>();
-
     const Camera* camera = Camera::Drawing().Get();
+    DrawTally tally;
+
+    SceneView view;
+    if (camera != nullptr) {
+        view = ViewOf(*camera, Sun(world), settings);
+        view.shadowMap = gpu_->shadows.DepthTexture();
+        if (view.shadowStrength > 0.0f) {
+            view.lightViewProjection = GlShadowPass::LightViewProjection(
+                view.lightDirection, view.cameraPosition, view.cameraForward);
+            view.shadowMatrix = GlShadowPass::TextureMatrix(view.lightViewProjection);
+        }
+        gpu_->scene.Collect(view, world, gpu_->meshes, gpu_->textures, content);
+        gpu_->skinned.Collect(view, world);
+        if (view.shadowStrength > 0.0f) {
+            gpu_->shadows.Begin(view.lightViewProjection);
+            gpu_->scene.DrawShadowCasters(gpu_->shadows, tally);
+            gpu_->skinned.DrawShadowCasters(view.lightViewProjection, tally);
+            gpu_->shadows.End(width, height);
+        }
+    }
+
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
     const Material* sky = nullptr;
     if (camera != nullptr && settings.Skybox()) {
         sky = &engine_.Get<MaterialLibrary>().Read(settings.Skybox());
@@ -98,21 +141,23 @@ void GlRenderer::Render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (camera != nullptr) {
-        const SceneView view = ViewOf(*camera, world, settings);
         // The sky after the opaque meshes, where they left the far plane: only the pixels it shows are
         // shaded.
-        stats_.meshDraws = gpu_->scene.DrawOpaque(view, world, gpu_->meshes, gpu_->textures, content);
-        stats_.meshDraws += gpu_->skinned.Draw(view, world);
+        gpu_->scene.DrawOpaque(view, tally);
+        gpu_->skinned.Draw(view, tally);
         if (sky != nullptr && !flatSky) {
-            gpu_->scene.DrawSky(view, *sky, gpu_->textures.Find(sky->GetTexture(), content));
+            gpu_->scene.DrawSky(view, *sky, gpu_->textures.FindSky(sky->GetTexture(), content), tally);
         }
-        stats_.meshDraws += gpu_->scene.DrawTranslucent();
-        stats_.particles = gpu_->particles.Draw(view, world);
+        gpu_->scene.DrawTranslucent(view, tally);
+        stats_.particles = gpu_->particles.Draw(view, world, tally);
     }
+    stats_.sceneDrawCalls = tally.calls;
 
     const std::vector<Canvas*>& topFirst = engine_.Get<EventSystem>().CanvasesTopFirst();
     canvases_.assign(topFirst.rbegin(), topFirst.rend());
-    stats_.uiDraws = gpu_->ui.Draw(canvases_, screen, gpu_->textures, content);
+    stats_.uiDraws = gpu_->ui.Draw(canvases_, screen, gpu_->textures, content, tally);
+    stats_.drawCalls = tally.calls;
+    stats_.triangles = tally.triangles;
 }
 
 }  // namespace vantage

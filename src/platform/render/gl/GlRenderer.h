@@ -2,6 +2,7 @@
 // OpenGL 3.3 core or OpenGL ES 3.0, once a frame after LateUpdate.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,9 +24,12 @@ class GlUiPass;
 // frame is black apart from the UI; with no sky material it clears to the fog colour.
 class GlRenderer : public Subsystem {
 public:
-    // What the last Render drew.
+    // What the last Render drew: every draw call and triangle sent to GL (the shadow map's, the scene's, the
+    // sky's, the particles' and the UI's), the scene's share of the calls, the particles and the UI's calls.
     struct FrameStats {
-        int meshDraws = 0;
+        int drawCalls = 0;
+        std::int64_t triangles = 0;
+        int sceneDrawCalls = 0;
         int particles = 0;
         int uiDraws = 0;
     };

@@ -1,5 +1,5 @@
-// Draws the 3D scene: every enabled renderer's mesh with its material, lit by one directional light and
-// fogged with distance, and the sky as a dome at the far plane behind them.
+// Draws the 3D scene: every enabled renderer's mesh with its material, lit by one directional light through
+// its shadow map and fogged with distance, and the sky as a cube map at the far plane behind them.
 #pragma once
 
 #include <filesystem>
@@ -7,13 +7,16 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "platform/render/gl/DrawTally.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextureCache.h"
+#include "platform/render/gl/SceneLighting.h"
 #include "platform/render/gl/SceneView.h"
 
 namespace vantage {
 
+class GlShadowPass;
 class Material;
 class RenderWorld;
 
@@ -24,18 +27,21 @@ public:
     GlScenePass(const GlScenePass&) = delete;
     GlScenePass& operator=(const GlScenePass&) = delete;
 
-    // Sorts the frame's surfaces and draws the opaque ones near to far (so that hidden pixels are not shaded
-    // twice); the translucent ones (colour alpha below 1 or a texture with alpha) wait for DrawTranslucent.
-    // Returns the number of draw calls.
-    int DrawOpaque(const SceneView& view, const RenderWorld& world, GlMeshCache& meshes,
-                   GlTextureCache& textures, const std::filesystem::path& contentFolder);
-    // The sky material's colour, times its main texture laid round the view as a panorama when it has one
-    // (u along the compass from +z, v from straight down to straight up), so a texture one texel wide is a
-    // vertical gradient; its texture offset turns the panorama (a drifting sky). Drawn after the opaque
-    // surfaces, only where they left the far plane.
-    void DrawSky(const SceneView& view, const Material& sky, const GlTexture& texture);
-    // The translucent surfaces of the last DrawOpaque, far to near, over the sky.
-    int DrawTranslucent();
+    // Gathers the frame's surfaces that the camera can see and sorts them: the opaque ones near to far (so
+    // that hidden pixels are not shaded twice), the translucent ones (colour alpha below 1 or a texture with
+    // alpha) far to near; and, when the view has shadows, the opaque ones inside the light's box.
+    void Collect(const SceneView& view, const RenderWorld& world, GlMeshCache& meshes,
+                 GlTextureCache& textures, const std::filesystem::path& contentFolder);
+    // The opaque surfaces into the shadow map, between its Begin and End.
+    void DrawShadowCasters(GlShadowPass& shadows, DrawTally& tally) const;
+    void DrawOpaque(const SceneView& view, DrawTally& tally);
+    // The sky material's colour, times its main texture as a cube map made from a panorama when it has one
+    // (u along the compass from straight behind, v from straight down to straight up), so a texture one
+    // texel wide is a vertical gradient; the texture offset's x turns the sky round the vertical (a drifting
+    // sky, one turn per 1). Drawn after the opaque surfaces, only where they left the far plane.
+    void DrawSky(const SceneView& view, const Material& sky, GLuint cube, DrawTally& tally);
+    // The translucent surfaces, far to near, over the sky.
+    void DrawTranslucent(const SceneView& view, DrawTally& tally);
 
 private:
     struct Item {
@@ -46,23 +52,29 @@ private:
         float distance;
         int order;  // among the frame's renderers
     };
-    void DrawItem(const Item& item);
+    // Textured and plain surfaces use programs of their own: a plain one samples no texture at all.
+    struct MeshProgram {
+        MeshProgram(ShaderDialect dialect, const char* name, bool textured);
+        GlProgram program;
+        SceneLighting lighting;
+        GLint model, viewProjection, normalMatrix, uvTransform, color, texture;
+    };
+    void Use(const MeshProgram& program, const SceneView& view);
+    void DrawItems(const std::vector<Item>& items, const SceneView& view, DrawTally& tally);
 
     GlProgram sky_;
-    GlProgram mesh_;
-    // The dome: a unit sphere of directions with their panorama coordinates, seam texels doubled.
-    GLuint domeArray_ = 0;
-    GLuint domeVertices_ = 0;
-    GLuint domeIndices_ = 0;
-    GLsizei domeIndexCount_ = 0;
+    MeshProgram textured_;
+    MeshProgram plain_;
+    const MeshProgram* current_ = nullptr;
+    // The sky's cube, corners at unit distance.
+    GLuint cubeArray_ = 0;
+    GLuint cubeVertices_ = 0;
+    GLuint cubeIndices_ = 0;
     std::vector<Item> opaque_;
+    std::vector<Item> casters_;
     std::vector<Item> translucent_;
     struct {
-        GLint model, viewProjection, normalMatrix, uvTransform, color, texture, lightDirection, lightColor,
-            ambient, cameraPosition, fogColor, fogDensity;
-    } meshUniforms_{};
-    struct {
-        GLint viewProjection, color, texture, uvTransform, textured;
+        GLint viewProjection, color, texture, turn;
     } skyUniforms_{};
 };
 

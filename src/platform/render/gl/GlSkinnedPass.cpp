@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlSkinnedPass.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -10,13 +11,15 @@
 #include "platform/render/Model.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/gl/Frustum.h"
 #include "platform/render/gl/RenderMath.h"
+#include "platform/render/gl/SceneLighting.h"
 
 namespace vantage {
 
 namespace {
-// The joint array's size is spliced in from Model::kMaxJoints.
-const std::string kVertex = "const int kJoints = " + std::to_string(Model::kMaxJoints) + ";\n" + R"(
+// The joint array's size is spliced in from Model::kMaxJoints; the shadow map's program shares the bending.
+const std::string kSkinning = "const int kJoints = " + std::to_string(Model::kMaxJoints) + ";\n" + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -25,41 +28,55 @@ layout(location = 4) in vec4 aWeights;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat4 uJoints[kJoints];
+mat4 ToWorld() {
+    mat4 skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
+                aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
+    return uModel * skin;
+}
+)";
+
+const std::string kVertex = kSkinning + SceneLighting::kVertexGlsl + R"(
 uniform vec4 uTint;
 out vec3 vNormal;
 out vec3 vColor;
 out vec3 vWorld;
 void main() {
-    mat4 skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
-                aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
-    mat4 toWorld = uModel * skin;
+    mat4 toWorld = ToWorld();
     vec4 world = toWorld * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     // Joints turn and move but do not stretch, so the same matrix carries the normals.
     vNormal = mat3(toWorld) * aNormal;
     vColor = aColor.a > 0.5 ? aColor.rgb : uTint.rgb;
+    vShadow = ShadowCoordinate(world);
     gl_Position = uViewProjection * world;
 }
 )";
 
 // Flat-coloured low-poly people: a half-lambert wrap keeps the shaded side readable at a distance.
-constexpr const char* kFragment = R"(
+const std::string kFragment = std::string(R"(
 in vec3 vNormal;
 in vec3 vColor;
 in vec3 vWorld;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec4 uFogColor;
-uniform float uFogDensity;
 out vec4 fragColor;
+)") + SceneLighting::kFragmentGlsl +
+                              R"(
 void main() {
     float facing = dot(normalize(vNormal), -uLightDirection);
     float wrapped = clamp(facing * 0.75 + 0.25, 0.0, 1.0);
-    vec3 lit = vColor * (uAmbient + uLightColor * wrapped);
-    float kept = exp(-uFogDensity * length(vWorld - uCameraPosition));
-    fragColor = vec4(mix(uFogColor.rgb, lit, kept), 1.0);
+    fragColor = vec4(Fogged(Lit(vColor, wrapped)), 1.0);
+}
+)";
+
+const std::string kDepthVertex = kSkinning + R"(
+void main() {
+    gl_Position = uViewProjection * (ToWorld() * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(1.0);
 }
 )";
 
@@ -78,12 +95,14 @@ void Attribute(GLuint location, GLint size, std::size_t offset) {
 }
 }  // namespace
 
-GlSkinnedPass::GlSkinnedPass(ShaderDialect dialect) : program_(dialect, "skinned", kVertex, kFragment) {
-    uniforms_ = {program_.Uniform("uModel"),          program_.Uniform("uViewProjection"),
-                 program_.Uniform("uJoints"),         program_.Uniform("uTint"),
-                 program_.Uniform("uLightDirection"), program_.Uniform("uLightColor"),
-                 program_.Uniform("uAmbient"),        program_.Uniform("uCameraPosition"),
-                 program_.Uniform("uFogColor"),       program_.Uniform("uFogDensity")};
+GlSkinnedPass::GlSkinnedPass(ShaderDialect dialect)
+    : program_(dialect, "skinned", kVertex, kFragment),
+      depth_(dialect, "skinned shadow", kDepthVertex, kDepthFragment),
+      lighting_(program_) {
+    uniforms_ = {program_.Uniform("uModel"), program_.Uniform("uViewProjection"), program_.Uniform("uJoints"),
+                 program_.Uniform("uTint")};
+    depthUniforms_ = {depth_.Uniform("uModel"), depth_.Uniform("uViewProjection"), depth_.Uniform("uJoints"),
+                      -1};
 }
 
 GlSkinnedPass::~GlSkinnedPass() {
@@ -123,55 +142,92 @@ const GlSkinnedPass::Buffers& GlSkinnedPass::Upload(const Model& model) {
     Attribute(4, 4, offsetof(Vertex, weights));
     glBindVertexArray(0);
     buffers.indexCount = static_cast<GLsizei>(model.indices.size());
+    glm::vec3 low = model.positions.empty() ? glm::vec3(0.0f) : model.positions[0];
+    glm::vec3 high = low;
+    for (const glm::vec3& p : model.positions) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    buffers.centre = (low + high) * 0.5f;
+    buffers.radius = glm::length(high - low) * 0.75f + 0.5f;
     return buffers;
 }
 
-int GlSkinnedPass::Draw(const SceneView& view, const RenderWorld& world) {
-    int draws = 0;
+void GlSkinnedPass::Collect(const SceneView& view, const RenderWorld& world) {
+    bodies_.clear();
+    casters_.clear();
+    const Frustum camera(view.viewProjection);
+    const Frustum light(view.lightViewProjection);
     for (const Ref<Renderer>& entry : world.Renderers()) {
         const auto* renderer = dynamic_cast<const SkinnedMeshRenderer*>(entry.Get());
         if (renderer == nullptr || !renderer->IsActiveAndEnabled() || !renderer->GetModel()) {
             continue;
         }
-        const Model& model = *renderer->GetModel();
-        const std::vector<glm::mat4>& joints = renderer->SkinMatrices();
-        if (joints.size() != model.joints.size()) {
+        if (renderer->SkinMatrices().size() != renderer->GetModel()->joints.size()) {
             continue;
         }
-        if (draws == 0) {
-            program_.Use();
-            glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-            glUniform3fv(uniforms_.lightDirection, 1, glm::value_ptr(view.lightDirection));
-            glUniform3fv(uniforms_.lightColor, 1, glm::value_ptr(view.lightColor));
-            glUniform3fv(uniforms_.ambient, 1, glm::value_ptr(view.ambient));
-            glUniform3fv(uniforms_.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
-            glUniform4f(uniforms_.fogColor, view.fogColor.r, view.fogColor.g, view.fogColor.b,
-                        view.fogColor.a);
-            glUniform1f(uniforms_.fogDensity, view.fogDensity);
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LESS);
-            glDepthMask(GL_TRUE);
-            glDisable(GL_BLEND);
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
+        const Buffers& buffers = Upload(*renderer->GetModel());
+        const glm::mat4 placed = RenderMath::ModelMatrix(renderer->GetTransform());
+        const glm::vec3 centre(placed * glm::vec4(buffers.centre, 1.0f));
+        const float scale = std::max({glm::length(glm::vec3(placed[0])), glm::length(glm::vec3(placed[1])),
+                                      glm::length(glm::vec3(placed[2]))});
+        if (camera.Sees(centre, buffers.radius * scale)) {
+            bodies_.push_back(renderer);
         }
+        if (renderer->CastShadows() && view.shadowStrength > 0.0f &&
+            light.Sees(centre, buffers.radius * scale)) {
+            casters_.push_back(renderer);
+        }
+    }
+}
+
+void GlSkinnedPass::DrawBodies(const std::vector<const SkinnedMeshRenderer*>& bodies,
+                               const Uniforms& uniforms, bool tinted, DrawTally& tally) {
+    for (const SkinnedMeshRenderer* renderer : bodies) {
+        const Model& model = *renderer->GetModel();
+        const std::vector<glm::mat4>& joints = renderer->SkinMatrices();
         const glm::mat4 placed = RenderMath::ModelMatrix(renderer->GetTransform());
         glFrontFace(glm::determinant(glm::mat3(placed)) < 0.0f ? GL_CCW : GL_CW);
-        glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(placed));
-        glUniformMatrix4fv(uniforms_.joints, static_cast<GLsizei>(joints.size()), GL_FALSE,
+        glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(placed));
+        glUniformMatrix4fv(uniforms.joints, static_cast<GLsizei>(joints.size()), GL_FALSE,
                            glm::value_ptr(joints[0]));
-        const Color tint = renderer->MaterialCount() > 0 ? renderer->DrawnMaterial(0).GetColor() : Color{};
-        glUniform4f(uniforms_.tint, tint.r, tint.g, tint.b, tint.a);
+        if (tinted) {
+            const Color tint =
+                renderer->MaterialCount() > 0 ? renderer->DrawnMaterial(0).GetColor() : Color{};
+            glUniform4f(uniforms.tint, tint.r, tint.g, tint.b, tint.a);
+        }
         const Buffers& buffers = Upload(model);
         glBindVertexArray(buffers.vertexArray);
         glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
-        ++draws;
+        tally.Add(buffers.indexCount / 3);
     }
-    if (draws > 0) {
-        glDisable(GL_CULL_FACE);
-        glBindVertexArray(0);
+    glBindVertexArray(0);
+}
+
+void GlSkinnedPass::DrawShadowCasters(const glm::mat4& lightViewProjection, DrawTally& tally) {
+    if (casters_.empty()) {
+        return;
     }
-    return draws;
+    depth_.Use();
+    glUniformMatrix4fv(depthUniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+    DrawBodies(casters_, depthUniforms_, false, tally);
+}
+
+void GlSkinnedPass::Draw(const SceneView& view, DrawTally& tally) {
+    if (bodies_.empty()) {
+        return;
+    }
+    program_.Use();
+    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    lighting_.Apply(view);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    DrawBodies(bodies_, uniforms_, true, tally);
+    glDisable(GL_CULL_FACE);
 }
 
 }  // namespace vantage

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/ContentPath.h"
 #include "platform/data/LoadError.h"
+#include "platform/render/gl/SkyCube.h"
 
 namespace vantage {
 
@@ -59,6 +60,9 @@ GlTextureCache::~GlTextureCache() {
             glDeleteTextures(1, &texture.id);
         }
     }
+    for (auto& [name, id] : skies_) {
+        glDeleteTextures(1, &id);
+    }
     glDeleteTextures(1, &white_.id);
 }
 
@@ -70,7 +74,7 @@ const GlTexture& GlTextureCache::Find(std::string_view name, const std::filesyst
     return Load(name, folder);
 }
 
-const GlTexture& GlTextureCache::Load(std::string_view name, const std::filesystem::path& folder) {
+std::optional<ImagePixels> GlTextureCache::Read(std::string_view name, const std::filesystem::path& folder) {
     std::string error = "not found";
     std::optional<ImagePixels> image;
     const std::string base(name);
@@ -90,13 +94,40 @@ const GlTexture& GlTextureCache::Load(std::string_view name, const std::filesyst
         }
         break;
     }
-    GlTexture texture = white_;
-    if (image) {
-        texture = Send(*image, true);
-    } else {
+    if (!image) {
         Log::Warning("texture " + base + ": " + error + "; drawn plain white");
     }
-    return textures_.emplace(base, texture).first->second;
+    return image;
+}
+
+const GlTexture& GlTextureCache::Load(std::string_view name, const std::filesystem::path& folder) {
+    const std::optional<ImagePixels> image = Read(name, folder);
+    return textures_.emplace(std::string(name), image ? Send(*image, true) : white_).first->second;
+}
+
+GLuint GlTextureCache::FindSky(std::string_view name, const std::filesystem::path& folder) {
+    if (auto found = skies_.find(name); found != skies_.end()) {
+        return found->second;
+    }
+    const std::optional<ImagePixels> image = Read(name, folder);
+    const std::array<ImagePixels, 6> faces =
+        SkyCube::FromPanorama(image ? *image : ImagePixels{1, 1, {255, 255, 255, 255}});
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int face = 0; face < 6; ++face) {
+        glTexImage2D(static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), 0, GL_RGBA8,
+                     faces[face].width, faces[face].height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     faces[face].rgba.data());
+    }
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    return skies_.emplace(std::string(name), id).first->second;
 }
 
 const GlTexture& GlTextureCache::Upload(const std::string& name, const ImagePixels& image, bool mipmaps) {

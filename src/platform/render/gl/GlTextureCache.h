@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,14 +33,19 @@ public:
     const GlTexture& White() const { return white_; }
     // A texture from the content folder; `folder` is read on a miss only.
     const GlTexture& Find(std::string_view name, const std::filesystem::path& folder);
+    // A sky panorama from the content folder as a cube map (SkyCube); a missing or unreadable file is
+    // logged once and gives a white cube.
+    GLuint FindSky(std::string_view name, const std::filesystem::path& folder);
     // Uploads pixels under a name of the renderer's own (the font map); replaces what had that name.
     const GlTexture& Upload(const std::string& name, const ImagePixels& image, bool mipmaps);
 
 private:
     const GlTexture& Load(std::string_view name, const std::filesystem::path& folder);
+    std::optional<ImagePixels> Read(std::string_view name, const std::filesystem::path& folder);
 
     GlTexture white_;
     std::map<std::string, GlTexture, std::less<>> textures_;
+    std::map<std::string, GLuint, std::less<>> skies_;
 };
 
 }  // namespace vantage

@@ -119,7 +119,7 @@ const FontAtlas* GlUiPass::Font() {
 }
 
 int GlUiPass::Draw(const std::vector<Canvas*>& canvases, glm::vec2 screenSize, GlTextureCache& textures,
-                   const std::filesystem::path& contentFolder) {
+                   const std::filesystem::path& contentFolder, DrawTally& tally) {
     textures_ = &textures;
     contentFolder_ = &contentFolder;
     batch_.Clear();
@@ -155,6 +155,7 @@ int GlUiPass::Draw(const std::vector<Canvas*>& canvases, glm::vec2 screenSize, G
     for (const UiBatch::Run& run : batch_.Runs()) {
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        tally.Add(run.count / 3);
     }
     glBindVertexArray(0);
     return static_cast<int>(batch_.Runs().size());

@@ -8,6 +8,7 @@
 
 #include <glm/mat3x3.hpp>
 
+#include "platform/render/gl/DrawTally.h"
 #include "platform/render/gl/FontAtlas.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextureCache.h"
@@ -35,7 +36,7 @@ public:
 
     // `canvases` bottom first. Returns the number of draw calls.
     int Draw(const std::vector<Canvas*>& canvases, glm::vec2 screenSize, GlTextureCache& textures,
-             const std::filesystem::path& contentFolder);
+             const std::filesystem::path& contentFolder, DrawTally& tally);
 
 private:
     void AddObject(const GameObject& object, const Rect& parent, const glm::mat3& parentMatrix,

@@ -19,13 +19,13 @@ glm::mat4 RenderMath::ModelMatrix(const Transform& transform) {
 }
 
 glm::mat4 RenderMath::ViewProjection(const Camera& camera) {
-    return camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+    return camera.ProjectionMatrix() * camera.PunchMatrix() * camera.WorldToCameraMatrix();
 }
 
 glm::mat4 RenderMath::SkyViewProjection(const Camera& camera) {
     glm::mat4 view = camera.WorldToCameraMatrix();
     view[3] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-    return camera.ProjectionMatrix() * view;
+    return camera.ProjectionMatrix() * camera.PunchMatrix() * view;
 }
 
 glm::vec2 RenderMath::ClipToScreen(const glm::vec4& clip, glm::vec2 screenSize) {

@@ -242,6 +242,84 @@ TEST_P(GlRendererTest, FogsWithDistanceAndDrawsTheSky) {
     EXPECT_TRUE(Near(PixelColor(Screenshot(), 5, kHeight / 2), {0.5f, 0.0f, 0.5f, 1.0f}, 0.02f));
 }
 
+TEST_P(GlRendererTest, FogStartsAtItsDistanceAndFadesLinearlyToItsEnd) {
+    RenderSettings& settings = GetEngine().Get<RenderSettings>();
+    settings.SetFog(true);
+    settings.SetFogColor({0.0f, 1.0f, 0.0f, 1.0f});
+    const glm::ivec2 centre = OnScreen({0.0f, 0.0f, -1.0f});
+    // The box's face is 4 units away: before the start nothing is fogged.
+    settings.SetFogDensity(0.5f);
+    settings.SetFogStart(5.0f);
+    EXPECT_NEAR(PixelColor(Screenshot(), centre.x, centre.y).r, kLit, 0.02f);
+    // Linear fog alone from 2 to 6 keeps half the light at 4.
+    settings.SetFogDensity(0.0f);
+    settings.SetFogStart(2.0f);
+    settings.SetFogEnd(6.0f);
+    Color fogged = PixelColor(Screenshot(), centre.x, centre.y);
+    EXPECT_NEAR(fogged.r, kLit * 0.5f, 0.02f);
+    EXPECT_NEAR(fogged.g, 0.5f, 0.02f);
+    // Both: exp(-0.1 * 2) of that half.
+    settings.SetFogDensity(0.1f);
+    fogged = PixelColor(Screenshot(), centre.x, centre.y);
+    EXPECT_NEAR(fogged.r, kLit * 0.5f * std::exp(-0.2f), 0.02f);
+    // An end before the start is no end.
+    settings.SetFogEnd(1.0f);
+    EXPECT_NEAR(PixelColor(Screenshot(), centre.x, centre.y).r, kLit * std::exp(-0.2f), 0.02f);
+}
+
+TEST_P(GlRendererTest, TheSunCastsShadowsOnTheGroundAndTheLatestLightIsTheSun) {
+    // The sun straight down over the box, a white floor under it.
+    GameObject& sun = ActiveScene().CreateObject("Overhead Sun");
+    sun.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    Light& light = sun.AddComponent<Light>();
+    light.SetIntensity(0.5f);
+    GameObject& floor = ActiveScene().CreateObject("Floor");
+    floor.GetTransform().SetPosition({0.0f, -1.5f, 0.0f});
+    auto& renderer = floor.AddComponent<MeshRenderer>();
+    renderer.SetMesh(GetEngine().Get<AssetRegistry>().Resolve<Mesh>("mesh:plane"));
+    renderer.SetMaterials({AddMaterial("floor", {1.0f, 1.0f, 1.0f, 1.0f})});
+    const glm::ivec2 under = OnScreen({0.0f, -1.5f, -0.8f});
+    const glm::ivec2 beside = OnScreen({2.5f, -1.5f, -0.8f});
+
+    ImagePixels shot = Screenshot();
+    // The light enabled last is the one that shines: the floor faces it squarely.
+    EXPECT_NEAR(PixelColor(shot, beside.x, beside.y).r, 0.7f, 0.02f);
+    EXPECT_NEAR(PixelColor(shot, under.x, under.y).r, 0.7f, 0.02f) << "no shadows without a strength";
+    const GlRenderer::FrameStats plain = Runner().Renderer().LastFrame();
+
+    light.SetShadowStrength(1.0f);
+    shot = Screenshot();
+    EXPECT_NEAR(PixelColor(shot, beside.x, beside.y).r, 0.7f, 0.02f);
+    EXPECT_NEAR(PixelColor(shot, under.x, under.y).r, 0.2f, 0.02f) << "the box's shadow leaves the ambient";
+    light.SetShadowStrength(0.5f);
+    shot = Screenshot();
+    EXPECT_NEAR(PixelColor(shot, under.x, under.y).r, 0.45f, 0.02f);
+
+    // The shadow map's draws are counted with the rest: the box and the floor twice, the UI's runs once.
+    const GlRenderer::FrameStats shadowed = Runner().Renderer().LastFrame();
+    EXPECT_EQ(plain.sceneDrawCalls, 2);
+    EXPECT_EQ(shadowed.sceneDrawCalls, 4);
+    EXPECT_EQ(shadowed.drawCalls, 4 + shadowed.uiDraws);
+    EXPECT_EQ(shadowed.triangles - plain.triangles, 12 + 200);
+    // A floor that casts no shadows stays out of the map and still takes the box's shadow.
+    renderer.SetCastShadows(false);
+    shot = Screenshot();
+    EXPECT_NEAR(PixelColor(shot, under.x, under.y).r, 0.45f, 0.02f);
+    EXPECT_EQ(Runner().Renderer().LastFrame().sceneDrawCalls, 3);
+    EXPECT_EQ(Runner().Renderer().LastFrame().triangles - plain.triangles, 12);
+    // Out of the camera's sight the box is not drawn, yet its shadow still falls where the camera looks.
+    box_->GetTransform().SetPosition({0.0f, 0.0f, -7.0f});
+    floor.GetTransform().SetPosition({0.0f, -1.5f, -5.0f});
+    Screenshot();
+    EXPECT_EQ(Runner().Renderer().LastFrame().sceneDrawCalls, 2) << "the floor, and the box into the map";
+    box_->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    floor.GetTransform().SetPosition({0.0f, -1.5f, 0.0f});
+
+    sun.SetActive(false);
+    const glm::ivec2 centre = OnScreen({0.0f, 0.0f, -1.0f});
+    EXPECT_NEAR(PixelColor(Screenshot(), centre.x, centre.y).r, kLit, 0.02f) << "the first sun is back";
+}
+
 TEST_P(GlRendererTest, SamplesMaterialTexturesWithOffsetAndScale) {
     // Left texel red, right texel green, across the box's face turned to the camera.
     WriteTexture("props/halves.png", {2, 1, {255, 0, 0, 255, 0, 255, 0, 255}});
