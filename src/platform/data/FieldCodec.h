@@ -136,7 +136,7 @@ bool LocateIn(const M& field, const void* address, std::string& path) {
 
 // The field `member` of T, as a component type or a record lists it.
 template <class T, class M>
-FieldInfo MakeField(const char* name, M T::*member) {
+FieldInfo MakeField(std::string name, M T::*member) {
     auto parse = [member](const nlohmann::json& v, FieldParser& parser) -> FieldWrite {
         if constexpr (ValueField<M>) {
             return [member, value = FieldCodec<M>::Read(v, parser)](void* target, const FieldReader&) {
@@ -152,7 +152,7 @@ FieldInfo MakeField(const char* name, M T::*member) {
     auto locate = [member](const void* target, const void* address, std::string& path) {
         return LocateIn(static_cast<const T*>(target)->*member, address, path);
     };
-    return {name, FieldCodec<M>::Kind(), std::move(parse), std::move(locate)};
+    return {std::move(name), FieldCodec<M>::Kind(), std::move(parse), std::move(locate)};
 }
 
 // References are scene paths: "Path/To/Object", or "Path/To/Object#ComponentType"; null for none.
@@ -262,8 +262,8 @@ template <class R>
 class RecordBuilder {
 public:
     template <class M>
-    RecordBuilder& Field(const char* name, M R::*member) {
-        fields_.push_back(MakeField(name, member));
+    RecordBuilder& Field(std::string name, M R::*member) {
+        fields_.push_back(MakeField(std::move(name), member));
         return *this;
     }
     std::vector<FieldInfo> Take() { return std::move(fields_); }
