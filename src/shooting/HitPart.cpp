@@ -27,8 +27,11 @@ constexpr int kHeadShotEffect = 6;
 constexpr glm::vec3 kBloodRise{0.0f, 0.5f, 0.0f};
 }  // namespace
 
+VANTAGE_COMPONENT(HitPart);
+
 void HitPart::Describe(ComponentType& type) {
-    TypeBuilder<HitPart>(type).Field("AC", &HitPart::AC).Field("IsHead", &HitPart::IsHead);
+    using C = HitPart;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(AC)).Field(VANTAGE_FIELD(IsHead));
 }
 
 void HitPart::GotHit() {

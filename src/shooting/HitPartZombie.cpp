@@ -19,8 +19,11 @@ constexpr int kBloodEffect = 5;
 constexpr glm::vec3 kBloodRise{0.0f, 0.5f, 0.0f};
 }  // namespace
 
+VANTAGE_COMPONENT(HitPartZombie);
+
 void HitPartZombie::Describe(ComponentType& type) {
-    TypeBuilder<HitPartZombie>(type).Field("AC", &HitPartZombie::AC).Field("IsHead", &HitPartZombie::IsHead);
+    using C = HitPartZombie;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(AC)).Field(VANTAGE_FIELD(IsHead));
 }
 
 void HitPartZombie::GotHit() {

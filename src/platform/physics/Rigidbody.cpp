@@ -24,11 +24,14 @@ Rigidbody::~Rigidbody() {
     }
 }
 
+VANTAGE_COMPONENT(Rigidbody);
+
 void Rigidbody::Describe(ComponentType& type) {
-    TypeBuilder<Rigidbody>(type)
-        .Field("Mass", &Rigidbody::mass_)
-        .Field("IsKinematic", &Rigidbody::isKinematic_)
-        .Field("UseGravity", &Rigidbody::useGravity_);
+    using C = Rigidbody;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(mass_))
+        .Field(VANTAGE_FIELD(isKinematic_))
+        .Field(VANTAGE_FIELD(useGravity_));
 }
 
 void Rigidbody::OnEnable() {

@@ -40,8 +40,8 @@ protected:
 
     template <class T>
     static void DescribeRenderer(TypeBuilder<T>& builder) {
-        builder.Field("Mesh", static_cast<Asset<Mesh> T::*>(&Renderer::mesh_))
-            .Field("Materials", static_cast<List<Asset<Material>> T::*>(&Renderer::materials_));
+        using C = Renderer;
+        builder.Field(VANTAGE_FIELD(mesh_)).Field(VANTAGE_FIELD(materials_));
     }
 
 private:
