@@ -10,9 +10,7 @@
 #include "app/HeadlessReport.h"
 #include "app/LoadFailureScreen.h"
 #include "app/bot/MissionRun.h"
-#include "game/GameTypes.h"
 #include "game/MyGameManager.h"
-#include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/data/SceneFile.h"
@@ -206,8 +204,6 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
-    RegisterPlatformTypes();
-    RegisterGameTypes();
 #ifdef __EMSCRIPTEN__
     return RunWeb(*line);
 #else

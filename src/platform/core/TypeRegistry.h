@@ -13,10 +13,10 @@ namespace vantage {
 
 class TypeRegistry {
 public:
-    // The description of T, registered here when its source file has not done so (VANTAGE_COMPONENT).
+    // The description of T; a SceneFault naming T when no source file registers it (VANTAGE_COMPONENT).
     template <class T>
     static const ComponentType& Of() {
-        static const ComponentType& type = (Add(typeid(T), &Make<T>, &T::Describe), Registered(typeid(T)));
+        static const ComponentType& type = Registered(typeid(T));
         return type;
     }
 
