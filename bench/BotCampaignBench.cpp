@@ -8,8 +8,6 @@
 
 #include "app/GameContent.h"
 #include "app/bot/MissionRun.h"
-#include "game/GameTypes.h"
-#include "platform/PlatformTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -20,8 +18,6 @@ using namespace vantage;
 // Every mission of the game once per iteration, in one engine as a campaign played in one run would be
 // (each mission a fresh load of the game scene; the synthesized sounds are made once).
 void BotCampaign(benchmark::State& state) {
-    RegisterPlatformTypes();
-    RegisterGameTypes();
     Log::SetSink([](LogLevel, std::string_view) {});
     Engine engine;
     UseGameContent(engine, VANTAGE_CONTENT_DIR);

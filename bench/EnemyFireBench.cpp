@@ -10,9 +10,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "game/GameTypes.h"
 #include "game/MyGameManager.h"
-#include "platform/PlatformTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -64,8 +62,6 @@ struct RootCensus {
 
 void SoldiersFiring(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
-    RegisterPlatformTypes();
-    RegisterGameTypes();
     Engine engine;
     engine.Get<Analytics>().InstallSink(std::make_unique<MemoryAnalyticsSink>());
     engine.Scenes().SetBuildList({SceneFile::Builder(std::string(VANTAGE_FIXTURE_DIR) + "/game/game.json")});

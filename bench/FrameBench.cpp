@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/time/Time.h"
 #include "support/AllocationCounter.h"
 
@@ -23,6 +24,7 @@ public:
 protected:
     void Update() override { angle += 90.0f * Time::DeltaTime(); }
 };
+VANTAGE_COMPONENT(Spinner);
 
 void FrameWithThousandComponentsAndRoutines(benchmark::State& state) {
     Engine engine;

@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "game/GameTypes.h"
-#include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/data/AssetRegistry.h"
@@ -25,8 +23,6 @@ using namespace vantage;
 namespace {
 
 void LoadGame(Engine& engine, int mission) {
-    RegisterPlatformTypes();
-    RegisterGameTypes();
     const std::filesystem::path content = VANTAGE_CONTENT_DIR;
     engine.Get<AssetRegistry>().SetContentFolder(content);
     engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "game.json")});

@@ -3,8 +3,6 @@
 
 #include <filesystem>
 
-#include "game/GameTypes.h"
-#include "platform/PlatformTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/data/AssetRegistry.h"
 #include "platform/data/SceneFile.h"
@@ -15,8 +13,6 @@ namespace {
 using namespace vantage;
 
 void ReloadIntoMission(benchmark::State& state) {
-    RegisterPlatformTypes();
-    RegisterGameTypes();
     Engine engine;
     const std::filesystem::path content = VANTAGE_CONTENT_DIR;
     engine.Get<AssetRegistry>().SetContentFolder(content);

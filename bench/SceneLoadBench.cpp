@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "game/GameTypes.h"
-#include "platform/PlatformTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/data/AssetRegistry.h"
@@ -45,8 +43,6 @@ std::string FiveHundredObjects() {
 
 // A fresh engine each time, the game scene's file read from disk; the engine's teardown is not timed.
 void ColdLoadGameScene(benchmark::State& state) {
-    RegisterPlatformTypes();
-    RegisterGameTypes();
     const std::filesystem::path content = VANTAGE_CONTENT_DIR;
     int objects = 0;
     for (auto _ : state) {
@@ -65,7 +61,6 @@ BENCHMARK(ColdLoadGameScene)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Parsed, built, loaded and released again (the engine's teardown included), with the cost per object.
 void LoadAndRelease(benchmark::State& state) {
-    RegisterPlatformTypes();
     const int objects = static_cast<int>(state.range(0));
     const std::string text = ObjectsInGroups(objects / 10);
     double microseconds = 0.0;
@@ -86,8 +81,6 @@ void LoadAndRelease(benchmark::State& state) {
 BENCHMARK(LoadAndRelease)->Arg(120)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void ParseAndBuild(benchmark::State& state) {
-    RegisterPlatformTypes();
-    RegisterGameTypes();
     const std::string text = FiveHundredObjects();
     for (auto _ : state) {
         Engine engine;
@@ -100,7 +93,6 @@ void ParseAndBuild(benchmark::State& state) {
 BENCHMARK(ParseAndBuild)->Unit(benchmark::kMillisecond);
 
 void RebuildFromCheckedDefinitions(benchmark::State& state) {
-    RegisterPlatformTypes();
     Engine engine;
     auto def = SceneFile::Parse(FiveHundredObjects(), "bench.json", engine.Get<AssetRegistry>());
     engine.Scenes().SetBuildList({{"bench", [def](Scene& s) { def->Build(s); }}});

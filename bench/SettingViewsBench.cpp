@@ -16,8 +16,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/GameTypes.h"
-#include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -93,8 +91,6 @@ void BM_HeaviestViewOfEachSetting(benchmark::State& state) {
     if (!runner) {
         return;
     }
-    RegisterPlatformTypes();
-    RegisterGameTypes();
     const std::filesystem::path content = VANTAGE_CONTENT_DIR;
     engine.Get<AssetRegistry>().SetContentFolder(content);
     GlRenderer& renderer = runner->Renderer();

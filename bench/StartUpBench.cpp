@@ -11,8 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "game/GameTypes.h"
-#include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -35,8 +33,6 @@ double Milliseconds(Clock::duration d) {
 
 // The scenes as the application opens them: the splash, which loads the game scene behind it.
 void UseStartUpScenes(Engine& engine) {
-    RegisterPlatformTypes();
-    RegisterGameTypes();
     const std::filesystem::path content = VANTAGE_CONTENT_DIR;
     engine.Get<AssetRegistry>().SetContentFolder(content);
     engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "splash.json"),

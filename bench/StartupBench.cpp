@@ -13,8 +13,6 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "game/GameTypes.h"
-#include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/data/AssetRegistry.h"
@@ -67,8 +65,6 @@ BENCHMARK(BM_BareWindowClear)->Unit(benchmark::kMillisecond)->UseManualTime()->I
 
 // Window, GL context, the game scene read, checked and built, and its first menu frame drawn and shown.
 void BM_StartToFirstMenuFrame(benchmark::State& state) {
-    RegisterPlatformTypes();
-    RegisterGameTypes();
     const std::filesystem::path content = VANTAGE_CONTENT_DIR;
     using Clock = std::chrono::steady_clock;
     const auto since = [](Clock::time_point from, Clock::time_point to) {

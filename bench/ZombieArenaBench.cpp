@@ -7,10 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "game/GameTypes.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
-#include "platform/PlatformTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -39,8 +37,6 @@ int CountRoots(const Scene& scene) {
 }
 
 void RifleArenaSixtyZombies(benchmark::State& state) {
-    RegisterPlatformTypes();
-    RegisterGameTypes();
     Engine engine;
     engine.Get<Analytics>().InstallSink(std::make_unique<MemoryAnalyticsSink>());
     const std::filesystem::path content = VANTAGE_CONTENT_DIR;

@@ -11,10 +11,8 @@
 #include "app/InputScript.h"
 #include "app/LoadFailureScreen.h"
 #include "app/bot/MissionRun.h"
-#include "game/GameTypes.h"
 #include "game/MyGameManager.h"
 #include "game/StoredKeys.h"
-#include "platform/PlatformTypes.h"
 #include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -254,8 +252,6 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
-    RegisterPlatformTypes();
-    RegisterGameTypes();
 #ifdef __EMSCRIPTEN__
     return RunWeb(*line);
 #else

@@ -21,8 +21,11 @@ constexpr float kCloseEnough = 1.0f;
 constexpr float kRearmDelay = 2.0f;
 }  // namespace
 
+VANTAGE_COMPONENT(ChangeCamState);
+
 void ChangeCamState::Describe(ComponentType& type) {
-    TypeBuilder<ChangeCamState>(type).Op("ResetOnce", &ChangeCamState::ResetOnce);
+    using C = ChangeCamState;
+    TypeBuilder<C>(type).Op("ResetOnce", &C::ResetOnce);
 }
 
 void ChangeCamState::ResetOnce() {

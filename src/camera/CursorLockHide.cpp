@@ -1,8 +1,11 @@
 #include "camera/CursorLockHide.h"
 
+#include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 
 namespace vantage {
+
+VANTAGE_COMPONENT(CursorLockHide);
 
 void CursorLockHide::Start() {
     Input::SetCursorVisible(false);

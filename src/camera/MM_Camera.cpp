@@ -15,13 +15,15 @@ constexpr float kSwayRange = 100.0f;
 constexpr float kEasing = 0.2f;
 }  // namespace
 
+VANTAGE_COMPONENT(MM_Camera);
+
 void MM_Camera::Describe(ComponentType& type) {
-    using M = MM_Camera;
-    TypeBuilder<M>(type)
-        .Field("X_Min", &M::X_Min)
-        .Field("X_Max", &M::X_Max)
-        .Field("Rot", &M::Rot)
-        .Field("Tilt", &M::Tilt);
+    using C = MM_Camera;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(X_Min))
+        .Field(VANTAGE_FIELD(X_Max))
+        .Field(VANTAGE_FIELD(Rot))
+        .Field(VANTAGE_FIELD(Tilt));
 }
 
 void MM_Camera::Update() {

@@ -31,30 +31,32 @@ float ClampToRange(float value, float min, float max) {
 }
 }  // namespace
 
+VANTAGE_COMPONENT(MouseLook);
+
 void MouseLook::Describe(ComponentType& type) {
-    using M = MouseLook;
-    TypeBuilder<M>(type)
-        .Field("axes", &M::axes)
-        .Field("minimumX", &M::minimumX)
-        .Field("maximumX", &M::maximumX)
-        .Field("minimumY", &M::minimumY)
-        .Field("maximumY", &M::maximumY)
-        .Field("maximumFOV", &M::maximumFOV)
-        .Field("minimumFOV", &M::minimumFOV)
-        .Field("ZoomIn", &M::ZoomIn)
-        .Field("ZoomOut", &M::ZoomOut)
-        .Field("Tapped", &M::Tapped)
-        .Field("MainCamera", &M::MainCamera)
-        .Field("Target", &M::Target)
-        .Field("mouseRotateSpeed", &M::mouseRotateSpeed)
-        .Field("touchRotateSpeed", &M::touchRotateSpeed)
-        .Field("slerpValue", &M::slerpValue)
-        .Field("rotateMethod", &M::rotateMethod)
-        .Op("ZoomingIn", &M::ZoomingIn)
-        .Op("ResetZooming", &M::ResetZooming)
-        .Op("ZoomingOut", &M::ZoomingOut)
-        .Op("SetCamPos", &M::SetCamPos)
-        .Op("ResetMultiplier", &M::ResetMultiplier);
+    using C = MouseLook;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(axes))
+        .Field(VANTAGE_FIELD(minimumX))
+        .Field(VANTAGE_FIELD(maximumX))
+        .Field(VANTAGE_FIELD(minimumY))
+        .Field(VANTAGE_FIELD(maximumY))
+        .Field(VANTAGE_FIELD(maximumFOV))
+        .Field(VANTAGE_FIELD(minimumFOV))
+        .Field(VANTAGE_FIELD(ZoomIn))
+        .Field(VANTAGE_FIELD(ZoomOut))
+        .Field(VANTAGE_FIELD(Tapped))
+        .Field(VANTAGE_FIELD(MainCamera))
+        .Field(VANTAGE_FIELD(Target))
+        .Field(VANTAGE_FIELD(mouseRotateSpeed))
+        .Field(VANTAGE_FIELD(touchRotateSpeed))
+        .Field(VANTAGE_FIELD(slerpValue))
+        .Field(VANTAGE_FIELD(rotateMethod))
+        .Op("ZoomingIn", &C::ZoomingIn)
+        .Op("ResetZooming", &C::ResetZooming)
+        .Op("ZoomingOut", &C::ZoomingOut)
+        .Op("SetCamPos", &C::SetCamPos)
+        .Op("ResetMultiplier", &C::ResetMultiplier);
 }
 
 void MouseLook::ZoomingIn() {

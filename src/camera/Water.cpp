@@ -7,11 +7,14 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(Water);
+
 void Water::Describe(ComponentType& type) {
-    TypeBuilder<Water>(type)
-        .Field("Multiplier", &Water::Multiplier)
-        .Field("WaterMat", &Water::WaterMat)
-        .Op("RotateSky", &Water::RotateSky);
+    using C = Water;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(Multiplier))
+        .Field(VANTAGE_FIELD(WaterMat))
+        .Op("RotateSky", &C::RotateSky);
 }
 
 void Water::Update() {

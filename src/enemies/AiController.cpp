@@ -26,23 +26,25 @@ constexpr float kPatrolSpeed = 1.0f;
 constexpr int kCivilianPenalty = -10;
 }  // namespace
 
+VANTAGE_COMPONENT(AiController);
+
 void AiController::Describe(ComponentType& type) {
-    using A = AiController;
-    TypeBuilder<A>(type)
-        .Field("IsThisShooter", &A::IsThisShooter)
-        .Field("IsThisCiv", &A::IsThisCiv)
-        .Field("IsBoss", &A::IsBoss)
-        .Field("HasCrossBow", &A::HasCrossBow)
-        .Field("IsBossStopper", &A::IsBossStopper)
-        .Field("Anim", &A::Anim)
-        .Field("BullletSpawnPoint", &A::BullletSpawnPoint)
-        .Field("OnPetrol", &A::OnPetrol)
-        .Field("CanRun", &A::CanRun)
-        .Field("CurrentHealth", &A::CurrentHealth)
-        .Field("Path", &A::Path)
-        .Op("PlayGunShot", &A::PlayGunShot)
-        .Op("BossEscape", &A::BossEscape)
-        .Op("ResetTrigger", &A::ResetTrigger);
+    using C = AiController;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(IsThisShooter))
+        .Field(VANTAGE_FIELD(IsThisCiv))
+        .Field(VANTAGE_FIELD(IsBoss))
+        .Field(VANTAGE_FIELD(HasCrossBow))
+        .Field(VANTAGE_FIELD(IsBossStopper))
+        .Field(VANTAGE_FIELD(Anim))
+        .Field(VANTAGE_FIELD(BullletSpawnPoint))
+        .Field(VANTAGE_FIELD(OnPetrol))
+        .Field(VANTAGE_FIELD(CanRun))
+        .Field(VANTAGE_FIELD(CurrentHealth))
+        .Field(VANTAGE_FIELD(Path))
+        .Op("PlayGunShot", &C::PlayGunShot)
+        .Op("BossEscape", &C::BossEscape)
+        .Op("ResetTrigger", &C::ResetTrigger);
 }
 
 void AiController::Start() {

@@ -46,16 +46,18 @@ glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
 }
 }  // namespace
 
+VANTAGE_COMPONENT(ProjectileMover);
+
 void ProjectileMover::Describe(ComponentType& type) {
-    using P = ProjectileMover;
-    TypeBuilder<P>(type)
-        .Field("speed", &P::speed)
-        .Field("hitOffset", &P::hitOffset)
-        .Field("UseFirePointRotation", &P::UseFirePointRotation)
-        .Field("rotationOffset", &P::rotationOffset)
-        .Field("hit", &P::hit)
-        .Field("flash", &P::flash)
-        .Field("Detached", &P::Detached);
+    using C = ProjectileMover;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(speed))
+        .Field(VANTAGE_FIELD(hitOffset))
+        .Field(VANTAGE_FIELD(UseFirePointRotation))
+        .Field(VANTAGE_FIELD(rotationOffset))
+        .Field(VANTAGE_FIELD(hit))
+        .Field(VANTAGE_FIELD(flash))
+        .Field(VANTAGE_FIELD(Detached));
 }
 
 void ProjectileMover::Start() {

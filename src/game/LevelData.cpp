@@ -9,31 +9,34 @@
 namespace vantage {
 
 void PlayerWalkerMissionData::Describe(RecordBuilder<PlayerWalkerMissionData>& record) {
-    using P = PlayerWalkerMissionData;
-    record.Field("NxtStepPos", &P::NxtStepPos)
-        .Field("Enemies", &P::Enemies)
-        .Field("Extra", &P::Extra)
-        .Field("BossSprite", &P::BossSprite);
+    using C = PlayerWalkerMissionData;
+    record.Field(VANTAGE_FIELD(NxtStepPos))
+        .Field(VANTAGE_FIELD(Enemies))
+        .Field(VANTAGE_FIELD(Extra))
+        .Field(VANTAGE_FIELD(BossSprite));
 }
 
+VANTAGE_COMPONENT(LevelData);
+
 void LevelData::Describe(ComponentType& type) {
-    TypeBuilder<LevelData>(type)
-        .Field("MissionNo", &LevelData::MissionNo)
-        .Field("NoOfEnemy", &LevelData::NoOfEnemy)
-        .Field("IsRiffle", &LevelData::IsRiffle)
-        .Field("HasParent", &LevelData::HasParent)
-        .Field("IsBowArrow", &LevelData::IsBowArrow)
-        .Field("IsCrossBow", &LevelData::IsCrossBow)
-        .Field("IsZombieMode", &LevelData::IsZombieMode)
-        .Field("PlayerSpawnPoint", &LevelData::PlayerSpawnPoint)
-        .Field("CamTargetPos", &LevelData::CamTargetPos)
-        .Field("PWMD", &LevelData::PWMD)
-        .Field("Targets", &LevelData::Targets)
-        .Op("ActiveNext", &LevelData::ActiveNext)
-        .Op("ActiveWithDelay", &LevelData::ActiveWithDelay)
-        .Op("CreateZombieWave", &LevelData::CreateZombieWave)
-        .Op("CreateNewZombie", &LevelData::CreateNewZombie)
-        .Op("CreateNewNumberZombie", &LevelData::CreateNewNumberZombie);
+    using C = LevelData;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(MissionNo))
+        .Field(VANTAGE_FIELD(NoOfEnemy))
+        .Field(VANTAGE_FIELD(IsRiffle))
+        .Field(VANTAGE_FIELD(HasParent))
+        .Field(VANTAGE_FIELD(IsBowArrow))
+        .Field(VANTAGE_FIELD(IsCrossBow))
+        .Field(VANTAGE_FIELD(IsZombieMode))
+        .Field(VANTAGE_FIELD(PlayerSpawnPoint))
+        .Field(VANTAGE_FIELD(CamTargetPos))
+        .Field(VANTAGE_FIELD(PWMD))
+        .Field(VANTAGE_FIELD(Targets))
+        .Op("ActiveNext", &C::ActiveNext)
+        .Op("ActiveWithDelay", &C::ActiveWithDelay)
+        .Op("CreateZombieWave", &C::CreateZombieWave)
+        .Op("CreateNewZombie", &C::CreateNewZombie)
+        .Op("CreateNewNumberZombie", &C::CreateNewNumberZombie);
 }
 
 void LevelData::ActiveNext() {

@@ -15,16 +15,18 @@ namespace {
 constexpr float kSplashSeconds = 3.0f;
 }  // namespace
 
+VANTAGE_COMPONENT(SplashHandler);
+
 void SplashHandler::Describe(ComponentType& type) {
-    using S = SplashHandler;
-    TypeBuilder<S>(type)
-        .Field("DelayTime", &S::DelayTime)
-        .Field("NextSceneIndex", &S::NextSceneIndex)
-        .Field("LoadingPanel", &S::LoadingPanel)
-        .Field("VideoImage", &S::VideoImage)
-        .Field("Fill", &S::Fill)
-        .Op("VideoOff", &S::VideoOff)
-        .Op("Nextscene", &S::Nextscene);
+    using C = SplashHandler;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(DelayTime))
+        .Field(VANTAGE_FIELD(NextSceneIndex))
+        .Field(VANTAGE_FIELD(LoadingPanel))
+        .Field(VANTAGE_FIELD(VideoImage))
+        .Field(VANTAGE_FIELD(Fill))
+        .Op("VideoOff", &C::VideoOff)
+        .Op("Nextscene", &C::Nextscene);
 }
 
 void SplashHandler::Awake() {

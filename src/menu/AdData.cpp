@@ -6,7 +6,8 @@
 namespace vantage {
 
 void AdData::Describe(RecordBuilder<AdData>& record) {
-    record.Field("GameTitle", &AdData::GameTitle).Field("Link", &AdData::Link).Field("AdImg", &AdData::AdImg);
+    using C = AdData;
+    record.Field(VANTAGE_FIELD(GameTitle)).Field(VANTAGE_FIELD(Link)).Field(VANTAGE_FIELD(AdImg));
 }
 
 }  // namespace vantage

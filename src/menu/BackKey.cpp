@@ -2,10 +2,13 @@
 
 #include "game/MyGameManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
 
 namespace vantage {
+
+VANTAGE_COMPONENT(BackKey);
 
 void BackKey::Update() {
     if (!Input::GetKeyDown(Key::Escape)) {

@@ -9,8 +9,11 @@ namespace vantage {
 
 Ref<InHouseAds> InHouseAds::Instance;
 
+VANTAGE_COMPONENT(InHouseAds);
+
 void InHouseAds::Describe(ComponentType& type) {
-    TypeBuilder<InHouseAds>(type).Field("Ads", &InHouseAds::Ads).Op("GetLink", &InHouseAds::GetLink);
+    using C = InHouseAds;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Ads)).Op("GetLink", &C::GetLink);
 }
 
 void InHouseAds::Awake() {

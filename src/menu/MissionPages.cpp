@@ -14,12 +14,15 @@ namespace {
 constexpr int kPerPage = 10;
 }  // namespace
 
+VANTAGE_COMPONENT(MissionPages);
+
 void MissionPages::Describe(ComponentType& type) {
-    TypeBuilder<MissionPages>(type)
-        .Field("Pages", &MissionPages::Pages)
-        .Field("PageLabel", &MissionPages::PageLabel)
-        .Op("NextPage", &MissionPages::NextPage)
-        .Op("PreviousPage", &MissionPages::PreviousPage);
+    using C = MissionPages;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(Pages))
+        .Field(VANTAGE_FIELD(PageLabel))
+        .Op("NextPage", &C::NextPage)
+        .Op("PreviousPage", &C::PreviousPage);
 }
 
 void MissionPages::OnEnable() {

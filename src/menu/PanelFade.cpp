@@ -9,9 +9,11 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(PanelFade);
+
 void PanelFade::Describe(ComponentType& type) {
-    using T = PanelFade;
-    TypeBuilder<T>(type).Field("Duration", &T::Duration);
+    using C = PanelFade;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Duration));
 }
 
 void PanelFade::OnEnable() {

@@ -12,33 +12,36 @@ namespace vantage {
 
 Ref<SfxHandler> SfxHandler::Instance;
 
+VANTAGE_COMPONENT(SfxHandler);
+
 void SfxHandler::Describe(ComponentType& type) {
-    TypeBuilder<SfxHandler>(type)
-        .Field("BtnClickClips", &SfxHandler::BtnClickClips)
-        .Field("MusicClips", &SfxHandler::MusicClips)
-        .Field("ZombieMusicClips", &SfxHandler::ZombieMusicClips)
-        .Field("FootStep", &SfxHandler::FootStep)
-        .Field("KillConfirmClip", &SfxHandler::KillConfirmClip)
-        .Field("AimArrowClip", &SfxHandler::AimArrowClip)
-        .Field("TargetGotHitClips", &SfxHandler::TargetGotHitClips)
-        .Field("GameWinClip", &SfxHandler::GameWinClip)
-        .Field("GameLoseClip", &SfxHandler::GameLoseClip)
-        .Field("MusicSource", &SfxHandler::MusicSource)
-        .Field("OtherSource", &SfxHandler::OtherSource)
-        .Field("OtherSource2", &SfxHandler::OtherSource2)
-        .Field("CrowdSource", &SfxHandler::CrowdSource)
-        .Op("SetMusicSourceVolume", &SfxHandler::SetMusicSourceVolume)
-        .Op("SetOtherSourceVolume", &SfxHandler::SetOtherSourceVolume)
-        .Op("SetAllVolume", &SfxHandler::SetAllVolume)
-        .Op("PlayMusic", &SfxHandler::PlayMusic)
-        .Op("PlayMusicZombie", &SfxHandler::PlayMusicZombie)
-        .Op("PlayBtnSfx", &SfxHandler::PlayBtnSfx)
-        .Op("PlayGameWinSound", &SfxHandler::PlayGameWinSound)
-        .Op("PlayGameLoseSound", &SfxHandler::PlayGameLoseSound)
-        .Op("PlayFootStep", &SfxHandler::PlayFootStep)
-        .Op("PlayKillConfirm", &SfxHandler::PlayKillConfirm)
-        .Op("PlayTargetHitPractice", &SfxHandler::PlayTargetHitPractice)
-        .Op("ArrowAim", &SfxHandler::ArrowAim);
+    using C = SfxHandler;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(BtnClickClips))
+        .Field(VANTAGE_FIELD(MusicClips))
+        .Field(VANTAGE_FIELD(ZombieMusicClips))
+        .Field(VANTAGE_FIELD(FootStep))
+        .Field(VANTAGE_FIELD(KillConfirmClip))
+        .Field(VANTAGE_FIELD(AimArrowClip))
+        .Field(VANTAGE_FIELD(TargetGotHitClips))
+        .Field(VANTAGE_FIELD(GameWinClip))
+        .Field(VANTAGE_FIELD(GameLoseClip))
+        .Field(VANTAGE_FIELD(MusicSource))
+        .Field(VANTAGE_FIELD(OtherSource))
+        .Field(VANTAGE_FIELD(OtherSource2))
+        .Field(VANTAGE_FIELD(CrowdSource))
+        .Op("SetMusicSourceVolume", &C::SetMusicSourceVolume)
+        .Op("SetOtherSourceVolume", &C::SetOtherSourceVolume)
+        .Op("SetAllVolume", &C::SetAllVolume)
+        .Op("PlayMusic", &C::PlayMusic)
+        .Op("PlayMusicZombie", &C::PlayMusicZombie)
+        .Op("PlayBtnSfx", &C::PlayBtnSfx)
+        .Op("PlayGameWinSound", &C::PlayGameWinSound)
+        .Op("PlayGameLoseSound", &C::PlayGameLoseSound)
+        .Op("PlayFootStep", &C::PlayFootStep)
+        .Op("PlayKillConfirm", &C::PlayKillConfirm)
+        .Op("PlayTargetHitPractice", &C::PlayTargetHitPractice)
+        .Op("ArrowAim", &C::ArrowAim);
 }
 
 void SfxHandler::Awake() {

@@ -8,11 +8,14 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(ShowinHouseAd);
+
 void ShowinHouseAd::Describe(ComponentType& type) {
-    TypeBuilder<ShowinHouseAd>(type)
-        .Field("MyImg", &ShowinHouseAd::MyImg)
-        .Op("RefreshAd", &ShowinHouseAd::RefreshAd)
-        .Op("OnClickAd", &ShowinHouseAd::OnClickAd);
+    using C = ShowinHouseAd;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(MyImg))
+        .Op("RefreshAd", &C::RefreshAd)
+        .Op("OnClickAd", &C::OnClickAd);
 }
 
 void ShowinHouseAd::OnEnable() {

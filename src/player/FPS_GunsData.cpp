@@ -6,9 +6,8 @@
 namespace vantage {
 
 void FPS_GunsData::Describe(RecordBuilder<FPS_GunsData>& record) {
-    record.Field("GunObj", &FPS_GunsData::GunObj)
-        .Field("Muzzle", &FPS_GunsData::Muzzle)
-        .Field("GunShotClip", &FPS_GunsData::GunShotClip);
+    using C = FPS_GunsData;
+    record.Field(VANTAGE_FIELD(GunObj)).Field(VANTAGE_FIELD(Muzzle)).Field(VANTAGE_FIELD(GunShotClip));
 }
 
 }  // namespace vantage

@@ -33,20 +33,22 @@ constexpr float kSwayRange = 100.0f;
 constexpr float kSwayEase = 0.1f;
 }  // namespace
 
+VANTAGE_COMPONENT(FPS_Player);
+
 void FPS_Player::Describe(ComponentType& type) {
-    using F = FPS_Player;
-    TypeBuilder<F>(type)
-        .Field("anim", &F::anim)
-        .Field("TempMag", &F::TempMag)
-        .Field("GunShotClip", &F::GunShotClip)
-        .Field("SMR", &F::SMR)
-        .Field("ArmMats", &F::ArmMats)
-        .Field("GD_Obj", &F::GD_Obj)
-        .Op("StartShooting", &F::StartShooting)
-        .Op("ShootBullet", &F::ShootBullet)
-        .Op("ActiveMag", &F::ActiveMag)
-        .Op("DeActiveMag", &F::DeActiveMag)
-        .Op("IncreaseCurrentHealth", &F::IncreaseCurrentHealth);
+    using C = FPS_Player;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(anim))
+        .Field(VANTAGE_FIELD(TempMag))
+        .Field(VANTAGE_FIELD(GunShotClip))
+        .Field(VANTAGE_FIELD(SMR))
+        .Field(VANTAGE_FIELD(ArmMats))
+        .Field(VANTAGE_FIELD(GD_Obj))
+        .Op("StartShooting", &C::StartShooting)
+        .Op("ShootBullet", &C::ShootBullet)
+        .Op("ActiveMag", &C::ActiveMag)
+        .Op("DeActiveMag", &C::DeActiveMag)
+        .Op("IncreaseCurrentHealth", &C::IncreaseCurrentHealth);
 }
 
 void FPS_Player::Start() {

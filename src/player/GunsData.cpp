@@ -6,12 +6,13 @@
 namespace vantage {
 
 void GunsData::Describe(RecordBuilder<GunsData>& record) {
-    record.Field("GunObj", &GunsData::GunObj)
-        .Field("Muzzle", &GunsData::Muzzle)
-        .Field("SpawnPoint", &GunsData::SpawnPoint)
-        .Field("MinFov", &GunsData::MinFov)
-        .Field("GunShotClip", &GunsData::GunShotClip)
-        .Field("ReloadClip", &GunsData::ReloadClip);
+    using C = GunsData;
+    record.Field(VANTAGE_FIELD(GunObj))
+        .Field(VANTAGE_FIELD(Muzzle))
+        .Field(VANTAGE_FIELD(SpawnPoint))
+        .Field(VANTAGE_FIELD(MinFov))
+        .Field(VANTAGE_FIELD(GunShotClip))
+        .Field(VANTAGE_FIELD(ReloadClip));
 }
 
 }  // namespace vantage

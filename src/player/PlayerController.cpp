@@ -28,22 +28,24 @@ constexpr int kCrossBowIndex = 3;
 constexpr int kThirdShopGunIndex = 4;
 }  // namespace
 
+VANTAGE_COMPONENT(PlayerController);
+
 void PlayerController::Describe(ComponentType& type) {
-    using P = PlayerController;
-    TypeBuilder<P>(type)
-        .Field("Anim", &P::Anim)
-        .Field("CurrentHealth", &P::CurrentHealth)
-        .Field("Shadow", &P::Shadow)
-        .Field("GD_Obj", &P::GD_Obj)
-        .Op("IncreaseCurrentHealth", &P::IncreaseCurrentHealth)
-        .Op("StartShoot", &P::StartShoot)
-        .Op("ShootContinue", &P::ShootContinue)
-        .Op("PlayGunShot", &P::PlayGunShot)
-        .Op("PlayArrowSound", &P::PlayArrowSound)
-        .Op("ActiveArrow", &P::ActiveArrow)
-        .Op("DeActiveArrow", &P::DeActiveArrow)
-        .Op("PlayFootSteps", &P::PlayFootSteps)
-        .Op("PlayGunReload", &P::PlayGunReload);
+    using C = PlayerController;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(Anim))
+        .Field(VANTAGE_FIELD(CurrentHealth))
+        .Field(VANTAGE_FIELD(Shadow))
+        .Field(VANTAGE_FIELD(GD_Obj))
+        .Op("IncreaseCurrentHealth", &C::IncreaseCurrentHealth)
+        .Op("StartShoot", &C::StartShoot)
+        .Op("ShootContinue", &C::ShootContinue)
+        .Op("PlayGunShot", &C::PlayGunShot)
+        .Op("PlayArrowSound", &C::PlayArrowSound)
+        .Op("ActiveArrow", &C::ActiveArrow)
+        .Op("DeActiveArrow", &C::DeActiveArrow)
+        .Op("PlayFootSteps", &C::PlayFootSteps)
+        .Op("PlayGunReload", &C::PlayGunReload);
 }
 
 void PlayerController::Start() {

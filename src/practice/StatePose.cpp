@@ -9,13 +9,16 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(StatePose);
+
 void StatePose::Describe(ComponentType& type) {
-    TypeBuilder<StatePose>(type)
-        .Field("Anim", &StatePose::Anim)
-        .Field("Pivot", &StatePose::Pivot)
-        .Field("State", &StatePose::State)
-        .Field("Angle", &StatePose::Angle)
-        .Field("Ease", &StatePose::Ease);
+    using C = StatePose;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(Anim))
+        .Field(VANTAGE_FIELD(Pivot))
+        .Field(VANTAGE_FIELD(State))
+        .Field(VANTAGE_FIELD(Angle))
+        .Field(VANTAGE_FIELD(Ease));
 }
 
 void StatePose::LateUpdate() {

@@ -16,10 +16,11 @@ constexpr int kBodyPay = 2;
 constexpr float kLeaveDelay = 0.6f;
 }  // namespace
 
+VANTAGE_COMPONENT(TrainingTarget);
+
 void TrainingTarget::Describe(ComponentType& type) {
-    TypeBuilder<TrainingTarget>(type)
-        .Field("Anim", &TrainingTarget::Anim)
-        .Op("ActiveNext", &TrainingTarget::ActiveNext);
+    using C = TrainingTarget;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Anim)).Op("ActiveNext", &C::ActiveNext);
 }
 
 void TrainingTarget::OnEnable() {

@@ -57,19 +57,21 @@ Camera& MainView() {
 }
 }  // namespace
 
+VANTAGE_COMPONENT(ActionCamera);
+
 void ActionCamera::Describe(ComponentType& type) {
-    using A = ActionCamera;
-    TypeBuilder<A>(type)
-        .Field("CameraTrans", &A::CameraTrans)
-        .Field("bulletCenter", &A::bulletCenter)
-        .Field("LookAtObj", &A::LookAtObj)
-        .Field("hitObj", &A::hitObj)
-        .Field("Trails", &A::Trails)
-        .Field("Speed", &A::Speed)
-        .Field("HitImpact", &A::HitImpact)
-        .Field("Anim", &A::Anim)
-        .Op("KillConfirm", &A::KillConfirm)
-        .Op("OffCamera", &A::OffCamera);
+    using C = ActionCamera;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(CameraTrans))
+        .Field(VANTAGE_FIELD(bulletCenter))
+        .Field(VANTAGE_FIELD(LookAtObj))
+        .Field(VANTAGE_FIELD(hitObj))
+        .Field(VANTAGE_FIELD(Trails))
+        .Field(VANTAGE_FIELD(Speed))
+        .Field(VANTAGE_FIELD(HitImpact))
+        .Field(VANTAGE_FIELD(Anim))
+        .Op("KillConfirm", &C::KillConfirm)
+        .Op("OffCamera", &C::OffCamera);
 }
 
 void ActionCamera::StartMoving(Transform& Tar, int No) {

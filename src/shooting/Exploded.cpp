@@ -22,17 +22,19 @@ constexpr float kRemainsLifetime = 2.0f;
 constexpr float kBlastLift = 3.0f;
 }  // namespace
 
+VANTAGE_COMPONENT(Exploded);
+
 void Exploded::Describe(ComponentType& type) {
-    using E = Exploded;
-    TypeBuilder<E>(type)
-        .Field("Exp", &E::Exp)
-        .Field("BurntMat", &E::BurntMat)
-        .Field("Bomb", &E::Bomb)
-        .Field("JustExploder", &E::JustExploder)
-        .Field("JustPowerUp", &E::JustPowerUp)
-        .Field("radius", &E::radius)
-        .Field("power", &E::power)
-        .Op("ExplodeWithForce", &E::ExplodeWithForce);
+    using C = Exploded;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(Exp))
+        .Field(VANTAGE_FIELD(BurntMat))
+        .Field(VANTAGE_FIELD(Bomb))
+        .Field(VANTAGE_FIELD(JustExploder))
+        .Field(VANTAGE_FIELD(JustPowerUp))
+        .Field(VANTAGE_FIELD(radius))
+        .Field(VANTAGE_FIELD(power))
+        .Op("ExplodeWithForce", &C::ExplodeWithForce);
 }
 
 void Exploded::ExplodeWithForce() {

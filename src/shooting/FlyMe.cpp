@@ -13,8 +13,11 @@ constexpr float kUpward = 200.0f;
 constexpr float kLifetime = 5.0f;
 }  // namespace
 
+VANTAGE_COMPONENT(FlyMe);
+
 void FlyMe::Describe(ComponentType& type) {
-    TypeBuilder<FlyMe>(type).Field("Rb", &FlyMe::Rb);
+    using C = FlyMe;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Rb));
 }
 
 void FlyMe::FlyNow(glm::vec3 Trans) {

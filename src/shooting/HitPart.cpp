@@ -22,8 +22,11 @@ constexpr int kRifleBodyDamage = 27;
 constexpr int kActionBulletHealth = 110;
 }  // namespace
 
+VANTAGE_COMPONENT(HitPart);
+
 void HitPart::Describe(ComponentType& type) {
-    TypeBuilder<HitPart>(type).Field("AC", &HitPart::AC).Field("IsHead", &HitPart::IsHead);
+    using C = HitPart;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(AC)).Field(VANTAGE_FIELD(IsHead));
 }
 
 void HitPart::GotHit() {

@@ -13,8 +13,11 @@ constexpr int kHeadDamage = 101;
 constexpr int kBodyDamage = 60;
 }  // namespace
 
+VANTAGE_COMPONENT(HitPartZombie);
+
 void HitPartZombie::Describe(ComponentType& type) {
-    TypeBuilder<HitPartZombie>(type).Field("AC", &HitPartZombie::AC).Field("IsHead", &HitPartZombie::IsHead);
+    using C = HitPartZombie;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(AC)).Field(VANTAGE_FIELD(IsHead));
 }
 
 void HitPartZombie::GotHit() {

@@ -32,29 +32,31 @@ constexpr int kRidersToExplode = 2;
 constexpr int kFinishDelay = 3;
 }  // namespace
 
+VANTAGE_COMPONENT(ObjectMoverAI);
+
 void ObjectMoverAI::Describe(ComponentType& type) {
-    using O = ObjectMoverAI;
-    TypeBuilder<O>(type)
-        .Field("Path", &O::Path)
-        .Field("Tyres", &O::Tyres)
-        .Field("Explodables", &O::Explodables)
-        .Field("OwnCols", &O::OwnCols)
-        .Field("HasTyres", &O::HasTyres)
-        .Field("CanRun", &O::CanRun)
-        .Field("FreezeRot", &O::FreezeRot)
-        .Field("Switchable", &O::Switchable)
-        .Field("NotLooped", &O::NotLooped)
-        .Field("IsHeli", &O::IsHeli)
-        .Field("Speed", &O::Speed)
-        .Field("SmokeParticle", &O::SmokeParticle)
-        .Field("ExplodeParticles", &O::ExplodeParticles)
-        .Field("BurntMat", &O::BurntMat)
-        .Field("BodyMesh", &O::BodyMesh)
-        .Field("Health", &O::Health)
-        .Field("ContainsEnemy", &O::ContainsEnemy)
-        .Op("ExplodeMe", &O::ExplodeMe)
-        .Op("ExplodeMeNow", &O::ExplodeMeNow)
-        .Op("ExplodeWithForce", &O::ExplodeWithForce);
+    using C = ObjectMoverAI;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(Path))
+        .Field(VANTAGE_FIELD(Tyres))
+        .Field(VANTAGE_FIELD(Explodables))
+        .Field(VANTAGE_FIELD(OwnCols))
+        .Field(VANTAGE_FIELD(HasTyres))
+        .Field(VANTAGE_FIELD(CanRun))
+        .Field(VANTAGE_FIELD(FreezeRot))
+        .Field(VANTAGE_FIELD(Switchable))
+        .Field(VANTAGE_FIELD(NotLooped))
+        .Field(VANTAGE_FIELD(IsHeli))
+        .Field(VANTAGE_FIELD(Speed))
+        .Field(VANTAGE_FIELD(SmokeParticle))
+        .Field(VANTAGE_FIELD(ExplodeParticles))
+        .Field(VANTAGE_FIELD(BurntMat))
+        .Field(VANTAGE_FIELD(BodyMesh))
+        .Field(VANTAGE_FIELD(Health))
+        .Field(VANTAGE_FIELD(ContainsEnemy))
+        .Op("ExplodeMe", &C::ExplodeMe)
+        .Op("ExplodeMeNow", &C::ExplodeMeNow)
+        .Op("ExplodeWithForce", &C::ExplodeWithForce);
 }
 
 void ObjectMoverAI::Update() {

@@ -5,9 +5,11 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(ScopeSurround);
+
 void ScopeSurround::Describe(ComponentType& type) {
-    using T = ScopeSurround;
-    TypeBuilder<T>(type).Field("Parts", &T::Parts).Op("SetAlpha", &T::SetAlpha);
+    using C = ScopeSurround;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Parts)).Op("SetAlpha", &C::SetAlpha);
 }
 
 void ScopeSurround::SetAlpha(float alpha) {

@@ -18,16 +18,18 @@ constexpr float kPiecesLifetime = 3.0f;
 constexpr int kLinkedDamage = 120;
 }  // namespace
 
+VANTAGE_COMPONENT(StaticEnemy);
+
 void StaticEnemy::Describe(ComponentType& type) {
-    using S = StaticEnemy;
-    TypeBuilder<S>(type)
-        .Field("BC", &S::BC)
-        .Field("OwnCollider", &S::OwnCollider)
-        .Field("flare", &S::flare)
-        .Field("Task", &S::Task)
-        .Field("HasEnemy", &S::HasEnemy)
-        .Field("Ac", &S::Ac)
-        .Op("KillMe", &S::KillMe);
+    using C = StaticEnemy;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(BC))
+        .Field(VANTAGE_FIELD(OwnCollider))
+        .Field(VANTAGE_FIELD(flare))
+        .Field(VANTAGE_FIELD(Task))
+        .Field(VANTAGE_FIELD(HasEnemy))
+        .Field(VANTAGE_FIELD(Ac))
+        .Op("KillMe", &C::KillMe);
 }
 
 void StaticEnemy::KillMe() {

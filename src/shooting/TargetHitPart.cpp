@@ -5,8 +5,11 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(TargetHitPart);
+
 void TargetHitPart::Describe(ComponentType& type) {
-    TypeBuilder<TargetHitPart>(type).Field("IsHead", &TargetHitPart::IsHead).Field("TT", &TargetHitPart::TT);
+    using C = TargetHitPart;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(IsHead)).Field(VANTAGE_FIELD(TT));
 }
 
 void TargetHitPart::GotHit() {

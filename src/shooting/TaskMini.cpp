@@ -24,19 +24,21 @@ constexpr float kVanish = 0.15f;
 constexpr float kStride = 0.005f;
 }  // namespace
 
+VANTAGE_COMPONENT(TaskMini);
+
 void TaskMini::Describe(ComponentType& type) {
-    using T = TaskMini;
-    TypeBuilder<T>(type)
-        .Field("isPrisoner", &T::isPrisoner)
-        .Field("Harvest", &T::Harvest)
-        .Field("MeshesToBurn", &T::MeshesToBurn)
-        .Field("ExtraThings", &T::ExtraThings)
-        .Field("BurntMats", &T::BurntMats)
-        .Field("anim", &T::anim)
-        .Field("RunAwayPos", &T::RunAwayPos)
-        .Op("Actnow", &T::Actnow)
-        .Op("RunNow", &T::RunNow)
-        .Op("Running", &T::Running);
+    using C = TaskMini;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(isPrisoner))
+        .Field(VANTAGE_FIELD(Harvest))
+        .Field(VANTAGE_FIELD(MeshesToBurn))
+        .Field(VANTAGE_FIELD(ExtraThings))
+        .Field(VANTAGE_FIELD(BurntMats))
+        .Field(VANTAGE_FIELD(anim))
+        .Field(VANTAGE_FIELD(RunAwayPos))
+        .Op("Actnow", &C::Actnow)
+        .Op("RunNow", &C::RunNow)
+        .Op("Running", &C::Running);
 }
 
 void TaskMini::Actnow() {

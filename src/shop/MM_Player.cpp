@@ -5,13 +5,16 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(MM_Player);
+
 void MM_Player::Describe(ComponentType& type) {
-    TypeBuilder<MM_Player>(type)
-        .Field("Smoke", &MM_Player::Smoke)
-        .Field("Halo", &MM_Player::Halo)
-        .Op("ActiveSmoke", &MM_Player::ActiveSmoke)
-        .Op("ActiveHalo", &MM_Player::ActiveHalo)
-        .Op("OffHalo", &MM_Player::OffHalo);
+    using C = MM_Player;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(Smoke))
+        .Field(VANTAGE_FIELD(Halo))
+        .Op("ActiveSmoke", &C::ActiveSmoke)
+        .Op("ActiveHalo", &C::ActiveHalo)
+        .Op("OffHalo", &C::OffHalo);
 }
 
 void MM_Player::ActiveSmoke() {

@@ -18,24 +18,26 @@ void PlayClick(int no) {
 }
 }  // namespace
 
+VANTAGE_COMPONENT(Mylocker);
+
 void Mylocker::Describe(ComponentType& type) {
-    using L = Mylocker;
-    TypeBuilder<L>(type)
-        .Field("MyName", &L::MyName)
-        .Field("No", &L::No)
-        .Field("PriceAmount", &L::PriceAmount)
-        .Field("LockImg", &L::LockImg)
-        .Field("lockBg", &L::lockBg)
-        .Field("PriceTxt", &L::PriceTxt)
-        .Field("IsCharacter", &L::IsCharacter)
-        .Field("IsMission", &L::IsMission)
-        .Op("OnClickGun", &L::OnClickGun)
-        .Op("OnClickCharacter", &L::OnClickCharacter)
-        .Op("UnlockMeGun", &L::UnlockMeGun)
-        .Op("UnlockMeCharacter", &L::UnlockMeCharacter)
-        .Op("SelectMeGun", &L::SelectMeGun)
-        .Op("SelectMeCharacter", &L::SelectMeCharacter)
-        .Op("OnClickMission", &L::OnClickMission);
+    using C = Mylocker;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(MyName))
+        .Field(VANTAGE_FIELD(No))
+        .Field(VANTAGE_FIELD(PriceAmount))
+        .Field(VANTAGE_FIELD(LockImg))
+        .Field(VANTAGE_FIELD(lockBg))
+        .Field(VANTAGE_FIELD(PriceTxt))
+        .Field(VANTAGE_FIELD(IsCharacter))
+        .Field(VANTAGE_FIELD(IsMission))
+        .Op("OnClickGun", &C::OnClickGun)
+        .Op("OnClickCharacter", &C::OnClickCharacter)
+        .Op("UnlockMeGun", &C::UnlockMeGun)
+        .Op("UnlockMeCharacter", &C::UnlockMeCharacter)
+        .Op("SelectMeGun", &C::SelectMeGun)
+        .Op("SelectMeCharacter", &C::SelectMeCharacter)
+        .Op("OnClickMission", &C::OnClickMission);
 }
 
 std::string Mylocker::UnlockKey() const {

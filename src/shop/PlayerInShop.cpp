@@ -8,17 +8,19 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(PlayerInShop);
+
 void PlayerInShop::Describe(ComponentType& type) {
-    using P = PlayerInShop;
-    TypeBuilder<P>(type)
-        .Field("Anim", &P::Anim)
-        .Field("Guns", &P::Guns)
-        .Op("SelectGun", &P::SelectGun)
-        .Op("EquipGun", &P::EquipGun)
-        .Op("ChangeGun", &P::ChangeGun)
-        .Op("ActiveGun", &P::ActiveGun)
-        .Op("DeActiveGun", &P::DeActiveGun)
-        .Op("CanEquip", &P::CanEquip);
+    using C = PlayerInShop;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(Anim))
+        .Field(VANTAGE_FIELD(Guns))
+        .Op("SelectGun", &C::SelectGun)
+        .Op("EquipGun", &C::EquipGun)
+        .Op("ChangeGun", &C::ChangeGun)
+        .Op("ActiveGun", &C::ActiveGun)
+        .Op("DeActiveGun", &C::DeActiveGun)
+        .Op("CanEquip", &C::CanEquip);
 }
 
 void PlayerInShop::SelectGun(int No) {

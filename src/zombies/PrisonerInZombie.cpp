@@ -10,11 +10,11 @@ namespace {
 constexpr int kDeadlyBite = 2;
 }  // namespace
 
+VANTAGE_COMPONENT(PrisonerInZombie);
+
 void PrisonerInZombie::Describe(ComponentType& type) {
-    TypeBuilder<PrisonerInZombie>(type)
-        .Field("Anim", &PrisonerInZombie::Anim)
-        .Op("GetHit", &PrisonerInZombie::GetHit)
-        .Op("ReviewMe", &PrisonerInZombie::ReviewMe);
+    using C = PrisonerInZombie;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Anim)).Op("GetHit", &C::GetHit).Op("ReviewMe", &C::ReviewMe);
 }
 
 void PrisonerInZombie::GetHit() {

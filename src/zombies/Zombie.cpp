@@ -26,14 +26,17 @@ constexpr float kReplacementDelay = 0.25f;
 constexpr float kBodyRemovalDelay = 3.0f;
 }  // namespace
 
+VANTAGE_COMPONENT(Zombie);
+
 void Zombie::Describe(ComponentType& type) {
-    TypeBuilder<Zombie>(type)
-        .Field("MyIndex", &Zombie::MyIndex)
-        .Field("CanRun", &Zombie::CanRun)
-        .Field("Anim", &Zombie::Anim)
-        .Op("HitPLayer", &Zombie::HitPLayer)
-        .Op("ResetTrigger", &Zombie::ResetTrigger)
-        .Op("Celebrate", &Zombie::Celebrate);
+    using C = Zombie;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(MyIndex))
+        .Field(VANTAGE_FIELD(CanRun))
+        .Field(VANTAGE_FIELD(Anim))
+        .Op("HitPLayer", &C::HitPLayer)
+        .Op("ResetTrigger", &C::ResetTrigger)
+        .Op("Celebrate", &C::Celebrate);
 }
 
 Zombie::Zombie() : CurrentHealth(kFullHealth), zombieAttackDistance(1) {}

@@ -21,14 +21,17 @@ void Swing(Transform& limb, float degrees) {
 }
 }  // namespace
 
+VANTAGE_COMPONENT(ZombieGait);
+
 void ZombieGait::Describe(ComponentType& type) {
-    TypeBuilder<ZombieGait>(type)
-        .Field("Anim", &ZombieGait::Anim)
-        .Field("Look", &ZombieGait::Look)
-        .Field("ArmL", &ZombieGait::ArmL)
-        .Field("ArmR", &ZombieGait::ArmR)
-        .Field("LegL", &ZombieGait::LegL)
-        .Field("LegR", &ZombieGait::LegR);
+    using C = ZombieGait;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(Anim))
+        .Field(VANTAGE_FIELD(Look))
+        .Field(VANTAGE_FIELD(ArmL))
+        .Field(VANTAGE_FIELD(ArmR))
+        .Field(VANTAGE_FIELD(LegL))
+        .Field(VANTAGE_FIELD(LegR));
 }
 
 void ZombieGait::LateUpdate() {

@@ -6,9 +6,7 @@
 
 #include "app/GameContent.h"
 #include "camera/ThirdPersonOrbitCamBasic.h"
-#include "game/GameTypes.h"
 #include "game/MyGameManager.h"
-#include "platform/PlatformTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -28,8 +26,6 @@ protected:
     // The game as the program starts it, in a 640x360 window unless said otherwise, with the player's hand
     // on the mouse.
     void StartGame(const DesktopOptions& options = TestOptions()) {
-        RegisterPlatformTypes();
-        RegisterGameTypes();
         OpenWindow(options);
         UseGameContent(GetEngine(), VANTAGE_CONTENT_DIR);
         GetEngine().Scenes().LoadSceneNow(0);

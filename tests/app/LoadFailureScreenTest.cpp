@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/LoadFailureScreen.h"
-#include "platform/PlatformTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -17,7 +16,6 @@ class LoadFailureWindow : public DesktopFixture {};
 
 // A black window told the player nothing; the message stays up frame after frame.
 TEST_F(LoadFailureWindow, ShowsTheLoadersMessageOnTheScreen) {
-    RegisterPlatformTypes();
     OpenWindow();
     const std::string message = "/opt/vantage/scenes/game.json: not valid JSON at line 5, column 1";
     GetEngine().Scenes().SetBuildList({LoadFailureScreen(message)});

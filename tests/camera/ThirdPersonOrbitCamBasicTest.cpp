@@ -5,8 +5,6 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "camera/OrbitCamRig.h"
-#include "game/GameTypes.h"
-#include "platform/PlatformTypes.h"
 #include "platform/core/Mathf.h"
 #include "platform/data/AssetRegistry.h"
 #include "platform/data/SceneFile.h"
@@ -231,8 +229,6 @@ TEST(OrbitCamSetUp, UpwardCamOffsetWarnsOnce) {
 
 TEST(OrbitCamSceneFile, FieldsAndOperationsAreKnownByName) {
     SceneHarness h;
-    RegisterPlatformTypes();
-    RegisterGameTypes();
     const auto scene = SceneFile::Parse(R"({"name": "orbit", "objects": [
         {"name": "Player"},
         {"name": "FailCam", "active": false, "components": [{"type": "Camera"}]},

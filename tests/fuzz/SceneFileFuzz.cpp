@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/GameTypes.h"
-#include "platform/PlatformTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/AssetRegistry.h"
@@ -14,13 +12,11 @@
 using namespace vantage;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool registered = [] {
-        RegisterPlatformTypes();
-        RegisterGameTypes();
+    static const bool quiet = [] {
         Log::SetSink([](LogLevel, std::string_view) {});
         return true;
     }();
-    (void)registered;
+    (void)quiet;
     Engine engine;
     std::shared_ptr<const SceneDef> scene;
     try {

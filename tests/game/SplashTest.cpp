@@ -3,6 +3,7 @@
 #include "game/MyGameManager.h"
 #include "menu/SfxHandler.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/data/SceneFile.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/services/Screen.h"
@@ -22,6 +23,7 @@ public:
 protected:
     void LateUpdate() override { fills->push_back(GetGameObject().GetComponent<Image>()->FillAmount()); }
 };
+VANTAGE_COMPONENT(FillProbe);
 
 // The application's first scenes: the splash (build index 0) and the game scene (1) it loads.
 class Start : public GameScene {

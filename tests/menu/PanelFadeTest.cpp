@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "menu/PanelFade.h"
-#include "platform/PlatformTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/time/Time.h"
@@ -13,7 +12,6 @@ using namespace vantage;
 using namespace vantage::test;
 
 TEST(PanelFade, OpensFromHiddenToEachGraphicsOwnOpacityInRealTime) {
-    RegisterPlatformTypes();
     SceneHarness harness;
     Scene& scene = harness.ActiveScene();
     GameObject& panel = scene.CreateObject("Panel");

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "game/GameTypes.h"
 #include "game/MyGameManager.h"
-#include "platform/PlatformTypes.h"
 #include "platform/core/Scene.h"
 #include "platform/data/SceneFile.h"
 #include "platform/services/Analytics.h"
@@ -16,8 +14,6 @@
 namespace vantage::test {
 
 GameScene::GameScene(const std::string& fixture) {
-    RegisterPlatformTypes();
-    RegisterGameTypes();
     audio_ = &CaptureAudio(GetEngine());
     analytics_ = &GetEngine().Get<Analytics>().InstallSink(std::make_unique<MemoryAnalyticsSink>());
     haptics_ = &GetEngine().Get<Haptics>().InstallSink(std::make_unique<RecordingHapticsSink>());

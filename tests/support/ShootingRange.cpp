@@ -4,6 +4,7 @@
 #include "game/MyGameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/StoredSettings.h"
 #include "shooting/HitPart.h"
@@ -72,6 +73,8 @@ Soldier AddSoldier(GameScene& game, float distance, Zone aimed, bool civilian, i
 void Settle(GameScene& game) {
     game.Step(3);
 }
+
+VANTAGE_COMPONENT(FiredCounter);
 
 void FiredCounter::Listen() {
     MyGameManager::Instance->Fired.Add(*this, &FiredCounter::Count);

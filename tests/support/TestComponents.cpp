@@ -5,11 +5,11 @@
 
 namespace vantage::test {
 
+VANTAGE_COMPONENT(Recorder);
+
 void Recorder::Describe(ComponentType& type) {
-    TypeBuilder<Recorder>(type)
-        .Field("label", &Recorder::label)
-        .Op("Ping", &Recorder::Ping)
-        .Op("Fault", &Recorder::Fault);
+    using C = Recorder;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(label)).Op("Ping", &C::Ping).Op("Fault", &C::Fault);
 }
 
 void Recorder::Note(const std::string& hook) {
@@ -39,17 +39,20 @@ Routine Recorder::Steps(std::vector<float> waits) {
     Note("done");
 }
 
+VANTAGE_COMPONENT(FieldHolder);
+
 void FieldHolder::Describe(ComponentType& type) {
-    TypeBuilder<FieldHolder>(type)
-        .Field("Count", &FieldHolder::Count)
-        .Field("Speed", &FieldHolder::Speed)
-        .Field("Flag", &FieldHolder::Flag)
-        .Field("Label", &FieldHolder::Label)
-        .Field("Numbers", &FieldHolder::Numbers)
-        .Field("Target", &FieldHolder::Target)
-        .Field("Spot", &FieldHolder::Spot)
-        .Field("Listener", &FieldHolder::Listener)
-        .Field("Items", &FieldHolder::Items);
+    using C = FieldHolder;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(Count))
+        .Field(VANTAGE_FIELD(Speed))
+        .Field(VANTAGE_FIELD(Flag))
+        .Field(VANTAGE_FIELD(Label))
+        .Field(VANTAGE_FIELD(Numbers))
+        .Field(VANTAGE_FIELD(Target))
+        .Field(VANTAGE_FIELD(Spot))
+        .Field(VANTAGE_FIELD(Listener))
+        .Field(VANTAGE_FIELD(Items));
 }
 
 }  // namespace vantage::test

@@ -24,8 +24,11 @@ const char* TypeWord(ParameterType type) {
 }
 }  // namespace
 
+VANTAGE_COMPONENT(Animator);
+
 void Animator::Describe(ComponentType& type) {
-    TypeBuilder<Animator>(type).Field("Controller", &Animator::controller_).Field("Speed", &Animator::speed_);
+    using C = Animator;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(controller_)).Field(VANTAGE_FIELD(speed_));
 }
 
 void Animator::Awake() {

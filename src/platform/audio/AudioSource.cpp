@@ -10,20 +10,23 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(AudioSource);
+
 void AudioSource::Describe(ComponentType& type) {
-    TypeBuilder<AudioSource>(type)
-        .Field("Clip", &AudioSource::clip_)
-        .Field("Volume", &AudioSource::volume_)
-        .Field("Pitch", &AudioSource::pitch_)
-        .Field("Loop", &AudioSource::loop_)
-        .Field("PlayOnAwake", &AudioSource::playOnAwake_)
-        .Field("Mute", &AudioSource::mute_)
-        .Op("Play", &AudioSource::Play)
-        .Op("Stop", &AudioSource::Stop)
-        .Op("SetVolume", &AudioSource::SetVolume)
-        .Op("SetPitch", &AudioSource::SetPitch)
-        .Op("SetLoop", &AudioSource::SetLoop)
-        .Op("SetMute", &AudioSource::SetMute);
+    using C = AudioSource;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(clip_))
+        .Field(VANTAGE_FIELD(volume_))
+        .Field(VANTAGE_FIELD(pitch_))
+        .Field(VANTAGE_FIELD(loop_))
+        .Field(VANTAGE_FIELD(playOnAwake_))
+        .Field(VANTAGE_FIELD(mute_))
+        .Op("Play", &C::Play)
+        .Op("Stop", &C::Stop)
+        .Op("SetVolume", &C::SetVolume)
+        .Op("SetPitch", &C::SetPitch)
+        .Op("SetLoop", &C::SetLoop)
+        .Op("SetMute", &C::SetMute);
 }
 
 void AudioSource::SetClip(Asset<AudioClip> clip) {

@@ -8,8 +8,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace vantage {
+
+VANTAGE_COMPONENT(Transform);
 
 namespace {
 // Shared by every transform, so that a stamp is never reused.

@@ -14,16 +14,24 @@ namespace vantage {
 
 class TypeRegistry {
 public:
-    // The description of T, made on first use from T::Describe (inherited from Component when T has none).
+    // The description of T; a SceneFault naming T when no source file registers it (VANTAGE_COMPONENT).
     template <class T>
     static const ComponentType& Of() {
-        static const ComponentType& type = Add(typeid(T), &Make<T>, &Renew<T>, &T::Describe);
+        static const ComponentType& type = Registered(typeid(T));
         return type;
     }
 
     // By the name scene files use; null when no such type was registered.
     static const ComponentType* Find(std::string_view name);
     static std::vector<const ComponentType*> All();
+
+    // Run by VANTAGE_COMPONENT before main. T::Describe (inherited from Component when T has none) runs on
+    // the registry's first use, so that it may rely on any other file's statics.
+    template <class T>
+    static bool Register() {
+        Add(typeid(T), &Make<T>, &Renew<T>, &T::Describe);
+        return true;
+    }
 
 private:
     template <class T>
@@ -58,8 +66,15 @@ private:
     }
 
     static void KeepListRooms(const std::vector<FieldInfo>& fields, void* target, bool keep);
-    static const ComponentType& Add(const std::type_info& type, ComponentType::Factory factory,
-                                    ComponentType::Renewer renew, void (*describe)(ComponentType&));
+    static void Add(const std::type_info& type, ComponentType::Factory factory, ComponentType::Renewer renew,
+                    void (*describe)(ComponentType&));
+    static const ComponentType& Registered(const std::type_info& type);
 };
 
 }  // namespace vantage
+
+// Registers a component type, once, at namespace scope in the source file that defines its Describe:
+//   VANTAGE_COMPONENT(HitPart);
+// Every library is linked whole, so the line registers the type even where no code names it.
+#define VANTAGE_COMPONENT(Type) \
+    [[maybe_unused]] static const bool vantageRegistered##Type = ::vantage::TypeRegistry::Register<Type>()

@@ -7,6 +7,17 @@
 
 namespace vantage {
 
+std::string SceneFieldName(std::string_view member) {
+    std::string name(member);
+    if (name.size() > 1 && name.back() == '_') {
+        name.pop_back();
+        if (name.front() >= 'a' && name.front() <= 'z') {
+            name.front() = static_cast<char>(name.front() - 'a' + 'A');
+        }
+    }
+    return name;
+}
+
 std::string JsonTypeName(const nlohmann::json& value) {
     if (value.is_number_integer()) {
         return "integer " + value.dump();

@@ -141,7 +141,7 @@ template <class X>
 struct IsList<List<X>> : std::true_type {};
 
 template <class T, class M>
-FieldInfo MakeField(const char* name, M T::*member) {
+FieldInfo MakeField(std::string name, M T::*member) {
     auto parse = [member](const nlohmann::json& v, FieldParser& parser) -> FieldWrite {
         if constexpr (ValueField<M>) {
             return [member, value = FieldCodec<M>::Read(v, parser)](void* target, const FieldReader&) {
@@ -157,7 +157,7 @@ FieldInfo MakeField(const char* name, M T::*member) {
     auto locate = [member](const void* target, const void* address, std::string& path) {
         return LocateIn(static_cast<const T*>(target)->*member, address, path);
     };
-    FieldInfo info{name, FieldCodec<M>::Kind(), std::move(parse), std::move(locate), {}};
+    FieldInfo info{std::move(name), FieldCodec<M>::Kind(), std::move(parse), std::move(locate), {}};
     if constexpr (IsList<M>::value) {
         info.keepRoom = [member, room = std::make_shared<M>()](void* target, bool keep) {
             M& field = static_cast<T*>(target)->*member;
@@ -277,8 +277,8 @@ template <class R>
 class RecordBuilder {
 public:
     template <class M>
-    RecordBuilder& Field(const char* name, M R::*member) {
-        fields_.push_back(MakeField(name, member));
+    RecordBuilder& Field(std::string name, M R::*member) {
+        fields_.push_back(MakeField(std::move(name), member));
         return *this;
     }
     std::vector<FieldInfo> Take() { return std::move(fields_); }

@@ -3,9 +3,20 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace vantage {
+
+// The name a scene file gives the member `member`: a public member's own ("IsHead", "smooth"); a private
+// member's less its trailing underscore and with a capital first letter ("fillAmount_" is "FillAmount").
+std::string SceneFieldName(std::string_view member);
+
+// Names a scene-set field once, by its member, in a Describe that opens with `using C = TheClass;`:
+//   TypeBuilder<C>(type).Field(VANTAGE_FIELD(IsHead)).Field(VANTAGE_FIELD(fillAmount_));
+// A field whose scene name is not the member's gives both: .Field("Type", &C::imageType_).
+#define VANTAGE_FIELD(member) ::vantage::SceneFieldName(#member), &C::member
 
 class FieldParser;
 class FieldReader;

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/core/ComponentType.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/data/FieldCodec.h"
 
 namespace vantage {
@@ -40,8 +41,10 @@ struct OpArgTraits<Ref<GameObject>> {
 };
 
 // Usage, in the component's source file:
+//   VANTAGE_COMPONENT(Door);
 //   void Door::Describe(ComponentType& type) {
-//       TypeBuilder<Door>(type).Field("Speed", &Door::Speed).Op("Open", &Door::Open);
+//       using C = Door;
+//       TypeBuilder<C>(type).Field(VANTAGE_FIELD(Speed)).Op("Open", &C::Open);
 //   }
 // An operation takes no argument or one bool, int, float, string or object; a result is ignored, and an
 // operation that returns a step routine is started on the component.
@@ -50,9 +53,10 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-    template <class M>
-    TypeBuilder& Field(const char* name, M T::*member) {
-        type_.AddField(MakeField(name, member));
+    // A member of a base class is a field of T as well.
+    template <class M, class B>
+    requires std::is_base_of_v<B, T> TypeBuilder& Field(std::string name, M B::*member) {
+        type_.AddField(MakeField(std::move(name), static_cast<M T::*>(member)));
         return *this;
     }
 

@@ -22,25 +22,28 @@ float Finite(float value, float fallback) {
 }
 }  // namespace
 
+VANTAGE_COMPONENT(ParticleSystem);
+
 void ParticleSystem::Describe(ComponentType& type) {
-    TypeBuilder<ParticleSystem>(type)
-        .Field("Duration", &ParticleSystem::duration_)
-        .Field("Looping", &ParticleSystem::looping_)
-        .Field("PlayOnAwake", &ParticleSystem::playOnAwake_)
-        .Field("StartLifetime", &ParticleSystem::startLifetime_)
-        .Field("StartSpeed", &ParticleSystem::startSpeed_)
-        .Field("StartSize", &ParticleSystem::startSize_)
-        .Field("StartColor", &ParticleSystem::startColor_)
-        .Field("BurstCount", &ParticleSystem::burstCount_)
-        .Field("EmissionRate", &ParticleSystem::emissionRate_)
-        .Field("MaxParticles", &ParticleSystem::maxParticles_)
-        .Field("ShapeAngle", &ParticleSystem::shapeAngle_)
-        .Field("GravityModifier", &ParticleSystem::gravityModifier_)
-        .Field("SpeedSpread", &ParticleSystem::speedSpread_)
-        .Field("ColorOverLifetime", &ParticleSystem::colorOverLifetime_)
-        .Field("EndColor", &ParticleSystem::endColor_)
-        .Field("SizeOverLifetime", &ParticleSystem::sizeOverLifetime_)
-        .Field("Additive", &ParticleSystem::additive_);
+    using C = ParticleSystem;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(duration_))
+        .Field(VANTAGE_FIELD(looping_))
+        .Field(VANTAGE_FIELD(playOnAwake_))
+        .Field(VANTAGE_FIELD(startLifetime_))
+        .Field(VANTAGE_FIELD(startSpeed_))
+        .Field(VANTAGE_FIELD(startSize_))
+        .Field(VANTAGE_FIELD(startColor_))
+        .Field(VANTAGE_FIELD(burstCount_))
+        .Field(VANTAGE_FIELD(emissionRate_))
+        .Field(VANTAGE_FIELD(maxParticles_))
+        .Field(VANTAGE_FIELD(shapeAngle_))
+        .Field(VANTAGE_FIELD(gravityModifier_))
+        .Field(VANTAGE_FIELD(speedSpread_))
+        .Field(VANTAGE_FIELD(colorOverLifetime_))
+        .Field(VANTAGE_FIELD(endColor_))
+        .Field(VANTAGE_FIELD(sizeOverLifetime_))
+        .Field(VANTAGE_FIELD(additive_));
 }
 
 template <class F>

@@ -10,11 +10,14 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(BoxCollider);
+
 void BoxCollider::Describe(ComponentType& type) {
-    TypeBuilder<BoxCollider>(type)
-        .Field("IsTrigger", static_cast<bool BoxCollider::*>(&BoxCollider::isTrigger_))
-        .Field("Center", &BoxCollider::center_)
-        .Field("Size", &BoxCollider::size_);
+    using C = BoxCollider;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(isTrigger_))
+        .Field(VANTAGE_FIELD(center_))
+        .Field(VANTAGE_FIELD(size_));
 }
 
 void BoxCollider::SetCenter(const glm::vec3& center) {

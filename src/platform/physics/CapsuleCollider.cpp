@@ -10,13 +10,16 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(CapsuleCollider);
+
 void CapsuleCollider::Describe(ComponentType& type) {
-    TypeBuilder<CapsuleCollider>(type)
-        .Field("IsTrigger", static_cast<bool CapsuleCollider::*>(&CapsuleCollider::isTrigger_))
-        .Field("Center", &CapsuleCollider::center_)
-        .Field("Radius", &CapsuleCollider::radius_)
-        .Field("Height", &CapsuleCollider::height_)
-        .Field("Direction", &CapsuleCollider::direction_);
+    using C = CapsuleCollider;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(isTrigger_))
+        .Field(VANTAGE_FIELD(center_))
+        .Field(VANTAGE_FIELD(radius_))
+        .Field(VANTAGE_FIELD(height_))
+        .Field(VANTAGE_FIELD(direction_));
 }
 
 void CapsuleCollider::SetCenter(const glm::vec3& center) {

@@ -36,11 +36,14 @@ constexpr float kHullMargin = 0.01f;
 
 }  // namespace
 
+VANTAGE_COMPONENT(MeshCollider);
+
 void MeshCollider::Describe(ComponentType& type) {
-    TypeBuilder<MeshCollider>(type)
-        .Field("IsTrigger", static_cast<bool MeshCollider::*>(&MeshCollider::isTrigger_))
-        .Field("Mesh", &MeshCollider::mesh_)
-        .Field("Convex", &MeshCollider::convex_);
+    using C = MeshCollider;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(isTrigger_))
+        .Field(VANTAGE_FIELD(mesh_))
+        .Field(VANTAGE_FIELD(convex_));
 }
 
 void MeshCollider::SetMesh(Asset<Mesh> mesh) {

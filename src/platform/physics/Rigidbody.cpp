@@ -22,6 +22,8 @@ Rigidbody::~Rigidbody() {
     }
 }
 
+VANTAGE_COMPONENT(Rigidbody);
+
 Rigidbody::Kept::Kept(std::unique_ptr<btCompoundShape> compound, std::unique_ptr<btRigidBody> body,
                       std::vector<Collider*> colliders)
     : compound(std::move(compound)), body(std::move(body)), colliders(std::move(colliders)) {}
@@ -41,10 +43,11 @@ void Rigidbody::Reuse(Kept&& kept) {
 }
 
 void Rigidbody::Describe(ComponentType& type) {
-    TypeBuilder<Rigidbody>(type)
-        .Field("Mass", &Rigidbody::mass_)
-        .Field("IsKinematic", &Rigidbody::isKinematic_)
-        .Field("UseGravity", &Rigidbody::useGravity_);
+    using C = Rigidbody;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(mass_))
+        .Field(VANTAGE_FIELD(isKinematic_))
+        .Field(VANTAGE_FIELD(useGravity_));
 }
 
 void Rigidbody::OnEnable() {

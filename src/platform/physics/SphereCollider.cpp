@@ -9,11 +9,14 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(SphereCollider);
+
 void SphereCollider::Describe(ComponentType& type) {
-    TypeBuilder<SphereCollider>(type)
-        .Field("IsTrigger", static_cast<bool SphereCollider::*>(&SphereCollider::isTrigger_))
-        .Field("Center", &SphereCollider::center_)
-        .Field("Radius", &SphereCollider::radius_);
+    using C = SphereCollider;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(isTrigger_))
+        .Field(VANTAGE_FIELD(center_))
+        .Field(VANTAGE_FIELD(radius_));
 }
 
 void SphereCollider::SetCenter(const glm::vec3& center) {

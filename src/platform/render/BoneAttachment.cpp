@@ -31,8 +31,11 @@ glm::mat4 BodyToWorld(const Transform& transform) {
 }
 }  // namespace
 
+VANTAGE_COMPONENT(BoneAttachment);
+
 void BoneAttachment::Describe(ComponentType& type) {
-    TypeBuilder<BoneAttachment>(type).Field("Bone", &BoneAttachment::Bone);
+    using C = BoneAttachment;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Bone));
 }
 
 bool BoneAttachment::Bind() {

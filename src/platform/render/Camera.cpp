@@ -22,12 +22,15 @@ constexpr float kMinNearClip = 1e-4f;
 constexpr float kMinDepth = 1e-6f;
 }  // namespace
 
+VANTAGE_COMPONENT(Camera);
+
 void Camera::Describe(ComponentType& type) {
-    TypeBuilder<Camera>(type)
-        .Field("FieldOfView", &Camera::fieldOfView_)
-        .Field("NearClipPlane", &Camera::nearClipPlane_)
-        .Field("FarClipPlane", &Camera::farClipPlane_)
-        .Field("Depth", &Camera::depth_);
+    using C = Camera;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(fieldOfView_))
+        .Field(VANTAGE_FIELD(nearClipPlane_))
+        .Field(VANTAGE_FIELD(farClipPlane_))
+        .Field(VANTAGE_FIELD(depth_));
 }
 
 void Camera::OnEnable() {

@@ -7,11 +7,14 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(Light);
+
 void Light::Describe(ComponentType& type) {
-    TypeBuilder<Light>(type)
-        .Field("Color", &Light::color_)
-        .Field("Intensity", &Light::intensity_)
-        .Field("ShadowStrength", &Light::shadowStrength_);
+    using C = Light;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(color_))
+        .Field(VANTAGE_FIELD(intensity_))
+        .Field(VANTAGE_FIELD(shadowStrength_));
 }
 
 glm::vec3 Light::Direction() const {

@@ -3,8 +3,11 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(MeshRenderer);
+
 void MeshRenderer::Describe(ComponentType& type) {
-    TypeBuilder<MeshRenderer> builder(type);
+    using C = MeshRenderer;
+    TypeBuilder<C> builder(type);
     DescribeRenderer(builder);
 }
 

@@ -44,9 +44,8 @@ protected:
 
     template <class T>
     static void DescribeRenderer(TypeBuilder<T>& builder) {
-        builder.Field("Mesh", static_cast<Asset<Mesh> T::*>(&Renderer::mesh_))
-            .Field("Materials", static_cast<List<Asset<Material>> T::*>(&Renderer::materials_))
-            .Field("CastShadows", static_cast<bool T::*>(&Renderer::castShadows_));
+        using C = Renderer;
+        builder.Field(VANTAGE_FIELD(mesh_)).Field(VANTAGE_FIELD(materials_)).Field(VANTAGE_FIELD(castShadows_));
     }
 
 private:

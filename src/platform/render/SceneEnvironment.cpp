@@ -6,15 +6,18 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(SceneEnvironment);
+
 void SceneEnvironment::Describe(ComponentType& type) {
-    TypeBuilder<SceneEnvironment>(type)
-        .Field("Skybox", &SceneEnvironment::skybox_)
-        .Field("Fog", &SceneEnvironment::fog_)
-        .Field("FogColor", &SceneEnvironment::fogColor_)
-        .Field("FogDensity", &SceneEnvironment::fogDensity_)
-        .Field("FogStart", &SceneEnvironment::fogStart_)
-        .Field("FogEnd", &SceneEnvironment::fogEnd_)
-        .Field("AmbientLight", &SceneEnvironment::ambientLight_);
+    using C = SceneEnvironment;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(skybox_))
+        .Field(VANTAGE_FIELD(fog_))
+        .Field(VANTAGE_FIELD(fogColor_))
+        .Field(VANTAGE_FIELD(fogDensity_))
+        .Field(VANTAGE_FIELD(fogStart_))
+        .Field(VANTAGE_FIELD(fogEnd_))
+        .Field(VANTAGE_FIELD(ambientLight_));
 }
 
 void SceneEnvironment::OnEnable() {

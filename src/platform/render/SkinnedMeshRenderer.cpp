@@ -11,12 +11,13 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(SkinnedMeshRenderer);
+
 void SkinnedMeshRenderer::Describe(ComponentType& type) {
-    TypeBuilder<SkinnedMeshRenderer> builder(type);
+    using C = SkinnedMeshRenderer;
+    TypeBuilder<C> builder(type);
     DescribeRenderer(builder);
-    builder.Field("Model", &SkinnedMeshRenderer::model_)
-        .Field("WalkClip", &SkinnedMeshRenderer::WalkClip)
-        .Field("WalkInState", &SkinnedMeshRenderer::WalkInState);
+    builder.Field(VANTAGE_FIELD(model_)).Field(VANTAGE_FIELD(WalkClip)).Field(VANTAGE_FIELD(WalkInState));
 }
 
 void SkinnedMeshRenderer::LateUpdate() {

@@ -12,16 +12,19 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(VideoPlayer);
+
 void VideoPlayer::Describe(ComponentType& type) {
-    TypeBuilder<VideoPlayer>(type)
-        .Field("Length", &VideoPlayer::length_)
-        .Field("Loop", &VideoPlayer::loop_)
-        .Field("PlayOnAwake", &VideoPlayer::playOnAwake_)
-        .Field("Frames", &VideoPlayer::frames_)
-        .Field("FramesPerSecond", &VideoPlayer::framesPerSecond_)
-        .Field("Surface", &VideoPlayer::surface_)
-        .Op("Play", &VideoPlayer::Play)
-        .Op("Stop", &VideoPlayer::Stop);
+    using C = VideoPlayer;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(length_))
+        .Field(VANTAGE_FIELD(loop_))
+        .Field(VANTAGE_FIELD(playOnAwake_))
+        .Field(VANTAGE_FIELD(frames_))
+        .Field(VANTAGE_FIELD(framesPerSecond_))
+        .Field(VANTAGE_FIELD(surface_))
+        .Op("Play", &C::Play)
+        .Op("Stop", &C::Stop);
 }
 
 void VideoPlayer::Play() {

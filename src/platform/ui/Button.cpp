@@ -4,10 +4,11 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(Button);
+
 void Button::Describe(ComponentType& type) {
-    TypeBuilder<Button>(type)
-        .Field("Interactable", &Button::interactable_)
-        .Field("OnClick", &Button::onClick_);
+    using C = Button;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(interactable_)).Field(VANTAGE_FIELD(onClick_));
 }
 
 void Button::Click() {

@@ -10,11 +10,14 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(Canvas);
+
 void Canvas::Describe(ComponentType& type) {
-    TypeBuilder<Canvas>(type)
-        .Field("SortOrder", &Canvas::sortOrder_)
-        .Field("ReferenceResolution", &Canvas::referenceResolution_)
-        .Field("MatchWidthOrHeight", &Canvas::match_);
+    using C = Canvas;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(sortOrder_))
+        .Field(VANTAGE_FIELD(referenceResolution_))
+        .Field("MatchWidthOrHeight", &C::match_);
 }
 
 float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {

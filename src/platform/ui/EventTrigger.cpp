@@ -4,10 +4,11 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(EventTrigger);
+
 void EventTrigger::Describe(ComponentType& type) {
-    TypeBuilder<EventTrigger>(type)
-        .Field("PointerDown", &EventTrigger::pointerDown_)
-        .Field("PointerUp", &EventTrigger::pointerUp_);
+    using C = EventTrigger;
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(pointerDown_)).Field(VANTAGE_FIELD(pointerUp_));
 }
 
 void EventTrigger::OnPointerDown(const PointerEvent&) {

@@ -25,9 +25,10 @@ protected:
 
     template <class T>
     static void DescribeGraphic(TypeBuilder<T>& builder) {
-        builder.template Field<Color>("Color", &Graphic::color_)
-            .template Field<bool>("RaycastTarget", &Graphic::raycastTarget_)
-            .Op("SetAlpha", &Graphic::SetAlpha);
+        using C = Graphic;
+        builder.Field(VANTAGE_FIELD(color_))
+            .Field(VANTAGE_FIELD(raycastTarget_))
+            .Op("SetAlpha", &C::SetAlpha);
     }
 
 private:

@@ -13,13 +13,16 @@ float ClampFill(float amount) {
 }
 }  // namespace
 
+VANTAGE_COMPONENT(Image);
+
 void Image::Describe(ComponentType& type) {
-    TypeBuilder<Image> builder(type);
+    using C = Image;
+    TypeBuilder<C> builder(type);
     DescribeGraphic(builder);
-    builder.Field("Sprite", &Image::sprite_)
-        .Field("Type", &Image::imageType_)
-        .Field("FillMethod", &Image::fillMethod_)
-        .Field("FillAmount", &Image::fillAmount_);
+    builder.Field(VANTAGE_FIELD(sprite_))
+        .Field("Type", &C::imageType_)
+        .Field(VANTAGE_FIELD(fillMethod_))
+        .Field(VANTAGE_FIELD(fillAmount_));
 }
 
 float Image::FillAmount() const {

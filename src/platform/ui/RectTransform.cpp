@@ -9,13 +9,16 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(RectTransform);
+
 void RectTransform::Describe(ComponentType& type) {
-    TypeBuilder<RectTransform>(type)
-        .Field("AnchorMin", &RectTransform::anchorMin_)
-        .Field("AnchorMax", &RectTransform::anchorMax_)
-        .Field("Pivot", &RectTransform::pivot_)
-        .Field("AnchoredPosition", &RectTransform::anchoredPosition_)
-        .Field("SizeDelta", &RectTransform::sizeDelta_);
+    using C = RectTransform;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(anchorMin_))
+        .Field(VANTAGE_FIELD(anchorMax_))
+        .Field(VANTAGE_FIELD(pivot_))
+        .Field(VANTAGE_FIELD(anchoredPosition_))
+        .Field(VANTAGE_FIELD(sizeDelta_));
 }
 
 glm::vec2 RectTransform::ReferencePoint(const Rect& parent) const {

@@ -9,16 +9,19 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(Slider);
+
 void Slider::Describe(ComponentType& type) {
-    TypeBuilder<Slider>(type)
-        .Field("Value", &Slider::value_)
-        .Field("MinValue", &Slider::minValue_)
-        .Field("MaxValue", &Slider::maxValue_)
-        .Field("WholeNumbers", &Slider::wholeNumbers_)
-        .Field("Interactable", &Slider::interactable_)
-        .Field("FillRect", &Slider::fillRect_)
-        .Field("HandleRect", &Slider::handleRect_)
-        .Field("OnValueChanged", &Slider::onValueChanged_);
+    using C = Slider;
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(value_))
+        .Field(VANTAGE_FIELD(minValue_))
+        .Field(VANTAGE_FIELD(maxValue_))
+        .Field(VANTAGE_FIELD(wholeNumbers_))
+        .Field(VANTAGE_FIELD(interactable_))
+        .Field(VANTAGE_FIELD(fillRect_))
+        .Field(VANTAGE_FIELD(handleRect_))
+        .Field(VANTAGE_FIELD(onValueChanged_));
 }
 
 float Slider::Constrain(float value) const {

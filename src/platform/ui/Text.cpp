@@ -3,12 +3,13 @@
 
 namespace vantage {
 
+VANTAGE_COMPONENT(Text);
+
 void Text::Describe(ComponentType& type) {
-    TypeBuilder<Text> builder(type);
+    using C = Text;
+    TypeBuilder<C> builder(type);
     DescribeGraphic(builder);
-    builder.Field("Text", &Text::text_)
-        .Field("FontSize", &Text::fontSize_)
-        .Field("Alignment", &Text::alignment_);
+    builder.Field(VANTAGE_FIELD(text_)).Field(VANTAGE_FIELD(fontSize_)).Field(VANTAGE_FIELD(alignment_));
 }
 
 }  // namespace vantage

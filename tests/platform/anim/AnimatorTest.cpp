@@ -62,6 +62,7 @@ private:
         frames.push_back(Time::FrameCount());
     }
 };
+VANTAGE_COMPONENT(Listener);
 
 // A receiver whose scene reference is missing.
 class Broken : public Component {
@@ -70,6 +71,7 @@ public:
     void Boom() { target->SetActive(true); }
     Ref<GameObject> target;
 };
+VANTAGE_COMPONENT(Broken);
 
 // Sets a parameter in its Update, before or after the animator's Update depending on the order of adding.
 class Setter : public Component {
@@ -84,6 +86,7 @@ protected:
         }
     }
 };
+VANTAGE_COMPONENT(Setter);
 
 class AnimatorFixture : public ::testing::Test {
 protected:

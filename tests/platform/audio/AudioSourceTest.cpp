@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlatformTypes.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -240,7 +239,6 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsTheClipEachTimeTheSourceIsEnabled) {
 }
 
 TEST(AudioSourceType, IsKnownToSceneFilesWithItsFieldsAndOperations) {
-    RegisterPlatformTypes();
     const ComponentType* type = TypeRegistry::Find("AudioSource");
     ASSERT_NE(type, nullptr);
     for (const char* field : {"Clip", "Volume", "Pitch", "Loop", "PlayOnAwake", "Mute"}) {

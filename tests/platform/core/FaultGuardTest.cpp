@@ -38,6 +38,7 @@ public:
     }
     int steps = 0;
 };
+VANTAGE_COMPONENT(Faulter);
 
 class Counter : public Recorder {
 public:
@@ -45,6 +46,7 @@ public:
     void FaultNow() { Fault(); }
     int count = 0;
 };
+VANTAGE_COMPONENT(Counter);
 }  // namespace
 
 TEST(FaultGuard, AFaultingRoutineEndsAndOthersGoOn) {
@@ -102,11 +104,13 @@ public:
     List<Ref<Transform>> Targets;
     List<Stage> Stages;
 };
+VANTAGE_COMPONENT(Holder);
 
 class Neighbour : public Component {
 public:
     static void Describe(ComponentType&) {}
 };
+VANTAGE_COMPONENT(Neighbour);
 }  // namespace
 
 TEST(FaultGuard, AFaultLineNamesTheFieldThatWasEmptyOrStale) {

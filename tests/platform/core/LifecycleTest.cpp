@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 #include "support/SceneHarness.h"
 #include "support/TestComponents.h"
 
@@ -106,6 +107,7 @@ public:
 protected:
     void Start() override { ++starts; }
 };
+VANTAGE_COMPONENT(StartOnly);
 }  // namespace
 
 TEST(Lifecycle, PhasesVisitOnlyTypesWithTheirHookInTheOrderComponentsWereMade) {

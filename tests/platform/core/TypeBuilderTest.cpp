@@ -37,6 +37,7 @@ public:
     bool opened = false;
     std::string name;
 };
+VANTAGE_COMPONENT(Door);
 }  // namespace
 
 TEST(TypeBuilder, DescribesFieldsAndOperations) {

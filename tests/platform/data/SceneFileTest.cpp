@@ -20,11 +20,6 @@ using namespace vantage::test;
 namespace {
 class SceneFileTest : public ::testing::Test {
 protected:
-    SceneFileTest() {
-        TypeRegistry::Of<FieldHolder>();
-        TypeRegistry::Of<Recorder>();
-    }
-
     void LoadFixture(const std::string& name) {
         const std::string path = std::string(VANTAGE_FIXTURE_DIR) + "/loader/" + name;
         h.GetEngine().Scenes().SetBuildList({SceneFile::Builder(path)});

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlatformTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -29,7 +28,8 @@ std::vector<std::string> journal;
 class PoolProbe : public Component {
 public:
     static void Describe(ComponentType& type) {
-        TypeBuilder<PoolProbe>(type).Field("Label", &PoolProbe::Label).Field("Parts", &PoolProbe::Parts);
+        using C = PoolProbe;
+        TypeBuilder<C>(type).Field(VANTAGE_FIELD(Label)).Field(VANTAGE_FIELD(Parts));
     }
 
     std::string Label;
@@ -50,6 +50,7 @@ protected:
 private:
     void Note(const char* hook) { journal.push_back(Label + "." + hook); }
 };
+VANTAGE_COMPONENT(PoolProbe);
 
 constexpr const char* kScene = R"({
   "templates": {
@@ -72,8 +73,6 @@ constexpr const char* kScene = R"({
 class TemplatePoolTest : public ::testing::Test {
 protected:
     TemplatePoolTest() {
-        RegisterPlatformTypes();
-        TypeRegistry::Of<PoolProbe>();
         journal.clear();
         Engine& engine = h.GetEngine();
         engine.Scenes().SetBuildList(

@@ -9,6 +9,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -34,6 +35,7 @@ protected:
     }
     void OnCollisionEnter(const Collision& collision) override { collisions.push_back(collision); }
 };
+VANTAGE_COMPONENT(HookLog);
 
 class PhysicsScene : public ::testing::Test {
 public:

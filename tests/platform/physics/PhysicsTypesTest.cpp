@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/PlatformTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
 #include "platform/core/TypeRegistry.h"
@@ -18,7 +17,6 @@ struct TypeCase {
 };
 
 TEST(PhysicsTypes, SceneFilesNameEveryFieldOfEveryPhysicsType) {
-    RegisterPlatformTypes();
     const TypeCase cases[] = {
         {"BoxCollider", {"IsTrigger", "Center", "Size"}},
         {"SphereCollider", {"IsTrigger", "Center", "Radius"}},

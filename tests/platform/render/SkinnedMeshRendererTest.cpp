@@ -26,6 +26,7 @@ public:
     GameObject* zone = nullptr;
     std::vector<glm::vec3> marks;
 };
+VANTAGE_COMPONENT(Marker);
 
 // The tests' arm (tests/fixtures/models/arm.glb) on a figure at (10, 0, 0) whose animator rests in "Rest"
 // (a clip the model lacks) until "Go" raises the Spine over two seconds with a half-second crossfade; the

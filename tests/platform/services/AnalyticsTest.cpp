@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/FileAnalyticsSink.h"
 #include "platform/services/MemoryAnalyticsSink.h"
@@ -33,6 +34,7 @@ public:
     int readyCalls = 0;
     std::uint64_t readyFrame = 0;
 };
+VANTAGE_COMPONENT(Splash);
 
 class AnalyticsTest : public ::testing::Test {
 protected:

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/PlatformTypes.h"
 #include "platform/data/AssetRegistry.h"
 #include "platform/services/DeploymentSettings.h"
 #include "platform/ui/Sprite.h"
@@ -90,7 +89,6 @@ TEST(DeploymentSettings, AMissingFileIsNamedInOneLine) {
 
 TEST(DeploymentSettings, TheShippedFileIsWellFormed) {
     SceneHarness harness;
-    RegisterPlatformTypes();
     EXPECT_TRUE(harness.GetEngine().Get<DeploymentSettings>().Load(std::string(VANTAGE_CONTENT_DIR) +
                                                                    "/deployment.json"));
 }

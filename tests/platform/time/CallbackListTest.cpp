@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/time/CallbackList.h"
 #include "support/SceneHarness.h"
 
@@ -23,6 +24,7 @@ public:
     std::string name;
     std::function<void()> onHear;
 };
+VANTAGE_COMPONENT(Member);
 
 Member& MakeMember(SceneHarness& h, const std::string& name, std::vector<std::string>& order) {
     Member& m = h.ActiveScene().CreateObject(name).AddComponent<Member>();

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/time/Time.h"
 #include "support/SceneHarness.h"
 #include "support/TestComponents.h"
@@ -37,6 +38,7 @@ public:
     std::uint64_t startFrame = 0;
     std::uint64_t resumeFrame = 0;
 };
+VANTAGE_COMPONENT(Walker);
 }  // namespace
 
 struct WaitCase {

@@ -40,6 +40,7 @@ public:
 
     std::vector<std::string> calls;
 };
+VANTAGE_COMPONENT(UiProbe);
 
 namespace uitest {
 
