@@ -2,7 +2,7 @@
 // of the game scene behind the splash (its longest frame, which the loading bar must not stutter in), and
 // the start to the first menu frame through the splash. The window benchmark needs an X server; run it
 // under
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/StartUpBench
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/SplashStartBench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
