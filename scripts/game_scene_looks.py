@@ -8,6 +8,7 @@ The tests' scene is written without any of it; `dress` changes the finished scen
 import math
 
 import game_scene_fighters as fighters
+import game_scene_menu as menu
 import game_scene_places as places
 import game_scene_screens as screens
 from scene_objects import add as _add, component as _component, find as _find, obj as _obj
@@ -16,8 +17,7 @@ MANAGER = "GameManager#MyGameManager"
 
 COLOURS = {
     "olive": "#556b2f", "skin": "#d0a080",
-    "gunmetal": "#2a2a2e", "player": "#2f4f6f", "player_alt": "#6f3f2f", "player_olive": "#556b2f",
-    "player_grey": "#606870", "player_violet": "#3a2a50", "bullet": "#ffd040",
+    "gunmetal": "#2a2a2e", "bullet": "#ffd040",
     "civ_red": "#b03030", "civ_blue": "#3050a0", "civ_yellow": "#c0a030",
     "car_red": "#a02020", "car_white": "#d8d8d8", "car_blue": "#204080", "glass": "#203040",
     "sky": "#8fb8e0",
@@ -103,9 +103,12 @@ def _dress_people(scene):
     scene["assets"]["material"].update({name: {"color": c} for name, c in {**UNIFORMS, **SHIRTS}.items()})
     # The boss's model carries its own colours (black, a red beret, gold): nothing of it takes a tint.
     scene["assets"]["material"]["boss"] = {"color": "#ffffff"}
-    # Five shop characters on the two player bodies, each in a colour of its own.
-    for n, colour in enumerate(("player", "player_alt", "player_olive", "player_grey", "player_violet")):
-        _add(_find(scene["objects"], f"PlayerRig/Char{n}"), _body(f"player_{n % 2}", colour))
+    # Five shop characters on the two player bodies, each in the colour its shop card gives it, the same in
+    # the missions, on the menu's stage and in the shop's preview.
+    for n, (_, _, colour) in enumerate(menu.CHARACTERS):
+        scene["assets"]["material"][f"character{n}"] = {"color": colour}
+        for path in (f"PlayerRig/Char{n}", f"MM_data/MMChar{n}", f"ShopData/Preview{n}"):
+            _add(_find(scene["objects"], path), _body(f"player_{n % 2}", f"character{n}"))
     arms = _component(_find(scene["objects"], "PlayerRig/RiffleGun/Arms"), "SkinnedMeshRenderer")
     del arms["Mesh"]
     arms["Model"] = "model:first_person_rifle"

@@ -276,15 +276,6 @@ def complete_buttons():
 # The stages ----------------------------------------------------------------------------------------------------
 
 
-def _person(colour, looks):
-    if not looks:
-        return []
-    parts = [("BodyLook", "capsule", colour, [0, 0.65, 0], [0.6, 0.65, 0.45]),
-             ("HeadLook", "sphere", "#d0a080", [0, 1.55, 0], [0.4, 0.4, 0.4])]
-    return [obj(name, [{"type": "MeshRenderer", "Mesh": f"mesh:{mesh}", "Materials": [f"material:menu_{name}_{colour[1:]}"]}],
-                transform={"position": position, "scale": scale}) for name, mesh, colour, position, scale in parts]
-
-
 def _gun(n, looks):
     name, _, colour = GUNS[n]
     look = ([{"type": "MeshRenderer", "Mesh": "mesh:box", "Materials": [f"material:menu_GunLook_{colour[1:]}"]}]
@@ -296,14 +287,13 @@ def _gun(n, looks):
 def menu_stage(looks):
     """The menu's own camera looking at the selected character; it draws while the menu shows."""
     characters = []
-    for n, (_, _, colour) in enumerate(CHARACTERS):
+    for n in range(len(CHARACTERS)):
         base = f"MM_data/MMChar{n}"
         characters.append(obj(f"MMChar{n}", [
             {"type": "Animator", "Controller": "controller:menu_character"},
             {"type": "MM_Player", "Smoke": f"{base}/Smoke", "Halo": f"{base}/Halo"},
             {"type": "AudioSource", "Clip": "clip:halo", "PlayOnAwake": False}],
-            [*_person(colour, looks),
-             obj("Smoke", [{"type": "ParticleSystem", "Duration": 1, "Looping": True, "BurstCount": 0,
+            [obj("Smoke", [{"type": "ParticleSystem", "Duration": 1, "Looping": True, "BurstCount": 0,
                             "EmissionRate": 6, "StartLifetime": 1.5, "StartSpeed": 0.4, "StartSize": 0.5,
                             "StartColor": "#c0c0c080"}], active=False),
              obj("Halo", [{"type": "MeshRenderer", "Mesh": "mesh:cylinder", "Materials": ["material:menu_halo"]}]
@@ -320,12 +310,12 @@ def menu_stage(looks):
 def shop_stage(looks):
     """The shop's stage: its camera at the origin, one preview character per character number on the mark."""
     previews = []
-    for n, (_, _, colour) in enumerate(CHARACTERS):
+    for n in range(len(CHARACTERS)):
         base = f"ShopData/Preview{n}"
         previews.append(obj(f"Preview{n}", [
             {"type": "Animator", "Controller": "controller:shop_preview"},
             {"type": "PlayerInShop", "Anim": f"{base}#Animator", "Guns": [f"{base}/Gun{g}" for g in range(len(GUNS))]}],
-            [*_person(colour, looks), *[_gun(g, looks) for g in range(len(GUNS))]],
+            [_gun(g, looks) for g in range(len(GUNS))],
             active=False, transform={"position": PREVIEW_MARK}))
     floor = ([obj("Floor", [{"type": "MeshRenderer", "Mesh": "mesh:cylinder", "Materials": ["material:menu_floor"]}],
                   transform={"position": [-0.26, -1.05, -7.95], "scale": [2.5, 0.05, 2.5]})] if looks else [])
@@ -371,9 +361,8 @@ def materials(looks):
     if looks:
         made["menu_floor"] = {"color": "#404a58"}
         made["menu_halo"] = {"color": "#fff0a0"}
-        for name, colour in [("HeadLook", "#d0a080"), *[("BodyLook", c) for _, _, c in CHARACTERS],
-                             *[("GunLook", c) for _, _, c in GUNS]]:
-            made[f"menu_{name}_{colour[1:]}"] = {"color": colour}
+        for _, _, colour in GUNS:
+            made[f"menu_GunLook_{colour[1:]}"] = {"color": colour}
     return made
 
 

@@ -96,12 +96,11 @@ def _dress_aim(panel):
                                 "Parts": [f"Canvas/Gp_Panel/CrossHair/Surround{side}#Image" for side, *_ in sides]})
     _rect(_find(panel, "CrossHairobj"), (0.5, 0.5), (0.5, 0.5), (96, 96))
     _rect(_find(panel, "HitMarker"), (0.5, 0.5), (0.5, 0.5), (110, 110))
-    # The tap prompt: words and a target under the aim point, clear of the briefing.
+    # The tap prompt's frame stays clear; its words and target ride on TapImg, which goes while the scope is up.
     tap = _find(panel, "TapObj")
     _rect(tap, (0.5, 0.5), (0.5, 0.5), (700, 70), (0, -300))
     _look(tap, "#00000000")
     _component(tap, "Image")["RaycastTarget"] = False
-    _add(tap, _label("Label", "PRESS AND HOLD TO AIM", 40, "#ffffffd0"))
     # The first aim's lesson, under the aim point and above the tap prompt.
     hand = _find(panel, "HandObj")
     _rect(hand, (0.5, 0.5), (0.5, 0.5), (900, 70), (0, -220))
@@ -111,6 +110,8 @@ def _dress_aim(panel):
     _rect(tap_img, (0.5, 0.5), (0.5, 0.5), (84, 84), (0, -380))
     _look(tap_img, "#ffffffa0", "icon_target")
     _component(tap_img, "Image")["RaycastTarget"] = False
+    _add(tap_img, _label("Label", "PRESS AND HOLD TO AIM", 40, "#ffffffd0",
+                         place=_place((0.5, 0.5), size=(700, 70), position=(0, 80))))
 
 
 def _dress_status(panel):

@@ -19,7 +19,10 @@ fi
 runs=(
   "between_missions.txt|"
   "sniper_mission.txt|--mission 0"
-  "field_mission.txt|--mission 3"
+  "harbour_mission.txt|--mission 1"
+  "desert_mission.txt|--mission 2"
+  "snow_mission.txt|--mission 3"
+  "jungle_mission.txt|--mission 8"
   "zombie_arena.txt|--arena 1"
 )
 # A picture that needs no script: the people, each playing a clip.
