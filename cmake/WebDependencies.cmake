@@ -66,6 +66,8 @@ add_library(vantage_bullet STATIC
   "${VANTAGE_BULLET_DIR}/src/btBulletDynamicsAll.cpp")
 target_include_directories(vantage_bullet SYSTEM PUBLIC "${VANTAGE_BULLET_DIR}/src")
 target_compile_options(vantage_bullet PRIVATE -w)
+# Its sources are already one file a library; batched together they would only lose the parallel build.
+set_target_properties(vantage_bullet vantage_stb PROPERTIES UNITY_BUILD OFF)
 add_library(PkgConfig::BULLET ALIAS vantage_bullet)
 
 # The browser's GL and AL; GLFW and X11 have no part in the page.

@@ -10,7 +10,7 @@ namespace vantage {
 
 namespace {
 // Degrees of sway at a full drag.
-constexpr float kSwayRange = 100.0f;
+constexpr float kMenuSwayRange = 100.0f;
 // Fraction of the remaining way the sway eases per second.
 constexpr float kEasing = 0.2f;
 }  // namespace
@@ -27,7 +27,7 @@ void MM_Camera::Describe(ComponentType& type) {
 }
 
 void MM_Camera::Update() {
-    angleH = Mathf::Clamp(Input::GetAxis("Mouse X"), -1.0f, 1.0f) * kSwayRange;
+    angleH = Mathf::Clamp(Input::GetAxis("Mouse X"), -1.0f, 1.0f) * kMenuSwayRange;
     TempH = Mathf::Lerp(TempH, angleH, kEasing * Time::DeltaTime());
     const float yaw = Rot + TempH;
     // Outside the open interval the camera stays at its last turned position while the offset eases on.

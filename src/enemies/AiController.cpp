@@ -20,7 +20,7 @@ namespace vantage {
 
 namespace {
 // A patrol point counts as reached within this distance.
-constexpr float kArrivalDistance = 1.0f;
+constexpr float kPatrolArrivalDistance = 1.0f;
 // Units per second along the patrol.
 constexpr float kPatrolSpeed = 1.0f;
 constexpr int kCivilianPenalty = -10;
@@ -75,7 +75,7 @@ void AiController::Update() {
     }
     Transform& self = GetTransform();
     const glm::vec3 point = Path[currentIndex]->Position();
-    if (glm::distance(self.Position(), point) < kArrivalDistance) {
+    if (glm::distance(self.Position(), point) < kPatrolArrivalDistance) {
         currentIndex = currentIndex >= Path.Count() - 1 ? 0 : currentIndex + 1;
         return;
     }

@@ -15,7 +15,7 @@ constexpr int kLegs = 4;
 // Units per second of game time.
 constexpr float kEscapeSpeed = 2.5f;
 // A leg ends at the first check, made before the latest move, that finds the boss this close.
-constexpr float kArrivalDistance = 1.0f;
+constexpr float kEscapeArrivalDistance = 1.0f;
 constexpr float kPauseBetweenLegs = 2.15f;
 constexpr float kPauseAfterLastLeg = 1.0f;
 }  // namespace
@@ -31,7 +31,7 @@ Routine AiController::BossEscapeSteps() {
         Anim->SetBool("Shoot", true);
         GetTransform().LookAt(point->Position());
         float distance = glm::distance(GetTransform().Position(), point->Position());
-        while (distance > kArrivalDistance) {
+        while (distance > kEscapeArrivalDistance) {
             Transform& self = GetTransform();
             distance = glm::distance(self.Position(), point->Position());
             self.SetPosition(

@@ -21,7 +21,7 @@ namespace vantage {
 
 namespace {
 // A bullet that strikes nothing is gone after this long.
-constexpr float kLifetime = 5.0f;
+constexpr float kProjectileLifetime = 5.0f;
 constexpr int kBulletDamage = 15;
 const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
@@ -33,17 +33,6 @@ float EffectDuration(GameObject& effect) {
     return effect.GetTransform().GetChild(0).GetGameObject().GetComponent<ParticleSystem>()->Duration();
 }
 
-// The rotation that turns `from` onto `to`, both of unit length.
-glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
-    const float d = glm::dot(from, to);
-    if (d > 0.999999f) {
-        return kNoRotation;
-    }
-    if (d < -0.999999f) {
-        return Mathf::AngleAxis(180.0f, std::abs(from.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1));
-    }
-    return Mathf::AngleAxis(glm::degrees(std::acos(d)), glm::normalize(glm::cross(from, to)));
-}
 }  // namespace
 
 VANTAGE_COMPONENT(ProjectileMover);
@@ -62,7 +51,7 @@ void ProjectileMover::Describe(ComponentType& type) {
 
 void ProjectileMover::Start() {
     // Scheduled first, so that faulty scene data cannot leave the bullet flying for ever.
-    Destroy(GetGameObject(), kLifetime);
+    Destroy(GetGameObject(), kProjectileLifetime);
     rb = GetComponent<Rigidbody>();
     // A bullet never turns: the contact that stops it would otherwise spin it before its impact is placed.
     rb->SetConstraints(RigidbodyConstraints::FreezeRotation);
@@ -83,7 +72,7 @@ void ProjectileMover::OnCollisionEnter(const Collision& collision) {
     rb->SetConstraints(RigidbodyConstraints::FreezeAll);
     speed = 0.0f;
     const ContactPoint& contact = collision.contact;
-    const glm::quat impactRotation = FromToRotation(glm::vec3(0.0f, 1.0f, 0.0f), contact.normal);
+    const glm::quat impactRotation = Mathf::FromToRotation(glm::vec3(0.0f, 1.0f, 0.0f), contact.normal);
     const glm::vec3 impactPosition = contact.point + contact.normal * hitOffset;
 
     GameObject& struck = *collision.gameObject;

@@ -172,17 +172,13 @@ void MyGameManager::YouDied() {
 }
 
 void MyGameManager::ResetMission() {
-    if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayBtnSfx(0);
-    }
+    SfxHandler::PlayClick(0);
     StoredSettings::SetInt(StoredKeys::kPlayingMission, 1);
     StartRoutine(ResetmissionSteps(1));
 }
 
 void MyGameManager::Home() {
-    if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayBtnSfx(0);
-    }
+    SfxHandler::PlayClick(0);
     StartRoutine(ResetmissionSteps(0));
 }
 

@@ -13,7 +13,7 @@ namespace {
 // Units per second of game time.
 constexpr float kWalkSpeed = 10.0f;
 // The walk ends at the first check, made before the latest move, that finds the rig this close.
-constexpr float kArrivalDistance = 1.0f;
+constexpr float kWalkArrivalDistance = 1.0f;
 }  // namespace
 
 void MyGameManager::MovePlayerToNextPosition(Transform& Dest) {
@@ -29,7 +29,7 @@ Routine MyGameManager::MovingPlayerSteps(Ref<Transform> Dest) {
     PlayerAnim->SetBool("Walking", true);
     PlayerCharacter->GetTransform().LookAt(Dest->Position());
     float distance = glm::distance(Player->GetTransform().Position(), Dest->Position());
-    while (distance > kArrivalDistance) {
+    while (distance > kWalkArrivalDistance) {
         Transform& rig = Player->GetTransform();
         distance = glm::distance(rig.Position(), Dest->Position());
         rig.SetPosition(Mathf::MoveTowards(rig.Position(), Dest->Position(), Time::DeltaTime() * kWalkSpeed));

@@ -13,24 +13,18 @@
 namespace vantage {
 
 namespace {
-void PlayClick(int no) {
-    if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayBtnSfx(no);
-    }
-}
-
 void SetNoticeText(GameObject& notice, std::string text) {
     notice.GetTransform().GetChild(0).GetGameObject().GetComponent<Text>()->SetText(std::move(text));
 }
 }  // namespace
 
 void MyGameManager::PlayGame() {
-    PlayClick(0);
+    SfxHandler::PlayClick(0);
     StartRoutine(SetLevelData());
 }
 
 void MyGameManager::MM_Lvl_Selection(bool Active) {
-    PlayClick(1);
+    SfxHandler::PlayClick(1);
     LevelSelectionPanel->SetActive(Active);
     MM_data->SetActive(!Active);
     MM_Panel->SetActive(!Active);
@@ -41,7 +35,7 @@ void MyGameManager::MM_Lvl_Selection(bool Active) {
 
 // The arena buttons on the practice and zombie choosers start an arena; these only open and close them.
 void MyGameManager::OnClickPracticeMode(bool Active) {
-    PlayClick(1);
+    SfxHandler::PlayClick(1);
     PracticeModePanel->SetActive(Active);
     MM_data->SetActive(!Active);
     MM_Panel->SetActive(!Active);
@@ -51,7 +45,7 @@ void MyGameManager::OnClickPracticeMode(bool Active) {
 }
 
 void MyGameManager::OnClickZombieMode(bool Active) {
-    PlayClick(1);
+    SfxHandler::PlayClick(1);
     ZombieModePanel->SetActive(Active);
     MM_data->SetActive(!Active);
     MM_Panel->SetActive(!Active);
@@ -108,11 +102,11 @@ void MyGameManager::ClaimReward() {
 
 // There are no video ads in this game: the button only clicks.
 void MyGameManager::WatchVideoAdForCash() {
-    PlayClick(0);
+    SfxHandler::PlayClick(0);
 }
 
 void MyGameManager::RateUs() {
-    PlayClick(0);
+    SfxHandler::PlayClick(0);
     const std::string& page = DeploymentSettings::StorePage();
     if (page.empty()) {
         Log::Warning("RateUs: the deployment settings name no store page");

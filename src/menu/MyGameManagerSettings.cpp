@@ -34,9 +34,7 @@ void MyGameManager::OnClickVibration() {
 }
 
 void MyGameManager::OnClickSettings(bool Active) {
-    if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayBtnSfx(0);
-    }
+    SfxHandler::PlayClick(0);
     SettingsPanel->SetActive(Active);
 }
 

@@ -87,6 +87,12 @@ bool SfxHandler::IsMusicAlreadyPlaying() {
     return MusicSource->IsPlaying();
 }
 
+void SfxHandler::PlayClick(int no) {
+    if (Instance) {
+        Instance->PlayBtnSfx(no);
+    }
+}
+
 void SfxHandler::PlayBtnSfx(int no) {
     OtherSource->PlayOneShot(BtnClickClips[no]);
 }

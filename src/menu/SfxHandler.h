@@ -16,6 +16,8 @@ public:
     static void Describe(ComponentType& type);
 
     static Ref<SfxHandler> Instance;
+    // A button's click through the sound manager, when the scene has one.
+    static void PlayClick(int no);
 
     void SetMusicSourceVolume(float Val);
     void SetOtherSourceVolume(float Val);

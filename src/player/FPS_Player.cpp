@@ -24,12 +24,12 @@
 namespace vantage {
 
 namespace {
-constexpr int kFullHealth = 100;
+constexpr int kPlayerFullHealth = 100;
 // A reload follows every this many shots.
 constexpr int kMagazine = 15;
 // The rig is pitched up this much and sways by up to this yaw either way.
 constexpr float kPitch = -18.0f;
-constexpr float kSwayRange = 100.0f;
+constexpr float kWeaponSwayRange = 100.0f;
 constexpr float kSwayEase = 0.1f;
 }  // namespace
 
@@ -73,7 +73,7 @@ void FPS_Player::SetGun() {
 }
 
 void FPS_Player::Update() {
-    angleH = Mathf::Clamp(Input::GetAxis("Mouse X"), -1.0f, 1.0f) * kSwayRange;
+    angleH = Mathf::Clamp(Input::GetAxis("Mouse X"), -1.0f, 1.0f) * kWeaponSwayRange;
     TempH = Mathf::Lerp(TempH, angleH, kSwayEase * Time::DeltaTime());
     GetTransform().SetLocalRotation(Mathf::Euler(kPitch, TempH, 0.0f));
 }
@@ -139,7 +139,7 @@ void FPS_Player::ApplyDamageZombie(int Damage) {
 }
 
 void FPS_Player::IncreaseCurrentHealth(int amount) {
-    CurrentHealth = std::min(CurrentHealth + amount, kFullHealth);
+    CurrentHealth = std::min(CurrentHealth + amount, kPlayerFullHealth);
     Fill->SetFillAmount(static_cast<float>(CurrentHealth) / 100.0f);
     Log::Info(std::to_string(CurrentHealth) + "        ....CurrentHealth");
 }

@@ -35,23 +35,6 @@ float NearDistance(int action) {
     }
 }
 
-// The shortest turn that takes direction `from` onto direction `to`.
-glm::quat FromToRotation(glm::vec3 from, glm::vec3 to) {
-    from = glm::normalize(from);
-    to = glm::normalize(to);
-    const float cosine = glm::dot(from, to);
-    if (cosine < -0.999999f) {
-        // Opposite directions: half a turn about any axis square to them.
-        glm::vec3 axis = glm::cross(glm::vec3(1.0f, 0.0f, 0.0f), from);
-        if (glm::dot(axis, axis) < 1e-6f) {
-            axis = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), from);
-        }
-        return Mathf::AngleAxis(180.0f, glm::normalize(axis));
-    }
-    const glm::vec3 axis = glm::cross(from, to);
-    return glm::normalize(glm::quat(1.0f + cosine, axis.x, axis.y, axis.z));
-}
-
 Camera& MainView() {
     return *MyGameManager::Instance->MainCamera->GetComponent<Camera>();
 }
@@ -161,7 +144,7 @@ void ActionCamera::TurnTowardTarget(float factor, float dt) {
         return;
     }
     // The turn that brings the rig's forward axis onto the line to the target.
-    const glm::quat toward = FromToRotation(GetTransform().Forward(), direction);
+    const glm::quat toward = Mathf::FromToRotation(GetTransform().Forward(), direction);
     CameraTrans->SetRotation(Mathf::Lerp(CameraTrans->Rotation(), toward, factor * dt));
 }
 

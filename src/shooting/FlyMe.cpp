@@ -10,7 +10,7 @@ namespace vantage {
 namespace {
 constexpr float kSideways = 20.0f;
 constexpr float kUpward = 200.0f;
-constexpr float kLifetime = 5.0f;
+constexpr float kFlightLifetime = 5.0f;
 }  // namespace
 
 VANTAGE_COMPONENT(FlyMe);
@@ -22,7 +22,7 @@ void FlyMe::Describe(ComponentType& type) {
 
 void FlyMe::FlyNow(glm::vec3 Trans) {
     Rb->AddForce({Trans.x * kSideways, kUpward, Trans.z * kSideways}, ForceMode::Impulse);
-    Destroy(GetGameObject(), kLifetime);
+    Destroy(GetGameObject(), kFlightLifetime);
 }
 
 }  // namespace vantage

@@ -20,7 +20,7 @@ namespace vantage {
 
 namespace {
 // A waypoint counts as reached within this distance.
-constexpr float kArrivalDistance = 1.0f;
+constexpr float kWaypointArrivalDistance = 1.0f;
 // Riders within this distance of the vehicle are caught by its blast.
 constexpr float kBlastReach = 2.0f;
 // The rotor turns this many times faster than wheels would at the same speed.
@@ -65,7 +65,7 @@ void ObjectMoverAI::Update() {
     }
     Transform& self = GetTransform();
     const glm::vec3 point = Path[currentIndex]->Position();
-    if (glm::distance(self.Position(), point) < kArrivalDistance) {
+    if (glm::distance(self.Position(), point) < kWaypointArrivalDistance) {
         if (currentIndex < Path.Count() - 1) {
             ++currentIndex;
         } else if (NotLooped) {

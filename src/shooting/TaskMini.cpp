@@ -21,7 +21,7 @@ constexpr float kRunSpeed = 3.0f;
 constexpr float kArrival = 1.0f;
 constexpr float kVanish = 0.15f;
 // Shorter than any frame: the run moves once a frame.
-constexpr float kStride = 0.005f;
+constexpr float kRunStep = 0.005f;
 }  // namespace
 
 VANTAGE_COMPONENT(TaskMini);
@@ -67,7 +67,7 @@ Routine TaskMini::Running() {
         distance = glm::distance(self.Position(), RunAwayPos->Position());
         self.SetPosition(
             Mathf::MoveTowards(self.Position(), RunAwayPos->Position(), kRunSpeed * Time::DeltaTime()));
-        co_await Seconds(kStride);
+        co_await Seconds(kRunStep);
     }
     co_await Seconds(kVanish);
     GetGameObject().SetActive(false);

@@ -20,9 +20,7 @@ void UnlockFrom(const char* prefix, int count) {
 }  // namespace
 
 void MyGameManager::OnClickDailyReward(bool Active) {
-    if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayBtnSfx(0);
-    }
+    SfxHandler::PlayClick(0);
     DailyRewardPanel->SetActive(Active);
 }
 

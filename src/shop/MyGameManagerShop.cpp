@@ -10,14 +10,6 @@
 
 namespace vantage {
 
-namespace {
-void PlayClick(int no) {
-    if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayBtnSfx(no);
-    }
-}
-}  // namespace
-
 void MyGameManager::SelectCurrentGun() {
     GunsBtns[CurrentGunNo]->GetComponent<Mylocker>()->SelectMeGun();
 }
@@ -49,7 +41,7 @@ void MyGameManager::SelectAndUnlockBtnsSet(bool IsCharacter, bool IsLocked) {
 }
 
 void MyGameManager::OnClickShop(bool Active) {
-    PlayClick(1);
+    SfxHandler::PlayClick(1);
     if (Active) {
         SelectCharacter(0);
         SelectAndUnlockBtnsSet(true, false);
@@ -67,7 +59,7 @@ void MyGameManager::OnClickShop(bool Active) {
 }
 
 void MyGameManager::SelectCharacter(int No) {
-    PlayClick(1);
+    SfxHandler::PlayClick(1);
     for (const Ref<GameObject>& character : CharactersInShop) {
         character->SetActive(false);
     }
@@ -76,7 +68,7 @@ void MyGameManager::SelectCharacter(int No) {
 }
 
 void MyGameManager::SelectGun(int No) {
-    PlayClick(1);
+    SfxHandler::PlayClick(1);
     CurrentGunNo = No;
     CharactersInShop[CurrentCharacterNo]->GetComponent<PlayerInShop>()->SelectGun(No);
 }

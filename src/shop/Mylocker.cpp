@@ -10,14 +10,6 @@
 
 namespace vantage {
 
-namespace {
-void PlayClick(int no) {
-    if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayBtnSfx(no);
-    }
-}
-}  // namespace
-
 VANTAGE_COMPONENT(Mylocker);
 
 void Mylocker::Describe(ComponentType& type) {
@@ -106,20 +98,20 @@ void Mylocker::Purchase() {
         StoredSettings::SetInt(UnlockKey(), 1);
         ShowLock(MiLocked());
     } else {
-        PlayClick(2);
+        SfxHandler::PlayClick(2);
         manager.ShowShopNot("Not enough cash.");
     }
 }
 
 void Mylocker::SelectMeGun() {
-    PlayClick(1);
+    SfxHandler::PlayClick(1);
     MyGameManager& manager = *MyGameManager::Instance;
     manager.UpdateGun(No);
     manager.ShowShopNot("Gun Selected.");
 }
 
 void Mylocker::SelectMeCharacter() {
-    PlayClick(1);
+    SfxHandler::PlayClick(1);
     MyGameManager& manager = *MyGameManager::Instance;
     manager.UpdateCharacter(No);
     manager.ShowShopNot("Player Selected.");
@@ -130,7 +122,7 @@ void Mylocker::OnClickMission() {
         MyGameManager::Instance->PlaySelectiveMission(No);
         return;
     }
-    PlayClick(2);
+    SfxHandler::PlayClick(2);
     MyGameManager::Instance->ShowUnlockNot();
 }
 

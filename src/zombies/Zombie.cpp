@@ -16,7 +16,7 @@
 namespace vantage {
 
 namespace {
-constexpr int kFullHealth = 100;
+constexpr int kZombieFullHealth = 100;
 // A rifle-form zombie aims up to two units to the side of the player and bites from three units away.
 constexpr float kRifleSpeed = 1.0f;
 constexpr int kRifleAttackDistance = 3;
@@ -39,7 +39,7 @@ void Zombie::Describe(ComponentType& type) {
         .Op("Celebrate", &C::Celebrate);
 }
 
-Zombie::Zombie() : CurrentHealth(kFullHealth), zombieAttackDistance(1) {}
+Zombie::Zombie() : CurrentHealth(kZombieFullHealth), zombieAttackDistance(1) {}
 
 // The goal is taken once: a zombie does not follow a goal that moves later.
 void Zombie::Start() {

@@ -10,11 +10,11 @@ namespace vantage {
 
 namespace {
 constexpr float kTwoPi = 6.2831853f;
-constexpr float kStride = 30.0f;   // degrees the legs swing each way
-constexpr float kClaw = 55.0f;     // degrees the arms chop down at a bite
-constexpr float kSway = 15.0f;     // degrees of the dance
-constexpr float kFlinch = 20.0f;   // degrees a shot knocks the body back
-constexpr float kFallTime = 0.4f;  // of the death clip, to lie flat
+constexpr float kLegSwing = 30.0f;  // degrees the legs swing each way
+constexpr float kClaw = 55.0f;      // degrees the arms chop down at a bite
+constexpr float kSway = 15.0f;      // degrees of the dance
+constexpr float kFlinch = 20.0f;    // degrees a shot knocks the body back
+constexpr float kFallTime = 0.4f;   // of the death clip, to lie flat
 
 void Swing(Transform& limb, float degrees) {
     limb.SetLocalRotation(Mathf::Euler(degrees, 0.0f, 0.0f));
@@ -43,7 +43,7 @@ void ZombieGait::LateUpdate() {
     float lean = 0.0f;
     float roll = 0.0f;
     if (anim.IsInState("Walk")) {
-        legs = wave * kStride;
+        legs = wave * kLegSwing;
     } else if (anim.IsInState("Attack")) {
         // The claw comes down where the clip's bite lands.
         arms = std::max(0.0f, std::sin(phase * kTwoPi * 0.5f)) * kClaw;

@@ -83,7 +83,6 @@ protected:
         return count;
     }
 };
-}  // namespace
 
 TEST_F(GameWindow, PlayFromTheMenuSetsUpTheMissionAndDrawsIt) {
     StartGame();
@@ -186,3 +185,5 @@ TEST_F(GameWindow, ACarShotToPiecesBurnsAndBlowsUpOnScreen) {
     EXPECT_GT(CountPixels(after, x0, y0, 200, 160, fiery),
               CountPixels(before, x0, y0, 200, 160, fiery) + 200);
 }
+
+}  // namespace

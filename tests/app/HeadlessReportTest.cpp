@@ -20,7 +20,6 @@ void PrintTo(const ReportCase& c, std::ostream* os) {
     *os << "arena " << c.arena << " after " << c.seconds << " s";
 }
 class ArenaReport : public ::testing::TestWithParam<ReportCase> {};
-}  // namespace
 
 TEST_P(ArenaReport, TellsWhatTheArenaHoldsAfterAFewSeconds) {
     const ReportCase c = GetParam();
@@ -44,3 +43,5 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"PrisonerZombies", ArenaScene::kPrisonerZombies, 3.5f,
                    "zombie mode (prisoners): 3 zombies standing, 0 killed\n  prisoners alive: 3 of 3\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -12,7 +12,6 @@ using namespace vantage::test;
 
 namespace {
 class LoadFailureWindow : public DesktopFixture {};
-}  // namespace
 
 // A black window told the player nothing; the message stays up frame after frame.
 TEST_F(LoadFailureWindow, ShowsTheLoadersMessageOnTheScreen) {
@@ -32,3 +31,5 @@ TEST_F(LoadFailureWindow, ShowsTheLoadersMessageOnTheScreen) {
         CountPixels(shown, 0, 0, kWidth, kHeight, [](const Color& c) { return c.r + c.g + c.b < 0.01f; }), 0)
         << "no black left: the whole window is the notice";
 }
+
+}  // namespace

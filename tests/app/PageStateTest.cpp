@@ -13,7 +13,6 @@ namespace {
 Json Ask(test::GameScene& game, const std::string& request) {
     return Json::parse(AnswerPageQuery(game.GetEngine(), request));
 }
-}  // namespace
 
 TEST(PageState, TellsWhatIsShownWhereAndWhatIsStored) {
     test::GameScene game;
@@ -56,3 +55,5 @@ TEST(PageState, AnswersBadRequestsWithoutChangingAnything) {
     }
     EXPECT_EQ(AnswerPageQuery(game.GetEngine(), "state"), before);
 }
+
+}  // namespace

@@ -56,7 +56,6 @@ public:
     glm::vec3 home;
     ChangeCamState* trigger = nullptr;
 };
-}  // namespace
 
 TEST(ChangeCamState, EnteringSweepsTheYawRangeToTheTriggersFacingAtFiftyDegreesASecond) {
     struct Case {
@@ -111,3 +110,5 @@ TEST(ChangeCamState, OnlyThePlayerSetsItOff) {
     EXPECT_FALSE(scene.trigger->Once);
     EXPECT_FLOAT_EQ(scene.Orbit().CharacterRot, 31.0f);
 }
+
+}  // namespace

@@ -21,7 +21,6 @@ float Yaw(const Transform& t) {
     const float y = t.LocalEulerAngles().y;
     return y > 180.0f ? y - 360.0f : y;
 }
-}  // namespace
 
 TEST(MM_Camera, SwaysWithHorizontalDragsInsideItsLimitsAndEasesBack) {
     SceneHarness h;
@@ -92,3 +91,5 @@ TEST(CursorLockHide, HidesAndLocksThePointerWhileActiveAndGivesItBack) {
     EXPECT_TRUE(input.CursorVisible()) << "the screens after it have buttons to press";
     EXPECT_EQ(input.CursorLock(), CursorLockMode::None);
 }
+
+}  // namespace

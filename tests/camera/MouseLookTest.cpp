@@ -46,7 +46,6 @@ struct LookScene {
     Camera* camera = nullptr;
     MouseLook* look = nullptr;
 };
-}  // namespace
 
 TEST(MouseLook, ClampAngle) {
     struct Case {
@@ -126,3 +125,5 @@ TEST(MouseLook, AZoomLooksAroundNarrowsTheViewAndWidensBackToOrbiting) {
     EXPECT_GE(scene.camera->FieldOfView(), 59.0f) << "100 degrees a second";
     EXPECT_FALSE(scene.look->Tapped) << "orbiting again";
 }
+
+}  // namespace

@@ -15,7 +15,7 @@ using namespace vantage::test;
 
 namespace {
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const std::string& label) {
+void ExpectPlacedNear(const glm::vec3& actual, const glm::vec3& expected, const std::string& label) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f)))
         << label << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x
         << ", " << expected.y << ", " << expected.z << ")";
@@ -101,8 +101,8 @@ TEST_F(OrbitCamPlacement, ViewFollowsTheAimAndEasesWhileScoped) {
     const glm::vec3 forward = view.GetTransform().Forward();
     EXPECT_GT(forward.x, 0.9f) << "a yaw of 90 faces +x, clockwise from +z seen from above";
     EXPECT_GT(forward.y, 0.3f) << "a positive pitch looks up";
-    ExpectNear(view.GetTransform().Position(),
-               Mathf::Euler(0, 90, 0) * orbit.pivotOffset + aim * orbit.camOffset, "placement");
+    ExpectPlacedNear(view.GetTransform().Position(),
+                     Mathf::Euler(0, 90, 0) * orbit.pivotOffset + aim * orbit.camOffset, "placement");
 
     orbit.Tapped = true;
     const glm::quat before = view.GetTransform().Rotation();
@@ -152,8 +152,8 @@ TEST(OrbitCamOffsets, EaseTowardTheirGoalsWithTheShortGoalFallback) {
         OrbitCamRig r;
         r.player.GetTransform().SetPosition({5, 0, 5});
         r.h.Step();
-        ExpectNear(r.orbit.smoothPivotOffset, basePivot, c.label);
-        ExpectNear(r.orbit.smoothCamOffset, r.orbit.camOffset, c.label);
+        ExpectPlacedNear(r.orbit.smoothPivotOffset, basePivot, c.label);
+        ExpectPlacedNear(r.orbit.smoothCamOffset, r.orbit.camOffset, c.label);
 
         r.orbit.SetTargetOffsets(c.pivotTarget, c.camTarget);
         r.orbit.isCustomOffset = c.custom;
@@ -161,17 +161,18 @@ TEST(OrbitCamOffsets, EaseTowardTheirGoalsWithTheShortGoalFallback) {
         const float k = 10.0f / 60.0f;
         const glm::vec3 smoothPivot = basePivot + (c.pivotGoal - basePivot) * k;
         const glm::vec3 smoothCam = r.orbit.camOffset + (c.camGoal - r.orbit.camOffset) * k;
-        ExpectNear(r.orbit.smoothPivotOffset, smoothPivot, c.label);
-        ExpectNear(r.orbit.smoothCamOffset, smoothCam, c.label);
-        ExpectNear(r.view.GetTransform().Position(), glm::vec3(5, 0, 5) + smoothPivot + smoothCam, c.label);
+        ExpectPlacedNear(r.orbit.smoothPivotOffset, smoothPivot, c.label);
+        ExpectPlacedNear(r.orbit.smoothCamOffset, smoothCam, c.label);
+        ExpectPlacedNear(r.view.GetTransform().Position(), glm::vec3(5, 0, 5) + smoothPivot + smoothCam,
+                         c.label);
 
         r.h.Step(300);
-        ExpectNear(r.orbit.smoothPivotOffset, c.pivotGoal, c.label);
-        ExpectNear(r.orbit.smoothCamOffset, c.camGoal, c.label);
+        ExpectPlacedNear(r.orbit.smoothPivotOffset, c.pivotGoal, c.label);
+        ExpectPlacedNear(r.orbit.smoothCamOffset, c.camGoal, c.label);
         r.orbit.ResetTargetOffsets();
         r.h.Step(300);
-        ExpectNear(r.orbit.smoothPivotOffset, basePivot, c.label);
-        ExpectNear(r.orbit.smoothCamOffset, r.orbit.camOffset, c.label);
+        ExpectPlacedNear(r.orbit.smoothPivotOffset, basePivot, c.label);
+        ExpectPlacedNear(r.orbit.smoothCamOffset, r.orbit.camOffset, c.label);
     }
 }
 
@@ -179,9 +180,9 @@ TEST_F(OrbitCamPlacement, CamOffsetSettersMoveOneAxisOfTheGoal) {
     h.Step();
     orbit.SetXCamOffset(0.6f);
     orbit.SetYCamOffset(-0.3f);
-    ExpectNear(orbit.targetCamOffset, {0.6f, -0.3f, -3}, "set");
+    ExpectPlacedNear(orbit.targetCamOffset, {0.6f, -0.3f, -3}, "set");
     orbit.ResetYCamOffset();
-    ExpectNear(orbit.targetCamOffset, {0.6f, 0, -3}, "reset y");
+    ExpectPlacedNear(orbit.targetCamOffset, {0.6f, 0, -3}, "reset y");
     EXPECT_FALSE(orbit.isCustomOffset);
 }
 

@@ -31,7 +31,6 @@ float AimError(const Transform& from, glm::vec3 point) {
 int Bullets(MissionScene& game) {
     return game.CountRoots("EnemyBullet0") + game.CountRoots("EnemyBullet1");
 }
-}  // namespace
 
 TEST(AiController, TheFightersOfEveryArmedMissionPlayWithoutALogLine) {
     for (const int mission :
@@ -166,7 +165,7 @@ TEST(AiController, WhenThePlayerDiesTheLivingDanceAndAWalkingCivilianWalksOn) {
     EXPECT_GT(glm::distance(game.FigureObject("Civilian").GetTransform().Position(), before), 0.9f);
 }
 
-struct DamageCase {
+struct SoldierDamageCase {
     const char* what;
     int mission;
     std::vector<std::pair<int, bool>> hits;
@@ -175,7 +174,7 @@ struct DamageCase {
 };
 
 TEST(AiController, DamageWoundsUntilHealthReachesNothing) {
-    const DamageCase cases[] = {
+    const SoldierDamageCase cases[] = {
         {"sniper body", MissionScene::kSniper, {{60, false}}, 40, false},
         {"two sniper bodies", MissionScene::kSniper, {{60, false}, {60, false}}, -20, true},
         {"sniper head", MissionScene::kSniper, {{120, true}}, -20, true},
@@ -189,7 +188,7 @@ TEST(AiController, DamageWoundsUntilHealthReachesNothing) {
         {"two rifle heads", MissionScene::kRifle, {{60, true}, {60, true}}, -20, true},
         {"hits after death", MissionScene::kSniper, {{120, true}, {60, false}, {400, false}}, -20, true},
     };
-    for (const DamageCase& c : cases) {
+    for (const SoldierDamageCase& c : cases) {
         SCOPED_TRACE(c.what);
         MissionScene game;
         game.Play(c.mission);
@@ -325,3 +324,5 @@ TEST(AiController, ADisabledFigureLeavesTheListsForGood) {
     game.Manager().Fired.Raise();
     EXPECT_FALSE(AnimOf(game.Figure("Soldier0")).GetBool("Shoot"));
 }
+
+}  // namespace

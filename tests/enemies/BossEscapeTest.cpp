@@ -13,11 +13,11 @@ using namespace vantage::test;
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kStep = 2.5f * kFrame;  // one frame of running at 60 fps
+constexpr float kRunStep = 2.5f * kFrame;  // one frame of running at 60 fps
 // Four legs of 5 units along a line. Each runs until the boss is within a unit of its end, plus one step,
 // so each later leg starts that far (about 0.94 units) short of the last end. Pauses of 2.15 s after
 // legs 0 to 2 and 1 s after leg 3; the escape begins half a second after the alert.
-constexpr float kShort = 1.0f - 1.5f * kStep;
+constexpr float kShort = 1.0f - 1.5f * kRunStep;
 constexpr float kFirstLeg = 4.0f / 2.5f;
 constexpr float kLaterLeg = (4.0f + kShort) / 2.5f;
 constexpr float kEscape = 0.5f + kFirstLeg + 3.0f * kLaterLeg + 3.0f * 2.15f + 1.0f;
@@ -53,7 +53,6 @@ float SecondsUntilTheEnd(MissionScene& game, float limit) {
     }
     return -1.0f;
 }
-}  // namespace
 
 TEST(BossEscape, ABossWhoReachesTheEndOfHisRouteFailsTheMissionOnce) {
     MissionScene game;
@@ -66,12 +65,12 @@ TEST(BossEscape, ABossWhoReachesTheEndOfHisRouteFailsTheMissionOnce) {
     EXPECT_EQ(boss.GetTransform().Position(), start) << "half a second before he runs";
     game.StepSeconds(0.1f + kFrame);
     EXPECT_TRUE(boss.Anim->GetBool("Shoot")) << "running";
-    EXPECT_NEAR(boss.GetTransform().Position().x - start.x, 7 * kStep, 1e-3f) << "2.5 units a second";
+    EXPECT_NEAR(boss.GetTransform().Position().x - start.x, 7 * kRunStep, 1e-3f) << "2.5 units a second";
     game.StepSeconds(kFirstLeg);
     EXPECT_FALSE(boss.Anim->GetBool("Shoot")) << "pausing at the leg's end";
     const float left = 5.0f - (boss.GetTransform().Position().x - start.x);
-    EXPECT_LE(left, 1.0f - kStep + 1e-3f) << "one more step after he came within a unit";
-    EXPECT_GT(left, 1.0f - 2.0f * kStep - 1e-3f);
+    EXPECT_LE(left, 1.0f - kRunStep + 1e-3f) << "one more step after he came within a unit";
+    EXPECT_GT(left, 1.0f - 2.0f * kRunStep - 1e-3f);
 
     const float end = 0.6f + kFirstLeg + SecondsUntilTheEnd(game, 20.0f);
     EXPECT_NEAR(end, kEscape, 0.1f) << "the mission fails a second after the last leg";
@@ -138,3 +137,5 @@ TEST(BossEscape, ARouteOfNoPointsStopsTheEscapeWithOneLogLine) {
     EXPECT_EQ(boss.GetTransform().Position(), start);
     EXPECT_FALSE(Ended(game)) << "the mission goes on";
 }
+
+}  // namespace

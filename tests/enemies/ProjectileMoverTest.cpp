@@ -45,11 +45,6 @@ GameObject& Wall(MissionScene& game, glm::vec3 at, const char* name = "Wall") {
     return wall;
 }
 
-float Bar(MissionScene& game) {
-    return game.Find("Canvas/Gp_Panel/HealthBar/Fill").GetComponent<Image>()->FillAmount();
-}
-}  // namespace
-
 TEST(ProjectileMover, TheMuzzleFlashShowsAlongTheBulletAndEachEndsOnItsOwnTime) {
     MissionScene game;
     game.Play(MissionScene::kSniper);
@@ -96,7 +91,7 @@ TEST(ProjectileMover, ABulletOnAnAimingSniperWoundsHimShowsTheArrowAndLeavesItsI
     EXPECT_EQ(game.CountRoots("EnemyBullet0"), 0);
     PlayerController& pc = game.Character();
     EXPECT_EQ(pc.CurrentHealth, 85);
-    EXPECT_NEAR(Bar(game), 0.85f, 1e-5f);
+    EXPECT_NEAR(game.HealthBarFill(), 0.85f, 1e-5f);
     EXPECT_TRUE(game.IsShown("PlayerRig/BloodDrip"));
     EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/DirectionArrow/Arrow"));
 
@@ -129,7 +124,7 @@ TEST(ProjectileMover, InARifleMissionTheRigIsHurtAimingOrNot) {
     Fire(game, body + glm::vec3(10.0f, 0.0f, 0.0f), body);
     StepUntilGone(game, 1.5f);
     EXPECT_EQ(game.Rifle().CurrentHealth, 85);
-    EXPECT_NEAR(Bar(game), 0.85f, 1e-5f);
+    EXPECT_NEAR(game.HealthBarFill(), 0.85f, 1e-5f);
     EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/DirectionArrow/Arrow")) << "the arrow is the sniper's";
 }
 
@@ -208,3 +203,5 @@ TEST(ProjectileMover, ABulletMeetingTwoCollidersAtOnceMakesOneImpact) {
     EXPECT_EQ(game.CountRoots("BulletImpact"), 1);
     EXPECT_TRUE(game.LogLines().empty()) << game.LogLines().front();
 }
+
+}  // namespace

@@ -20,7 +20,6 @@ struct Ticker {
     static constexpr float kFrame = 0.02f;
     GameScene game;
 };
-}  // namespace
 
 TEST(Briefing, TypesOneUnitPerStepAndShowsThePromptASecondAfterTheLast) {
     Ticker t("A//nB");
@@ -73,3 +72,5 @@ TEST(Briefing, TheLabelIsReadBackSoASecondTickerInterleaves) {
     t.game.Step(3, Ticker::kFrame);
     EXPECT_EQ(t.Label(), "xby");
 }
+
+}  // namespace

@@ -27,7 +27,6 @@ std::vector<AnalyticsEvent> Events(GameScene& game) {
     }
     return events;
 }
-}  // namespace
 
 TEST(MissionEnd, TheLastKillPaysStoresProgressShowsTheResultAndReports) {
     GameScene game;
@@ -228,3 +227,5 @@ TEST(MissionEnd, ZombieModeDeathShowsTheDeathPanelAndEndsNothing) {
         << "without a mission set up, MissionEnd does nothing";
     EXPECT_TRUE(game.AnalyticsReports().Reports().empty());
 }
+
+}  // namespace

@@ -30,7 +30,6 @@ std::string SpriteOf(GameScene& game, const std::string& path) {
     Asset<Sprite> sprite = game.Find(path).GetComponent<Image>()->GetSprite();
     return sprite ? sprite->name : "";
 }
-}  // namespace
 
 TEST(MissionSetup, StepsRunInOrderWithTheirWaits) {
     GameScene game;
@@ -183,3 +182,5 @@ TEST(MissionSetup, AReplayReportsTheSameLevelStartAgain) {
     EXPECT_EQ(reports[0].level, 3);
     EXPECT_EQ(reports[1].level, 3);
 }
+
+}  // namespace

@@ -72,14 +72,6 @@ bool IsBelow(const GameObject& object, const GameObject& ancestor) {
     return false;
 }
 
-std::string PathOf(const GameObject& object) {
-    std::string path = object.Name();
-    for (const Transform* t = object.GetTransform().Parent(); t != nullptr; t = t->Parent()) {
-        path = t->GetGameObject().Name() + "/" + path;
-    }
-    return path;
-}
-
 class ScreenLayout : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -153,7 +145,7 @@ protected:
                 high = glm::max(high, glyph.rect.Max());
             }
             found.push_back(
-                {std::string("the label ") + PathOf(text->GetGameObject()) + " (\"" + text->GetText() + "\")",
+                {std::string("the label ") + text->GetGameObject().Path() + " (\"" + text->GetText() + "\")",
                  {low * scale, (high - low) * scale},
                  &text->GetGameObject(),
                  false});
@@ -161,7 +153,7 @@ protected:
         std::vector<Button*> buttons;
         canvasObject.GetComponentsInChildren<Button>(buttons);
         for (const Button* button : buttons) {
-            found.push_back({std::string("the button ") + PathOf(button->GetGameObject()),
+            found.push_back({std::string("the button ") + button->GetGameObject().Path(),
                              button->GetGameObject().GetComponent<RectTransform>()->ScreenRect(),
                              &button->GetGameObject(), true});
         }
@@ -206,8 +198,6 @@ protected:
     std::vector<std::pair<Text*, std::string>> written_;
     static inline std::unique_ptr<FontAtlas> font_;
 };
-
-}  // namespace
 
 TEST_F(ScreenLayout, EveryScreenKeepsItsLabelsAndButtonsApartAndOnScreenOnEveryShape) {
     MyGameManager& manager = game_.Manager();
@@ -272,3 +262,5 @@ TEST_F(ScreenLayout, EveryScreenKeepsItsLabelsAndButtonsApartAndOnScreenOnEveryS
         }
     }
 }
+
+}  // namespace

@@ -31,8 +31,6 @@ std::vector<const AnimatorController*> ControllersOf(const SkinnedMeshRenderer& 
     return {manager.SniperController.Get(), manager.BowArrowController.Get()};
 }
 
-}  // namespace
-
 // The committed models against the scene that wears them: a clip renamed in the art scripts, or a zone on a
 // joint the rig lost, would leave a body standing at rest while the game plays on.
 TEST(ShippedPeople, EveryBodyHasTheClipsItsStateMachinePlaysAndItsZonesFindTheirJoints) {
@@ -89,3 +87,5 @@ TEST(ShippedPeople, ASoldiersHeadZoneStaysOnHisHeadAsHeFallsDead) {
     game.StepSeconds(1.5f);
     EXPECT_LT(head.Position().y - soldier.GetTransform().Position().y, 0.5f);
 }
+
+}  // namespace

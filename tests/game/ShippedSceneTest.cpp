@@ -21,15 +21,15 @@ namespace {
 
 // A start of the shipped scene: the stored settings a retry leaves for the next load, and the object
 // that stands shown once the set-up is done.
-struct Start {
+struct SceneStart {
     std::string name;
     std::vector<std::pair<std::string, int>> settings;
     std::string shown;
     int arena = -1;  // an arena asked for at start, as the command line's --arena asks
 };
 
-std::vector<Start> Starts(int missions) {
-    std::vector<Start> rows;
+std::vector<SceneStart> SceneStarts(int missions) {
+    std::vector<SceneStart> rows;
     for (int m = 0; m < missions; ++m) {
         rows.push_back({"mission " + std::to_string(m),
                         {{"PlayingMission", 1}, {"CurrentMission", m}},
@@ -72,8 +72,6 @@ void ExpectCleanLog(const GameScene& game) {
     }
 }
 
-}  // namespace
-
 // The arenas play on for a few seconds after their start-up: waves walk in, targets come up.
 TEST(ShippedScene, EveryMissionAndArenaSetsUpWithoutAFault) {
     GameScene game;
@@ -87,9 +85,9 @@ TEST(ShippedScene, EveryMissionAndArenaSetsUpWithoutAFault) {
     EXPECT_EQ(game.ActiveScene().Find("Canvas/Result/YouDiedPanel/RetryBtn"), nullptr)
         << "a retry would replay the stored mission, not the arena the player died in";
     EXPECT_NE(game.ActiveScene().Find("Canvas/Result/YouDiedPanel/HomeBtn"), nullptr);
-    const std::vector<Start> rows = Starts(game.Find("Missions").GetTransform().ChildCount());
+    const std::vector<SceneStart> rows = SceneStarts(game.Find("Missions").GetTransform().ChildCount());
     ASSERT_FALSE(rows.empty());
-    for (const Start& row : rows) {
+    for (const SceneStart& row : rows) {
         SCOPED_TRACE(row.name);
         game.ClearLog();
         for (const auto& [key, value] : row.settings) {
@@ -111,3 +109,5 @@ TEST(ShippedScene, TheTestsSceneHasOneImpactEffectPerKindToo) {
     game.Step();
     ExpectOneEffectPerKind(game);
 }
+
+}  // namespace

@@ -59,14 +59,6 @@ glm::vec3 ZoneCentre(const GameObject& zone) {
     return zone.GetTransform().TransformPoint(local);
 }
 
-std::string PathOf(const GameObject& object) {
-    std::string path = object.Name();
-    for (const Transform* up = object.GetTransform().Parent(); up != nullptr; up = up->Parent()) {
-        path = up->GetGameObject().Name() + "/" + path;
-    }
-    return path;
-}
-
 std::string Show(const glm::vec3& v) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", v.x, v.y, v.z);
@@ -75,7 +67,7 @@ std::string Show(const glm::vec3& v) {
 
 // The player's own body and rifle are not scenery, wherever the rig rides.
 bool UnderPlayer(const GameObject& object) {
-    const std::string path = "/" + PathOf(object);
+    const std::string path = "/" + object.Path();
     return path.find("/PlayerRig/") != std::string::npos || path.ends_with("/PlayerRig");
 }
 
@@ -150,7 +142,7 @@ public:
         if (hit.gameObject.Get() == &zone || (other && other->AC && !other->AC->IsThisCiv)) {
             return {};
         }
-        return PathOf(*hit.gameObject) + " at " + Show(hit.point) + ", seen from " + Show(eye.Position()) +
+        return hit.gameObject->Path() + " at " + Show(hit.point) + ", seen from " + Show(eye.Position()) +
                " toward " + Show(ZoneCentre(zone));
     }
 
@@ -165,7 +157,7 @@ public:
         const float halfWidth = halfHeight * kWidestAspect;
         for (const Ref<Collider>& collider : Physics::OverlapSphere(eye.Position(), 0.01f)) {
             if (!UnderPlayer(collider->GetGameObject())) {
-                return PathOf(collider->GetGameObject());
+                return collider->GetGameObject().Path();
             }
         }
         for (int row = 0; row <= kNearGrid; ++row) {
@@ -176,7 +168,7 @@ public:
                 RaycastHit hit;
                 if (Physics::Raycast(eye.Position(), glm::normalize(corner), hit, glm::length(corner)) &&
                     hit.gameObject && !UnderPlayer(*hit.gameObject)) {
-                    return PathOf(*hit.gameObject);
+                    return hit.gameObject->Path();
                 }
             }
         }
@@ -188,8 +180,6 @@ private:
     MyGameManager& manager_;
     std::vector<AiController*> owners_;
 };
-
-}  // namespace
 
 // A walking mission is played kill by kill, each soldier looked for from the post the player then stands at.
 TEST(ShippedScene, EverySoldierCanBeScopedFromThePlayersPost) {
@@ -230,7 +220,7 @@ TEST(ShippedScene, EverySoldierCanBeScopedFromThePlayersPost) {
                 if (blocked.empty()) {
                     ++seen;
                 } else {
-                    ADD_FAILURE() << PathOf(sights.Owner(s).GetGameObject())
+                    ADD_FAILURE() << sights.Owner(s).GetGameObject().Path()
                                   << " cannot be scoped: " << blocked;
                 }
                 // A walking mission moves on after each kill; elsewhere every soldier is looked for first.
@@ -242,7 +232,7 @@ TEST(ShippedScene, EverySoldierCanBeScopedFromThePlayersPost) {
             if (!walking) {
                 for (const GameObject* target : sights.StaticTargets()) {
                     const std::string blocked = sights.Blocker(*target);
-                    EXPECT_EQ(blocked, "") << PathOf(*target) << " cannot be scoped";
+                    EXPECT_EQ(blocked, "") << target->Path() << " cannot be scoped";
                 }
                 break;
             }
@@ -266,7 +256,7 @@ TEST(ShippedScene, EveryPieceOfSceneryCollidesAsDrawn) {
         game.Find(places).GetComponentsInChildren<MeshRenderer>(drawn, true);
         for (const MeshRenderer* renderer : drawn) {
             const GameObject& piece = renderer->GetGameObject();
-            if (PathOf(piece).find("/Looks/") == std::string::npos) {
+            if (piece.Path().find("/Looks/") == std::string::npos) {
                 continue;
             }
             ++pieces;
@@ -274,12 +264,14 @@ TEST(ShippedScene, EveryPieceOfSceneryCollidesAsDrawn) {
             const Ref<MeshCollider> mesh = piece.GetComponent<MeshCollider>();
             if (renderer->GetMesh()->name == "box") {
                 EXPECT_TRUE(box && box->Size() == glm::vec3(1.0f) && box->Center() == glm::vec3(0.0f))
-                    << PathOf(piece) << " is a box without a box collider of its size";
+                    << piece.Path() << " is a box without a box collider of its size";
             } else {
                 EXPECT_TRUE(mesh && mesh->GetMesh() == renderer->GetMesh())
-                    << PathOf(piece) << " has no collider of its mesh";
+                    << piece.Path() << " has no collider of its mesh";
             }
         }
     }
     EXPECT_GT(pieces, 50 * 10) << "the missions have hardly any scenery";
 }
+
+}  // namespace

@@ -26,9 +26,9 @@ protected:
 VANTAGE_COMPONENT(FillProbe);
 
 // The application's first scenes: the splash (build index 0) and the game scene (1) it loads.
-class Start : public GameScene {
+class AppStart : public GameScene {
 public:
-    explicit Start(double sliceBudget = 0.0) : GameScene("splash/splash.json") {
+    explicit AppStart(double sliceBudget = 0.0) : GameScene("splash/splash.json") {
         const std::string fixtures = VANTAGE_FIXTURE_DIR;
         GetEngine().Scenes().SetBuildList({SceneFile::Builder(fixtures + "/splash/splash.json"),
                                            SceneFile::Builder(fixtures + "/game/game.json")});
@@ -40,10 +40,9 @@ public:
     bool InSplash() { return ActiveScene().Name() == "splash"; }
     float Fill() { return Find("Canvas/LoadingPanel/Bar/Fill").GetComponent<Image>()->FillAmount(); }
 };
-}  // namespace
 
 TEST(Splash, TheIntroPlaysThreeSecondsThenTheBarFollowsTheGameScenesLoadUntilItTakesOver) {
-    Start start;
+    AppStart start;
     Ref<SfxHandler> sound = SfxHandler::Instance;
     ASSERT_TRUE(sound) << "the sound manager comes with the splash";
     EXPECT_EQ(Screen::SleepTimeout(), Screen::kNeverSleep);
@@ -100,7 +99,7 @@ TEST(Splash, TheIntroPlaysThreeSecondsThenTheBarFollowsTheGameScenesLoadUntilItT
 
 TEST(Splash, TheLoadingScreenComesAtThreeSecondsWhateverTheVideosLength) {
     for (float length : {1.0f, 3.0f, 6.0f}) {
-        Start start;
+        AppStart start;
         start.Find("Canvas/VideoImage").GetComponent<VideoPlayer>()->SetLength(length);
         start.StepSeconds(3.0f);
         EXPECT_FALSE(start.IsShown("Canvas/LoadingPanel")) << length;
@@ -110,7 +109,7 @@ TEST(Splash, TheLoadingScreenComesAtThreeSecondsWhateverTheVideosLength) {
 }
 
 TEST(Splash, WithoutAReadyAnalyticsServiceTheLoadingScreenWaitsWithAnEmptyBar) {
-    Start start(SceneManager::kDefaultSliceBudget);
+    AppStart start(SceneManager::kDefaultSliceBudget);
     start.AnalyticsReports().SetReady(false);
     start.StepSeconds(10.0f);
     EXPECT_TRUE(start.InSplash());
@@ -122,7 +121,7 @@ TEST(Splash, WithoutAReadyAnalyticsServiceTheLoadingScreenWaitsWithAnEmptyBar) {
 }
 
 TEST(Splash, TheIntroShowsItsPicturesInTurn) {
-    Start start;
+    AppStart start;
     VideoPlayer& video = *start.Find("Canvas/VideoImage").GetComponent<VideoPlayer>();
     Image& surface = *start.Find("Canvas/VideoImage").GetComponent<Image>();
     std::vector<std::string> shown;
@@ -138,3 +137,5 @@ TEST(Splash, TheIntroShowsItsPicturesInTurn) {
     EXPECT_EQ(shown.back(), "intro35");
     EXPECT_EQ(video.FrameIndex(), 35);
 }
+
+}  // namespace

@@ -16,7 +16,7 @@ using namespace vantage::test;
 namespace {
 // The fixture's walking mission: its posts, groups and extra object stand ready.
 constexpr int kWalking = 4;
-constexpr float kStep = 10.0f / 60.0f;  // one frame of walking at 60 fps
+constexpr float kWalkStep = 10.0f / 60.0f;  // one frame of walking at 60 fps
 
 struct WalkTimes {
     float tapHidden = -1.0f;
@@ -66,7 +66,6 @@ struct PostCase {
     glm::vec3 offset;  // from the rig
     int moves;         // one a frame, the last one made after the rig first came within a unit
 };
-}  // namespace
 
 TEST(Walking, TheRigWalksToThePostAtTenUnitsASecondAndRestsFacingIt) {
     const PostCase cases[] = {
@@ -97,8 +96,8 @@ TEST(Walking, TheRigWalksToThePostAtTenUnitsASecondAndRestsFacingIt) {
             EXPECT_NEAR(times.arrived, 2.0f + walking, 0.02f) << "about 2 seconds for 20 units";
             // The last check, made before the last move, found the rig within a unit: it took one more step.
             const float left = glm::distance(rig.Position(), post.Position());
-            EXPECT_LE(left, 1.0f - kStep + 1e-3f);
-            EXPECT_GT(left, 1.0f - 2.0f * kStep - 1e-3f);
+            EXPECT_LE(left, 1.0f - kWalkStep + 1e-3f);
+            EXPECT_GT(left, 1.0f - 2.0f * kWalkStep - 1e-3f);
             EXPECT_NEAR(glm::dot(glm::normalize(post.Position() - rig.Position()), glm::normalize(c.offset)),
                         1.0f, 1e-4f)
                 << "along the straight line, height included";
@@ -175,3 +174,5 @@ TEST(Walking, AWalkingMissionWithTooFewPostsStopsOnlyThatKillWithOneLogLine) {
     EXPECT_TRUE(manager.TapObj->ActiveSelf());
     EXPECT_EQ(game.LogLines().size(), 1u) << "the game goes on";
 }
+
+}  // namespace

@@ -21,7 +21,7 @@ using namespace vantage::test;
 
 namespace {
 
-Transform& Zone(MissionScene& game, const std::string& figure, const char* zone) {
+Transform& HitZone(MissionScene& game, const std::string& figure, const char* zone) {
     return game.FigureObject(figure).FindChild(zone)->GetTransform();
 }
 
@@ -54,8 +54,6 @@ std::vector<std::pair<AnalyticsEvent, int>> Reports(MissionScene& game) {
     return reports;
 }
 
-}  // namespace
-
 TEST(WholeMission, ASniperMissionFromTheFirstShotToTheNextMission) {
     MissionScene game;
     game.Play(0);
@@ -66,7 +64,7 @@ TEST(WholeMission, ASniperMissionFromTheFirstShotToTheNextMission) {
     AiController& civilian = game.Figure("Civilian");
     ASSERT_EQ(StoredSettings::GetInt("TotalCash", 10), 10);
 
-    player.Shoot(Zone(game, "Soldier0", "Body"));
+    player.Shoot(HitZone(game, "Soldier0", "Body"));
     EXPECT_EQ(first.CurrentHealth, 40) << "a body shot of a sniper gun";
     EXPECT_TRUE(first.GetComponent<Animator>()->GetBool("Shoot")) << "the shot alerted the soldiers";
     EXPECT_TRUE(second.GetComponent<Animator>()->GetBool("Shoot"));
@@ -80,26 +78,26 @@ TEST(WholeMission, ASniperMissionFromTheFirstShotToTheNextMission) {
         << "the soldiers fire through their animation";
     EXPECT_EQ(me.CurrentHealth, health) << "their bullets do not wound while the scope is down";
 
-    player.Shoot(Zone(game, "Soldier0", "Head"));
+    player.Shoot(HitZone(game, "Soldier0", "Head"));
     EXPECT_LE(first.CurrentHealth, 0);
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/KillCounter/KillCountBg/KillCountTxt"), "1 / 2");
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 20) << "a head shot pays 10";
     EXPECT_EQ(game.CountRoots("ActionBullet"), 0) << "not the last enemy: no bullet camera";
 
     // Aiming long at the second soldier lets his bullets in.
-    player.TurnToward(Zone(game, "Soldier1", "Body"));
+    player.TurnToward(HitZone(game, "Soldier1", "Body"));
     player.PressAim();
     game.StepSeconds(3.0f);
     EXPECT_LT(me.CurrentHealth, health) << "bullets wound while the scope is up";
     EXPECT_GT(me.CurrentHealth, 0);
-    player.DragOnto(Zone(game, "Soldier1", "Body"));
+    player.DragOnto(HitZone(game, "Soldier1", "Body"));
     player.Lift();
     EXPECT_EQ(second.CurrentHealth, 40);
     game.StepSeconds(1.1f);
 
-    player.TurnToward(Zone(game, "Soldier1", "Head"));
+    player.TurnToward(HitZone(game, "Soldier1", "Head"));
     player.PressAim();
-    player.DragOnto(Zone(game, "Soldier1", "Head"));
+    player.DragOnto(HitZone(game, "Soldier1", "Head"));
     player.Lift();
     EXPECT_EQ(game.CountRoots("ActionBullet"), 1)
         << "the head shot on the last enemy rides the bullet camera";
@@ -135,8 +133,8 @@ TEST(WholeMission, TheFailureRoadWhenThePlayerDies) {
     MissionScene game;
     game.Play(0);
     Player player(game);
-    player.Shoot(Zone(game, "Soldier0", "Body"));
-    player.TurnToward(Zone(game, "Soldier1", "Body"));
+    player.Shoot(HitZone(game, "Soldier0", "Body"));
+    player.TurnToward(HitZone(game, "Soldier1", "Body"));
     player.PressAim();
     PlayerController& me = game.Character();
     for (int frame = 0; frame < 60 * 60 && !me.DeadAlready; ++frame) {
@@ -162,7 +160,7 @@ TEST(WholeMission, TheFailureRoadWhenThePlayerDies) {
     for (const char* soldier : {"Soldier0", "Soldier1"}) {
         const glm::vec3 seen = game.Find("MainCamera/FailCamera")
                                    .GetComponent<Camera>()
-                                   ->WorldToScreenPoint(Zone(game, soldier, "Body").Position());
+                                   ->WorldToScreenPoint(HitZone(game, soldier, "Body").Position());
         EXPECT_TRUE(seen.z > 0.0f && seen.x > 0.0f && seen.x < static_cast<float>(Screen::Width()) &&
                     seen.y > 0.0f && seen.y < static_cast<float>(Screen::Height()))
             << soldier << " is in its view there, at " << seen.x << ", " << seen.y;
@@ -185,9 +183,9 @@ TEST(WholeMission, ARifleMissionFiresWhileHeldReloadsAndHurtsTheRiflemanAnyway) 
     AiController& soldier = game.Figure("Soldier0");
 
     // The rifle fires as soon as the finger is down, so the aim comes first.
-    player.TurnToward(Zone(game, "Soldier0", "Body"), 0.05f);
+    player.TurnToward(HitZone(game, "Soldier0", "Body"), 0.05f);
     game.StepSeconds(0.5f);
-    ASSERT_TRUE(player.OnTarget(Zone(game, "Soldier0", "Body")));
+    ASSERT_TRUE(player.OnTarget(HitZone(game, "Soldier0", "Body")));
     player.PressAim();
     for (int frame = 0; frame < 60 && rifle.BulletCount == 0; ++frame) {
         game.Step();
@@ -276,7 +274,7 @@ TEST(WholeMission, AWalkingBossMissionFromPostToPostToTheBoss) {
     };
     // Shoots a figure in the head, then waits until the walk it started is over and the prompt is back.
     auto kill = [&](const std::string& figure) {
-        player.Shoot(Zone(game, figure, "Head"));
+        player.Shoot(HitZone(game, figure, "Head"));
         for (int frame = 0;
              frame < 60 * 8 && !(manager.TapObj->ActiveSelf() && game.Figure(figure).CurrentHealth <= 0);
              ++frame) {
@@ -303,7 +301,7 @@ TEST(WholeMission, AWalkingBossMissionFromPostToPostToTheBoss) {
     kill("Group2/Soldier0");
     EXPECT_FALSE(ShowsResult(game, "completePanel")) << "the boss still stands";
 
-    Transform& boss = Zone(game, "Group3/Boss", "Head");
+    Transform& boss = HitZone(game, "Group3/Boss", "Head");
     player.TurnToward(boss);
     player.PressAim();
     player.DragOnto(boss);
@@ -322,7 +320,7 @@ TEST(WholeMission, ABossWhoGetsAwayFailsTheMissionOnce) {
     Player player(game);
     AiController& boss = game.Figure("Boss");
     const glm::vec3 start = boss.GetTransform().Position();
-    player.Shoot(Zone(game, "Soldier0", "Head"));
+    player.Shoot(HitZone(game, "Soldier0", "Head"));
     EXPECT_LE(game.Figure("Soldier0").CurrentHealth, 0);
     game.StepSeconds(2.0f);
     EXPECT_GT(glm::distance(boss.GetTransform().Position(), start), 2.0f) << "the shot sent the boss running";
@@ -334,3 +332,5 @@ TEST(WholeMission, ABossWhoGetsAwayFailsTheMissionOnce) {
     EXPECT_FALSE(ShowsResult(game, "completePanel"));
     EXPECT_EQ(game.HapticsPlayed().Played().back(), HapticPreset::Warning);
 }
+
+}  // namespace

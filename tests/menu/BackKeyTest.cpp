@@ -14,7 +14,6 @@ void PressEscape(GameScene& game) {
     game.ScriptedInput().PressKey(Key::Escape);
     game.Step(2);
 }
-}  // namespace
 
 TEST(BackKey, ClosesTheDailyRewardPanelInTheMenu) {
     GameScene game;
@@ -45,3 +44,5 @@ TEST(BackKey, PausesAndResumesAMissionButNeverTheBulletCamerasSlowMotion) {
     PressEscape(game);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.3f);
 }
+
+}  // namespace

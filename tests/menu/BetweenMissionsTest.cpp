@@ -17,15 +17,6 @@ using namespace vantage::test;
 
 namespace {
 // Presses a button where it shows on the screen and lifts the finger over it, as a player taps.
-void Tap(GameScene& game, const std::string& path) {
-    ASSERT_TRUE(game.IsShown(path)) << path << " is not on the screen";
-    const glm::vec2 at = game.Find(path).GetComponent<RectTransform>()->ScreenRect().Center();
-    game.ScriptedInput().Press(at);
-    game.Step();
-    game.ScriptedInput().Release();
-    game.Step();
-}
-
 std::map<std::string, std::string> Stored(GameScene& game) {
     std::map<std::string, std::string> shown;
     for (const auto& [key, value] : game.GetEngine().Get<SettingsStore>().Table().Values()) {
@@ -41,35 +32,34 @@ std::map<std::string, std::string> Stored(GameScene& game) {
     }
     return shown;
 }
-}  // namespace
 
 TEST(BetweenMissions, FromTheFirstStartThroughTheShopAndAMissionBackToTheMenu) {
     GameScene game;
     game.Load();
     game.Step();
     ASSERT_TRUE(game.IsShown("Canvas/DailyRewardPanel")) << "a first start opens the daily reward";
-    Tap(game, "Canvas/DailyRewardPanel/Day1");
+    game.Tap("Canvas/DailyRewardPanel/Day1");
     EXPECT_TRUE(game.IsShown("Canvas/DailyRewardPanel/Day1/Claimed"));
-    Tap(game, "Canvas/DailyRewardPanel/CloseBtn");
+    game.Tap("Canvas/DailyRewardPanel/CloseBtn");
 
-    Tap(game, "Canvas/MM_Panel/ShopBtn");
+    game.Tap("Canvas/MM_Panel/ShopBtn");
     ASSERT_TRUE(game.IsShown("Canvas/ShopPanel"));
-    Tap(game, "Canvas/ShopPanel/Guns/Gun1");
-    Tap(game, "Canvas/ShopPanel/UnlockGunBtn");
-    Tap(game, "Canvas/ShopPanel/Guns/Gun1");
-    Tap(game, "Canvas/ShopPanel/SelectGunBtn");
-    Tap(game, "Canvas/ShopPanel/Characters/Character1");
-    Tap(game, "Canvas/ShopPanel/UnlockCharacterbtn");
-    Tap(game, "Canvas/ShopPanel/Characters/Character1");
-    Tap(game, "Canvas/ShopPanel/SelectCharacterBtn");
+    game.Tap("Canvas/ShopPanel/Guns/Gun1");
+    game.Tap("Canvas/ShopPanel/UnlockGunBtn");
+    game.Tap("Canvas/ShopPanel/Guns/Gun1");
+    game.Tap("Canvas/ShopPanel/SelectGunBtn");
+    game.Tap("Canvas/ShopPanel/Characters/Character1");
+    game.Tap("Canvas/ShopPanel/UnlockCharacterbtn");
+    game.Tap("Canvas/ShopPanel/Characters/Character1");
+    game.Tap("Canvas/ShopPanel/SelectCharacterBtn");
     EXPECT_EQ(game.TextOf("Canvas/ShopPanel/Cash"), "0") << "the test shop's prices are 4 and 6";
-    Tap(game, "Canvas/ShopPanel/BackBtn");
+    game.Tap("Canvas/ShopPanel/BackBtn");
     EXPECT_TRUE(game.IsShown("MM_data/MMChar1")) << "the menu shows the character just chosen";
 
-    Tap(game, "Canvas/MM_Panel/MissionsBtn");
-    Tap(game, "Canvas/LevelSelectionPanel/Pages/Page0/Level1");
+    game.Tap("Canvas/MM_Panel/MissionsBtn");
+    game.Tap("Canvas/LevelSelectionPanel/Pages/Page0/Level1");
     EXPECT_TRUE(game.IsShown("Canvas/UnlockLvlNot")) << "mission 1 is still locked";
-    Tap(game, "Canvas/LevelSelectionPanel/Pages/Page0/Level0");
+    game.Tap("Canvas/LevelSelectionPanel/Pages/Page0/Level0");
     game.StepSeconds(2.0f);
     ASSERT_TRUE(game.IsShown("Missions/M0"));
     EXPECT_TRUE(game.IsShown("PlayerRig/Char1")) << "the mission is played by the chosen character";
@@ -86,12 +76,12 @@ TEST(BetweenMissions, FromTheFirstStartThroughTheShopAndAMissionBackToTheMenu) {
     ASSERT_TRUE(game.IsShown("Canvas/Result/completePanel"));
     game.StepSeconds(1.5f);
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 70) << "two head shots and the success";
-    Tap(game, "Canvas/Result/completePanel/ClaimBtn");
+    game.Tap("Canvas/Result/completePanel/ClaimBtn");
     EXPECT_EQ(StoredSettings::GetInt("TotalCash", 10), 210) << "twice the mission's earnings of 70";
     EXPECT_EQ(game.TextOf("Canvas/AdNotObj/Label"), "Reward added.");
     EXPECT_TRUE(game.IsShown("Canvas/CoinsObj"));
 
-    Tap(game, "Canvas/Result/completePanel/HomeBtn");
+    game.Tap("Canvas/Result/completePanel/HomeBtn");
     game.StepSeconds(1.0f);
     ASSERT_TRUE(game.IsShown("Canvas/MM_Panel")) << "home reloads the scene into the menu";
     EXPECT_FALSE(game.IsShown("Canvas/DailyRewardPanel"));
@@ -112,3 +102,5 @@ TEST(BetweenMissions, FromTheFirstStartThroughTheShopAndAMissionBackToTheMenu) {
     };
     EXPECT_EQ(Stored(game), expected);
 }
+
+}  // namespace

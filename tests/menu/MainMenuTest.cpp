@@ -144,8 +144,6 @@ TEST(MainMenu, RateUsOpensTheConfiguredStorePageAndNothingWithoutOne) {
     EXPECT_EQ(menu.Played("click0"), 2);
 }
 
-}  // namespace
-
 TEST(MainMenu, TheClaimPaysTwiceTheMissionsEarningsAtEveryPress) {
     MissionScene game;
     game.Play(MissionScene::kSniper);
@@ -194,3 +192,5 @@ TEST(MainMenu, TheMissionChooserOpensOnThePageOfTheCurrentMission) {
     EXPECT_TRUE(game.IsShown("Canvas/LevelSelectionPanel/Pages/Page4")) << "the last page stays";
     EXPECT_FALSE(game.IsShown("Canvas/LevelSelectionPanel/Pages/Page2"));
 }
+
+}  // namespace

@@ -16,15 +16,6 @@ using namespace vantage::test;
 
 namespace {
 // A finger on the middle of the object, as a player presses it.
-void Tap(GameScene& game, const std::string& path) {
-    const glm::vec2 at = game.Find(path).GetComponent<RectTransform>()->ScreenRect().Center();
-    game.ScriptedInput().Press(at);
-    game.Step();
-    game.ScriptedInput().Release();
-    game.Step();
-}
-}  // namespace
-
 // Always open, the panel covered the title in the menu and the mission number in play.
 TEST(Settings, ThePanelOpensFromItsButtonAndClosesWithItsOwnButtonOrEsc) {
     struct Case {
@@ -42,14 +33,17 @@ TEST(Settings, ThePanelOpensFromItsButtonAndClosesWithItsOwnButtonOrEsc) {
         game.Load();
         game.StepSeconds(2.0f);
         EXPECT_FALSE(game.IsShown("Canvas/Settings")) << c.place << ": closed at start";
-        Tap(game, c.button);
+        game.Tap(c.button);
         ASSERT_TRUE(game.IsShown("Canvas/Settings")) << c.place << ": its button opens it";
-        Tap(game, "Canvas/Settings");
+        // A corner of the panel, clear of its close button.
+        game.TapAt(game.Find("Canvas/Settings").GetComponent<RectTransform>()->ScreenRect().min +
+                   glm::vec2(4.0f));
         EXPECT_FALSE(game.Manager().PlayerIsAiming) << c.place << ": a press on the panel stays on it";
-        Tap(game, "Canvas/Settings/CloseBtn");
+        EXPECT_TRUE(game.IsShown("Canvas/Settings")) << c.place << ": and leaves it open";
+        game.Tap("Canvas/Settings/CloseBtn");
         EXPECT_FALSE(game.IsShown("Canvas/Settings")) << c.place << ": its close button closes it";
 
-        Tap(game, c.button);
+        game.Tap(c.button);
         ASSERT_TRUE(game.IsShown("Canvas/Settings"));
         game.ScriptedInput().PressKey(Key::Escape);
         game.Step(2);
@@ -102,3 +96,5 @@ TEST(Settings, WithoutASoundManagerTheSettingsAreStillStored) {
     game.Manager().OnClickMusicBtn();
     EXPECT_FLOAT_EQ(StoredSettings::GetFloat("MusicCheck", 0.5f), 0.1f);
 }
+
+}  // namespace

@@ -30,7 +30,6 @@ Transform& Source(MissionScene& game, glm::vec3 at) {
 int Count(const std::vector<std::string>& journal, const std::string& entry) {
     return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
 }
-}  // namespace
 
 struct ArrowCase {
     glm::vec3 cameraEuler;
@@ -120,3 +119,5 @@ TEST(ZombieDamageEffect, BitesOnADeadPlayerStillFlashTheOverlay) {
     game.Manager().ZombieDamageEffect();
     EXPECT_TRUE(game.Find("Canvas/Gp_Panel/ZombieAttackPng").ActiveSelf()) << "under the panel the death hid";
 }
+
+}  // namespace

@@ -14,10 +14,6 @@ using namespace vantage;
 using namespace vantage::test;
 
 namespace {
-float Bar(MissionScene& game) {
-    return game.Find("Canvas/Gp_Panel/HealthBar/Fill").GetComponent<Image>()->FillAmount();
-}
-
 int ShotSounds(MissionScene& game) {
     int count = 0;
     for (const auto& voice : game.Audio().Started()) {
@@ -29,7 +25,6 @@ int ShotSounds(MissionScene& game) {
 Transform& Bullet(MissionScene& game) {
     return game.ActiveScene().CreateObject("Shot").GetTransform();
 }
-}  // namespace
 
 TEST(FPS_Player, TheStoredGunIsUsedAsIsAndTheArmsWearTheCharactersMaterial) {
     MissionScene game;
@@ -136,12 +131,12 @@ TEST(FPS_Player, BulletsKillOnTheSeventhHitAndEndTheMissionWhichStopsTheFire) {
         rifle.ApplyDamage(15, Bullet(game));
     }
     EXPECT_EQ(rifle.CurrentHealth, 10);
-    EXPECT_NEAR(Bar(game), 0.10f, 1e-5f);
+    EXPECT_NEAR(game.HealthBarFill(), 0.10f, 1e-5f);
     EXPECT_TRUE(game.IsShown("PlayerRig/BloodDrip"));
     EXPECT_FALSE(rifle.DeadAlready);
     rifle.ApplyDamage(15, Bullet(game));
     EXPECT_TRUE(rifle.DeadAlready);
-    EXPECT_FLOAT_EQ(Bar(game), 0.0f);
+    EXPECT_FLOAT_EQ(game.HealthBarFill(), 0.0f);
     EXPECT_FALSE(rifle.anim->GetBool("Shot")) << "the mission end stops the fire";
     rifle.ApplyDamage(15, Bullet(game));
     rifle.ApplyDamageZombie(10);
@@ -158,11 +153,11 @@ TEST(FPS_Player, TenBitesKillWithTheBarEmptyAfterTheTenth) {
         rifle.ApplyDamageZombie(10);
     }
     EXPECT_EQ(rifle.CurrentHealth, 10);
-    EXPECT_NEAR(Bar(game), 0.1f, 1e-5f);
+    EXPECT_NEAR(game.HealthBarFill(), 0.1f, 1e-5f);
     EXPECT_FALSE(rifle.DeadAlready);
     rifle.ApplyDamageZombie(10);
     EXPECT_TRUE(rifle.DeadAlready);
-    EXPECT_NEAR(Bar(game), 0.0f, 1e-5f);
+    EXPECT_NEAR(game.HealthBarFill(), 0.0f, 1e-5f);
     EXPECT_TRUE(game.IsShown("Canvas/Result/YouDiedPanel"));
     EXPECT_FALSE(game.IsShown("PlayerRig/BloodDrip"));
 }
@@ -180,7 +175,9 @@ TEST(FPS_Player, HealingStopsAtFullHealthAndLogsTheNewHealth) {
         rifle.ApplyDamage(c.damage, Bullet(game));
         game.Find("PlayerRig/RiffleGun").SendOperation("IncreaseCurrentHealth", 30);
         EXPECT_EQ(rifle.CurrentHealth, c.health);
-        EXPECT_NEAR(Bar(game), c.bar, 1e-5f);
+        EXPECT_NEAR(game.HealthBarFill(), c.bar, 1e-5f);
         EXPECT_EQ(game.CountLog(std::to_string(c.health) + "        ....CurrentHealth"), 1);
     }
 }
+
+}  // namespace

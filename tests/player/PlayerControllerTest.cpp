@@ -17,10 +17,6 @@ using namespace vantage::test;
 namespace {
 const char* const kWeapons[] = {"Gun0", "Gun1", "Bow", "CrossBow", "Gun2", "Gun3", "Gun4"};
 
-float Bar(MissionScene& game) {
-    return game.Find("Canvas/Gp_Panel/HealthBar/Fill").GetComponent<Image>()->FillAmount();
-}
-
 int Reports(MissionScene& game, AnalyticsEvent event) {
     int count = 0;
     for (const auto& r : game.AnalyticsReports().Reports()) {
@@ -46,7 +42,6 @@ Transform& Bullet(MissionScene& game, glm::vec3 at) {
     bullet.GetTransform().SetPosition(at);
     return bullet.GetTransform();
 }
-}  // namespace
 
 struct WeaponCase {
     int mission;
@@ -120,7 +115,7 @@ TEST(PlayerController, SixBulletsWoundTheSeventhKillsAndTheMissionEndsInFailureO
         game.Step(2);
     }
     EXPECT_EQ(pc.CurrentHealth, 10);
-    EXPECT_NEAR(Bar(game), 0.10f, 1e-5f);
+    EXPECT_NEAR(game.HealthBarFill(), 0.10f, 1e-5f);
     EXPECT_TRUE(blood.ActiveSelf());
     EXPECT_EQ(blood.GetTransform().Position(), glm::vec3(1.0f, 2.0f, 6.0f))
         << "the blood shows where the bullet is";
@@ -129,7 +124,7 @@ TEST(PlayerController, SixBulletsWoundTheSeventhKillsAndTheMissionEndsInFailureO
     pc.ApplyDamage(15, Bullet(game, {0.0f, 0.0f, 7.0f}));
     EXPECT_TRUE(pc.DeadAlready);
     EXPECT_TRUE(pc.Anim->GetTrigger("Dead"));
-    EXPECT_FLOAT_EQ(Bar(game), 0.0f);
+    EXPECT_FLOAT_EQ(game.HealthBarFill(), 0.0f);
 
     pc.ApplyDamage(15, Bullet(game, {9.0f, 9.0f, 9.0f}));
     pc.ApplyDamageZombie(10);
@@ -148,9 +143,9 @@ TEST(PlayerController, TheBarDropsAFixedStepPerHitAndAHitToExactlyNothingKills) 
     PlayerController& pc = game.Character();
     pc.ApplyDamage(40, Bullet(game, {}));
     EXPECT_EQ(pc.CurrentHealth, 60);
-    EXPECT_NEAR(Bar(game), 0.85f, 1e-5f) << "the bar does not follow the damage";
+    EXPECT_NEAR(game.HealthBarFill(), 0.85f, 1e-5f) << "the bar does not follow the damage";
     pc.ApplyDamageZombie(25);
-    EXPECT_NEAR(Bar(game), 0.70f, 1e-5f);
+    EXPECT_NEAR(game.HealthBarFill(), 0.70f, 1e-5f);
     pc.ApplyDamage(35, Bullet(game, {}));
     EXPECT_EQ(pc.CurrentHealth, 0);
     EXPECT_TRUE(pc.DeadAlready);
@@ -164,7 +159,7 @@ TEST(PlayerController, TenBitesKillThroughTheZombieDeathAndNotTheMissionEnd) {
         pc.ApplyDamageZombie(10);
         EXPECT_FALSE(pc.DeadAlready) << bite;
         if (bite == 7) {
-            EXPECT_FLOAT_EQ(Bar(game), 0.0f) << "empty after the seventh bite";
+            EXPECT_FLOAT_EQ(game.HealthBarFill(), 0.0f) << "empty after the seventh bite";
         }
     }
     EXPECT_FALSE(game.Find("PlayerRig/BloodDrip").ActiveSelf()) << "bites leave no blood at a bullet";
@@ -184,10 +179,10 @@ TEST(PlayerController, HealingHasNoCapButTheBarStopsFull) {
     pc.ApplyDamage(50, Bullet(game, {}));
     pc.IncreaseCurrentHealth(20);
     EXPECT_EQ(pc.CurrentHealth, 70);
-    EXPECT_NEAR(Bar(game), 0.70f, 1e-5f);
+    EXPECT_NEAR(game.HealthBarFill(), 0.70f, 1e-5f);
     pc.IncreaseCurrentHealth(60);
     EXPECT_EQ(pc.CurrentHealth, 130);
-    EXPECT_FLOAT_EQ(Bar(game), 1.0f);
+    EXPECT_FLOAT_EQ(game.HealthBarFill(), 1.0f);
 }
 
 TEST(PlayerController, ClipOperationsShowTheMuzzleOrArrowAndPlayTheWeaponsSounds) {
@@ -249,3 +244,5 @@ TEST(PlayerController, WithoutASoundManagerTheSoundOperationsDoNothing) {
     EXPECT_TRUE(game.Character().Muzzle->ActiveSelf());
     EXPECT_TRUE(game.LogLines().empty()) << game.LogLines().front();
 }
+
+}  // namespace

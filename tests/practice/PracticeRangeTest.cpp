@@ -33,16 +33,14 @@ std::vector<TrainingTarget*> TargetsUp(ArenaScene& game) {
     return up;
 }
 
-TargetHitPart& Zone(TrainingTarget& target, const char* zone) {
+TargetHitPart& TargetZone(TrainingTarget& target, const char* zone) {
     return *target.GetGameObject().FindChild(zone)->GetComponent<TargetHitPart>();
 }
 
 int Cash() {
     return StoredSettings::GetInt("TotalCash", 10);
 }
-}  // namespace
 
-namespace {
 struct StartCase {
     int arena;
     bool rifle;
@@ -56,7 +54,6 @@ void PrintTo(const StartCase& c, std::ostream* os) {
     *os << "arena " << c.arena << (c.rifle ? ", rifle" : "") << (c.zombies ? ", zombies" : "");
 }
 class ArenaStart : public ::testing::TestWithParam<StartCase> {};
-}  // namespace
 
 TEST_P(ArenaStart, TheStartUpPlacesThePlayerAndStartsTheArenaWithoutTheMissionState) {
     const StartCase c = GetParam();
@@ -122,7 +119,6 @@ TEST(PracticeRange, TheFirstTargetAppearsASecondAfterTheStartUpWithItsEffect) {
     EXPECT_NEAR(glm::distance(effect, target + glm::vec3(0.0f, 0.2f, 0.0f)), 0.0f, 1e-4f);
 }
 
-namespace {
 struct HitCase {
     const char* zone;
     int pay;
@@ -132,7 +128,6 @@ void PrintTo(const HitCase& c, std::ostream* os) {
     *os << c.zone << " pays " << c.pay;
 }
 class TargetHit : public ::testing::TestWithParam<HitCase> {};
-}  // namespace
 
 // A hit at t pays and animates at once, takes the target down with a cheer at t + 0.6 s and brings the next
 // one at t + 1 s; a second hit while the first plays out is ignored.
@@ -144,14 +139,14 @@ TEST_P(TargetHit, PaysOnceThenMakesWayForTheNext) {
     TrainingTarget& target = *TargetsUp(game).front();
     const int cash = Cash();
 
-    Zone(target, c.zone).GotHit();
+    TargetZone(target, c.zone).GotHit();
     EXPECT_EQ(Cash(), cash + c.pay);
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/ScoreObj/ScoreTxt"), std::to_string(c.pay));
     EXPECT_TRUE(target.Anim->GetTrigger("HeadHit")) << "one hit animation for head and body";
     EXPECT_EQ(game.CountLog(c.line), 1);
     game.StepSeconds(0.3f);
-    Zone(target, "Head").GotHit();
-    Zone(target, "Body").GotHit();
+    TargetZone(target, "Head").GotHit();
+    TargetZone(target, "Body").GotHit();
     EXPECT_EQ(Cash(), cash + c.pay) << "a second hit within 0.6 s is ignored";
     EXPECT_EQ(game.CountLog("Got Shot"), 1);
 
@@ -166,7 +161,7 @@ TEST_P(TargetHit, PaysOnceThenMakesWayForTheNext) {
     ASSERT_EQ(TargetsUp(game).size(), 1u) << "the next one at 1 s";
     TrainingTarget& next = *TargetsUp(game).front();
     EXPECT_FALSE(next.GotShot);
-    Zone(next, c.zone).GotHit();
+    TargetZone(next, c.zone).GotHit();
     EXPECT_EQ(Cash(), cash + 2 * c.pay) << "and it scores normally, even when it is the same target";
 }
 
@@ -180,7 +175,7 @@ TEST(PracticeRange, ATargetShownAgainScoresAgain) {
     game.Play(ArenaScene::kPractice);
     TrainingTarget& target = game.Target(0);
     target.GetGameObject().SetActive(true);
-    Zone(target, "Body").GotHit();
+    TargetZone(target, "Body").GotHit();
     EXPECT_TRUE(target.GotShot);
     target.GetGameObject().SetActive(false);
     target.GetGameObject().SetActive(true);
@@ -200,3 +195,5 @@ TEST(PracticeRange, AShotThroughTheScopeOnATargetsHeadPaysFour) {
     EXPECT_FALSE(game.IsShown("Canvas/Result/completePanel")) << "nothing ends the practice";
     ASSERT_EQ(TargetsUp(game).size(), 1u) << "the next target is up";
 }
+
+}  // namespace

@@ -57,12 +57,6 @@ bool MainCameraOn(GameScene& game) {
     return game.Find("MainCamera").GetComponent<Camera>()->Enabled();
 }
 
-int Played(GameScene& game, const std::string& clip) {
-    const auto& started = game.Audio().Started();
-    return static_cast<int>(
-        std::count_if(started.begin(), started.end(), [&](const auto& v) { return v.clip == clip; }));
-}
-
 int Roots(GameScene& game, const std::string& name) {
     const auto& roots = game.ActiveScene().Roots();
     return static_cast<int>(
@@ -78,9 +72,7 @@ std::string ShownChildren(ActionCamera& rig) {
     }
     return shown;
 }
-}  // namespace
 
-namespace {
 struct Moment {
     float realSeconds;  // since the launch
     float timeScale;
@@ -96,7 +88,6 @@ void PrintTo(const ActionCase& c, std::ostream* os) {
     *os << "action " << c.action << ", " << c.shown;
 }
 class BulletCameraAction : public ::testing::TestWithParam<ActionCase> {};
-}  // namespace
 
 TEST_P(BulletCameraAction, StepsTheTimeScaleInRealTime) {
     GameScene game;
@@ -183,7 +174,6 @@ TEST(BulletCamera, TheCameraCirclesTheBulletFromAfar) {
     EXPECT_NEAR(turned, 190.0f * 0.1f * 0.2f, 0.7f) << "190 degrees a second of game time, at 0.1";
 }
 
-namespace {
 struct NearCase {
     int action;
     float limit;
@@ -192,7 +182,6 @@ void PrintTo(const NearCase& c, std::ostream* os) {
     *os << "action " << c.action << ", within " << c.limit;
 }
 class BulletCameraNear : public ::testing::TestWithParam<NearCase> {};
-}  // namespace
 
 TEST_P(BulletCameraNear, TheCameraLeavesTheRigWhenItComesNear) {
     GameScene game;
@@ -234,11 +223,11 @@ TEST(BulletCamera, TheArrivalAppliesTheHitThenGivesTheViewBack) {
     EXPECT_EQ(game.Manager().EnemyKillCounter, 1);
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/HeadShotScoreTxt"), "+10");
     EXPECT_TRUE(game.IsShown("BulletBloodImpact"));
-    EXPECT_EQ(Played(game, "impact"), 1);
+    EXPECT_EQ(game.Played("impact"), 1);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5f);
-    EXPECT_EQ(Played(game, "kill"), 0);
+    EXPECT_EQ(game.Played("kill"), 0);
     game.StepSeconds(0.45f);
-    EXPECT_EQ(Played(game, "kill"), 1) << "0.2 s of game time later";
+    EXPECT_EQ(game.Played("kill"), 1) << "0.2 s of game time later";
     EXPECT_FALSE(MainCameraOn(game));
     game.StepSeconds(1.6f);
     EXPECT_TRUE(MainCameraOn(game)) << "1 s of game time after the arrival";
@@ -301,3 +290,5 @@ TEST(BulletCamera, AfterItEndsTheTimeScaleIsExactlyOne) {
     game.StepSeconds(3.0f);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f) << "nothing changes it afterwards";
 }
+
+}  // namespace

@@ -19,20 +19,10 @@ using namespace vantage;
 using namespace vantage::test;
 
 namespace {
-constexpr const char* kPanel = "Canvas/Gp_Panel/";
-
-int Played(GameScene& game, const std::string& clip) {
-    const auto& started = game.Audio().Started();
-    return static_cast<int>(
-        std::count_if(started.begin(), started.end(), [&](const auto& v) { return v.clip == clip; }));
-}
+constexpr const char* kAimPanel = "Canvas/Gp_Panel/";
 
 bool Fadeout(GameScene& game) {
     return game.Find("Canvas/Gp_Panel/CrossHair").GetComponent<Animator>()->GetBool("Fadeout");
-}
-
-ThirdPersonOrbitCamBasic& Orbit(GameScene& game) {
-    return *game.Find("MainCamera").GetComponent<ThirdPersonOrbitCamBasic>();
 }
 
 // One step of a script of presses on the aim controls.
@@ -52,7 +42,6 @@ void PrintTo(const GateCase& c, std::ostream* os) {
 }
 
 class ShotGate : public ::testing::TestWithParam<GateCase> {};
-}  // namespace
 
 // Armed, Cooling and Cancelled, seen from what the releases fire at a wall ahead.
 TEST_P(ShotGate, LetsOneShotThroughPerCycle) {
@@ -80,10 +69,10 @@ TEST_P(ShotGate, LetsOneShotThroughPerCycle) {
                 m.AimDown();
                 break;
             case Act::Up: {
-                const bool wasRecoiling = Orbit(game).RecoilingNow;
+                const bool wasRecoiling = game.Orbit().RecoilingNow;
                 player.ResetTrigger("Shot");
                 m.OnReleaseTap();
-                recoils += !wasRecoiling && Orbit(game).RecoilingNow;
+                recoils += !wasRecoiling && game.Orbit().RecoilingNow;
                 shotTriggers += player.GetTrigger("Shot");
                 break;
             }
@@ -194,7 +183,6 @@ TEST(AimInput, LaterMissionsNeverShowTheHand) {
     EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/HandObj"));
 }
 
-namespace {
 struct KindCase {
     const char* name;
     bool bow;
@@ -206,7 +194,6 @@ void PrintTo(const KindCase& c, std::ostream* os) {
     *os << c.name;
 }
 class AimByWeapon : public ::testing::TestWithParam<KindCase> {};
-}  // namespace
 
 TEST_P(AimByWeapon, CrosshairAndDrawSoundFollowTheWeapon) {
     GameScene game;
@@ -224,7 +211,7 @@ TEST_P(AimByWeapon, CrosshairAndDrawSoundFollowTheWeapon) {
     EXPECT_EQ(crossHair.ActiveSelf(), changes);
     EXPECT_EQ(reticle.ActiveSelf(), !changes);
     EXPECT_FALSE(game.IsShown("Canvas/Gp_Panel/TapImg"));
-    EXPECT_TRUE(Orbit(game).ZoomIn) << "the scope rises";
+    EXPECT_TRUE(game.Orbit().ZoomIn) << "the scope rises";
     m.OnReleaseTap();
     EXPECT_EQ(Fadeout(game), changes);
     game.StepSeconds(0.9f);
@@ -237,7 +224,7 @@ TEST_P(AimByWeapon, CrosshairAndDrawSoundFollowTheWeapon) {
     EXPECT_FALSE(Fadeout(game));
     m.OnCross();
     EXPECT_EQ(Fadeout(game), changes) << "the cross fades the crosshair too";
-    EXPECT_EQ(Played(game, "arrow_aim"), GetParam().drawSounds);
+    EXPECT_EQ(game.Played("arrow_aim"), GetParam().drawSounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, AimByWeapon,
@@ -247,20 +234,18 @@ INSTANTIATE_TEST_SUITE_P(Weapons, AimByWeapon,
                                            KindCase{"bow_and_crossbow", true, true, false, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-namespace {
 float Yaw(GameScene& game) {
     return Mathf::EulerAngles(game.Find("PlayerRig/Char0").GetTransform().Rotation()).y;
 }
 float Wrapped(float degrees) {
     return std::fmod(degrees + 720.0f, 360.0f);
 }
-}  // namespace
 
 TEST(AimInput, TheCharacterFacesTheAimThenTurnsBackToRest) {
     GameScene game;
     PlayMission(game, 2);
     MyGameManager& m = game.Manager();
-    const float centre = Orbit(game).CharacterRot;
+    const float centre = game.Orbit().CharacterRot;
     m.AimDown();
     game.StepSeconds(0.95f);
     EXPECT_NEAR(Yaw(game), Wrapped(centre), 0.05f) << "turned toward the aim for one second";
@@ -287,8 +272,8 @@ TEST(AimInput, ACrossDropsTheScopeAtOnceAndTheAimFlagStaysUp) {
     m.AimDown();
     EXPECT_TRUE(m.PlayerIsAiming);
     m.OnCross();
-    EXPECT_TRUE(Orbit(game).ZoomOut) << "zooming out at once";
-    EXPECT_FALSE(Orbit(game).IsInvoking("ZoomingOut"));
+    EXPECT_TRUE(game.Orbit().ZoomOut) << "zooming out at once";
+    EXPECT_FALSE(game.Orbit().IsInvoking("ZoomingOut"));
     m.OnReleaseTap();
     EXPECT_TRUE(m.PlayerIsAiming) << "a cancelled release leaves the flag";
     game.StepSeconds(1.5f);
@@ -296,10 +281,9 @@ TEST(AimInput, ACrossDropsTheScopeAtOnceAndTheAimFlagStaysUp) {
     m.AimDown();
     m.OnReleaseTap();
     EXPECT_FALSE(m.PlayerIsAiming);
-    EXPECT_TRUE(Orbit(game).IsInvoking("ZoomingOut")) << "a fired release widens the view later";
+    EXPECT_TRUE(game.Orbit().IsInvoking("ZoomingOut")) << "a fired release widens the view later";
 }
 
-namespace {
 struct EdgeCase {
     const char* name;
     const char* zone;
@@ -310,19 +294,18 @@ void PrintTo(const EdgeCase& c, std::ostream* os) {
     *os << c.name;
 }
 class EdgeZones : public ::testing::TestWithParam<EdgeCase> {};
-}  // namespace
 
 TEST_P(EdgeZones, AHeldZoneTurnsTheCameraAndLightsUp) {
     GameScene game;
     PlayMission(game, 2);
     MyGameManager& m = game.Manager();
-    Image& picture = *game.Find(std::string(kPanel) + GetParam().zone).GetComponent<Image>();
+    Image& picture = *game.Find(std::string(kAimPanel) + GetParam().zone).GetComponent<Image>();
     const Color before = picture.GetColor();
     (m.*GetParam().handler)(true);
-    EXPECT_TRUE(Orbit(game).*GetParam().flag);
+    EXPECT_TRUE(game.Orbit().*GetParam().flag);
     EXPECT_FLOAT_EQ(picture.GetColor().a, 1.0f);
     (m.*GetParam().handler)(false);
-    EXPECT_FALSE(Orbit(game).*GetParam().flag);
+    EXPECT_FALSE(game.Orbit().*GetParam().flag);
     EXPECT_FLOAT_EQ(picture.GetColor().a, 0.01f);
     EXPECT_EQ(picture.GetColor().r, before.r);
     EXPECT_EQ(picture.GetColor().g, before.g);
@@ -359,10 +342,10 @@ TEST(AimInput, TheScenesControlsCallTheHandlers) {
 
     input.Press({20.0f, 540.0f});
     game.Step();
-    EXPECT_TRUE(Orbit(game).LeftSidetouched);
+    EXPECT_TRUE(game.Orbit().LeftSidetouched);
     input.Release();
     game.Step();
-    EXPECT_FALSE(Orbit(game).LeftSidetouched);
+    EXPECT_FALSE(game.Orbit().LeftSidetouched);
 }
 
 TEST(AimInput, CameraPassThroughs) {
@@ -370,11 +353,11 @@ TEST(AimInput, CameraPassThroughs) {
     PlayMission(game, 2);
     MyGameManager& m = game.Manager();
     m.SetSmooth(3.5f);
-    EXPECT_FLOAT_EQ(Orbit(game).smooth, 3.5f);
+    EXPECT_FLOAT_EQ(game.Orbit().smooth, 3.5f);
     m.UpdatedCameraAngle(90.0f);
-    EXPECT_TRUE(Orbit(game).PlayerAtStaticPoint);
-    EXPECT_FLOAT_EQ(Orbit(game).CharacterRot, 90.0f);
-    Orbit(game).angleH = 77.0f;
+    EXPECT_TRUE(game.Orbit().PlayerAtStaticPoint);
+    EXPECT_FLOAT_EQ(game.Orbit().CharacterRot, 90.0f);
+    game.Orbit().angleH = 77.0f;
     EXPECT_FLOAT_EQ(m.GetCameraH(), 77.0f);
 }
 
@@ -388,11 +371,9 @@ TEST(AimInput, TapPromptOnlyOutsideRifleMissions) {
     }
 }
 
-namespace {
 bool RifleFiring(GameScene& game) {
     return game.Find("PlayerRig/RiffleGun").GetComponent<Animator>()->GetBool("Shot");
 }
-}  // namespace
 
 TEST(AimInput, TheRifleFiresWhileTheFingerIsDown) {
     GameScene game;
@@ -403,7 +384,7 @@ TEST(AimInput, TheRifleFiresWhileTheFingerIsDown) {
     m.AimDown();
     EXPECT_TRUE(RifleFiring(game));
     EXPECT_FALSE(m.PlayerIsAiming);
-    EXPECT_FALSE(Orbit(game).ZoomIn) << "no scope";
+    EXPECT_FALSE(game.Orbit().ZoomIn) << "no scope";
     EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/TapImg"));
     EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/CrossHair"), crossHair);
     EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/CrossHairobj"), reticle);
@@ -424,3 +405,5 @@ TEST(AimInput, TheRifleStopsOnReleaseEvenAfterACross) {
     m.OnReleaseTap();
     EXPECT_FALSE(RifleFiring(game));
 }
+
+}  // namespace

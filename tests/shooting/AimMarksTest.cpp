@@ -14,23 +14,16 @@ using namespace vantage::test;
 namespace {
 const char* const kMarker = "Canvas/Gp_Panel/HitMarker";
 
-void Fire(GameScene& game) {
-    AimAlongRange(game);
-    game.Manager().AimDown();
-    game.Manager().OnReleaseTap();
-}
-
 Color MarkerColour(GameScene& game) {
     return game.Find(kMarker).GetComponent<Image>()->GetColor();
 }
-}  // namespace
 
 TEST(HitMarker, FlashesOnAHitRedOnAHeadAndNeverOnScenery) {
     GameScene game;
     PlayMission(game, 2);
     AddSoldier(game, 30.0f, Zone::Body);
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     ASSERT_TRUE(game.IsShown(kMarker)) << "a hit on the body";
     EXPECT_EQ(MarkerColour(game).g, 1.0f) << "white on the body";
     game.StepSeconds(0.25f);
@@ -41,14 +34,14 @@ TEST(HitMarker, FlashesOnAHitRedOnAHeadAndNeverOnScenery) {
     game.StepSeconds(1.0f);
     AddSoldier(game, 40.0f, Zone::Head);
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     ASSERT_TRUE(game.IsShown(kMarker)) << "a hit on a head";
     EXPECT_LT(MarkerColour(game).g, 0.5f) << "red on a head";
 
     game.StepSeconds(1.4f);
     AddTarget(game, "Wood", 20.0f);
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     EXPECT_FALSE(game.IsShown(kMarker)) << "a shot into wood hits nobody";
 }
 
@@ -66,3 +59,5 @@ TEST(WeaponCrossHair, EachWeaponKindShowsItsOwnMark) {
             << "mission " << c.mission;
     }
 }
+
+}  // namespace

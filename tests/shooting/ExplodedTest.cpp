@@ -22,7 +22,6 @@ using namespace vantage;
 using namespace vantage::test;
 
 namespace {
-constexpr int kPlainMission = 2;
 constexpr int kRifleMission = 5;
 
 // A crate held in place by a kinematic body, as a soldier's limbs or a vehicle's parts are.
@@ -38,9 +37,7 @@ Rigidbody& AddCrate(GameScene& game, glm::vec3 position) {
 bool Burnt(GameScene& game, Exploded& prop) {
     return prop.GetComponent<MeshRenderer>()->SharedMaterial() == BurntMaterial(game);
 }
-}  // namespace
 
-namespace {
 struct BlastCase {
     const char* name;
     bool justExploder;
@@ -50,7 +47,6 @@ void PrintTo(const BlastCase& c, std::ostream* os) {
     *os << c.name;
 }
 class Blast : public ::testing::TestWithParam<BlastCase> {};
-}  // namespace
 
 TEST_P(Blast, ABarrelPushesLooseBodiesAndKillsTheFiguresItCatches) {
     GameScene game;
@@ -145,7 +141,6 @@ TEST(Prop, APowerUpShotTwiceRewardsOnceAndOnlyShowsItsEffectAgain) {
     EXPECT_EQ(Object::Find(id), nullptr);
 }
 
-namespace {
 struct FlingCase {
     const char* name;
     glm::vec3 dirc;
@@ -155,7 +150,6 @@ void PrintTo(const FlingCase& c, std::ostream* os) {
     *os << c.name;
 }
 class Fling : public ::testing::TestWithParam<FlingCase> {};
-}  // namespace
 
 TEST_P(Fling, ASkeletonFliesAlongTheBlastAndAlwaysUp) {
     GameScene game;
@@ -180,3 +174,5 @@ INSTANTIATE_TEST_SUITE_P(Skeletons, Fling,
                          ::testing::Values(FlingCase{"NoBlastYet", {0, 0, 0}, {0, 200, 0}},
                                            FlingCase{"AlongTheBlast", {1, -3, 2}, {20, 200, 40}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

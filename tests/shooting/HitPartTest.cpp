@@ -22,17 +22,16 @@ void HideEffects(GameScene& game) {
     }
 }
 
-struct DamageCase {
+struct ZoneDamageCase {
     const char* name;
     int mission;
     Zone zone;
     std::vector<int> healthAfterEachHit;
 };
-void PrintTo(const DamageCase& c, std::ostream* os) {
+void PrintTo(const ZoneDamageCase& c, std::ostream* os) {
     *os << c.name;
 }
-class HitPartDamage : public ::testing::TestWithParam<DamageCase> {};
-}  // namespace
+class HitPartDamage : public ::testing::TestWithParam<ZoneDamageCase> {};
 
 TEST_P(HitPartDamage, EachShotTakesTheZonesDamageUntilTheOwnerDies) {
     GameScene game;
@@ -52,12 +51,12 @@ TEST_P(HitPartDamage, EachShotTakesTheZonesDamageUntilTheOwnerDies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, HitPartDamage,
-                         ::testing::Values(DamageCase{"sniper_head", 2, Zone::Head, {-20}},
-                                           DamageCase{"sniper_body", 2, Zone::Body, {40, -20}},
-                                           DamageCase{"bow_body", 11, Zone::Body, {40, -20}},
-                                           DamageCase{"crossbow_head", 13, Zone::Head, {-20}},
-                                           DamageCase{"rifle_head", 5, Zone::Head, {40, -20}},
-                                           DamageCase{"rifle_body", 5, Zone::Body, {73, 46, 19, -8}}),
+                         ::testing::Values(ZoneDamageCase{"sniper_head", 2, Zone::Head, {-20}},
+                                           ZoneDamageCase{"sniper_body", 2, Zone::Body, {40, -20}},
+                                           ZoneDamageCase{"bow_body", 11, Zone::Body, {40, -20}},
+                                           ZoneDamageCase{"crossbow_head", 13, Zone::Head, {-20}},
+                                           ZoneDamageCase{"rifle_head", 5, Zone::Head, {40, -20}},
+                                           ZoneDamageCase{"rifle_body", 5, Zone::Body, {73, 46, 19, -8}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HitPart, AHeadShotPaysAndPlacesBloodAndTheHeadShotEffect) {
@@ -80,7 +79,6 @@ TEST(HitPart, AHeadShotPaysAndPlacesBloodAndTheHeadShotEffect) {
     EXPECT_EQ(game.Effect(ImpactEffect::Blood).GetTransform().Position(), zone + glm::vec3(0.0f, 0.5f, 0.0f));
 }
 
-namespace {
 struct CivilianCase {
     int mission;
     int health;
@@ -91,7 +89,6 @@ void PrintTo(const CivilianCase& c, std::ostream* os) {
     *os << "mission " << c.mission;
 }
 class CivilianHead : public ::testing::TestWithParam<CivilianCase> {};
-}  // namespace
 
 TEST_P(CivilianHead, ACiviliansHeadShowsTheEffectsButPaysNoReward) {
     GameScene game;
@@ -172,3 +169,5 @@ TEST(HitPart, TellsACivilianFromASoldier) {
     EXPECT_TRUE(AddSoldier(game, 30.0f, Zone::Head, true).body.IsCiv());
     EXPECT_FALSE(AddSoldier(game, 40.0f, Zone::Head).body.IsCiv());
 }
+
+}  // namespace

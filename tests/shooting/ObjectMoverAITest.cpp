@@ -19,7 +19,6 @@ using namespace vantage;
 using namespace vantage::test;
 
 namespace {
-constexpr int kPlainMission = 2;
 constexpr int kCarrierMission = 7;
 const glm::vec3 kStart = kRangeOrigin + glm::vec3(40.0f, 0.0f, 0.0f);
 
@@ -42,9 +41,7 @@ bool Burnt(GameScene& game, const Vehicle& v) {
 bool IsCompleteShown(GameScene& game) {
     return game.IsShown("Canvas/Result/completePanel");
 }
-}  // namespace
 
-namespace {
 struct AfterShot {
     float speed;
     bool smoke;
@@ -62,7 +59,6 @@ void PrintTo(const WearCase& c, std::ostream* os) {
     *os << c.name;
 }
 class Wear : public ::testing::TestWithParam<WearCase> {};
-}  // namespace
 
 TEST_P(Wear, ShotsSlowAndSmokeAFreeVehicleAndTheLastOneBlowsItUp) {
     const WearCase& c = GetParam();
@@ -138,7 +134,6 @@ TEST(Vehicle, AnExplosionFreesThePartsBurnsTheBodyAndClearsTheWreck) {
     EXPECT_EQ(Object::Find(wreck), nullptr);
 }
 
-namespace {
 struct RiderCase {
     const char* name;
     bool freezeRot;
@@ -150,7 +145,6 @@ void PrintTo(const RiderCase& c, std::ostream* os) {
     *os << c.name;
 }
 class Riders : public ::testing::TestWithParam<RiderCase> {};
-}  // namespace
 
 TEST_P(Riders, ARidersDeathInACarrierMissionCountsTowardTheVehiclesEnd) {
     const RiderCase& c = GetParam();
@@ -193,7 +187,6 @@ TEST(Vehicle, OutsideCarrierMissionsARidersDeathLeavesTheVehicleAlone) {
     EXPECT_EQ(v.mover.EnemyCount, 0);
 }
 
-namespace {
 struct FinishCase {
     const char* name;
     bool switchable;
@@ -203,7 +196,6 @@ void PrintTo(const FinishCase& c, std::ostream* os) {
     *os << c.name;
 }
 class Finish : public ::testing::TestWithParam<FinishCase> {};
-}  // namespace
 
 TEST_P(Finish, ReachingTheFinishEndsTheMissionInSuccessOnce) {
     GameScene game;
@@ -263,7 +255,6 @@ TEST(VehiclePath, DrivesFacingTheWaypointAndStopsAtTheLastUnlessLooped) {
     EXPECT_EQ(looped.mover.currentIndex, 0) << "after the last waypoint the loop starts over";
 }
 
-namespace {
 struct OnePointCase {
     const char* name;
     bool switchable;
@@ -273,7 +264,6 @@ void PrintTo(const OnePointCase& c, std::ostream* os) {
     *os << c.name;
 }
 class OnePoint : public ::testing::TestWithParam<OnePointCase> {};
-}  // namespace
 
 TEST_P(OnePoint, AVehicleWithOneWaypointStaysThere) {
     GameScene game;
@@ -322,3 +312,5 @@ TEST(VehiclePath, WheelsAndRotorTurnByTheFrame) {
     EXPECT_NEAR(wheel.LocalEulerAngles().x, 20.0f, 1e-3f);
     EXPECT_NEAR(rotor.LocalEulerAngles().y, 120.0f, 1e-3f);
 }
+
+}  // namespace

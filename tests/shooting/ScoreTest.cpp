@@ -39,7 +39,6 @@ void ExpectNear(glm::vec2 actual, glm::vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 0.01f);
     EXPECT_NEAR(actual.y, expected.y, 0.01f);
 }
-}  // namespace
 
 TEST(Score, TwoHeadShotsHalfASecondApart) {
     GameScene game;
@@ -64,7 +63,6 @@ TEST(Score, TwoHeadShotsHalfASecondApart) {
     EXPECT_FALSE(game.IsShown(kPopUp)) << "the first pop-up's time ran out over the second";
 }
 
-namespace {
 struct ScoreCase {
     const char* name;
     int amount;
@@ -76,7 +74,6 @@ void PrintTo(const ScoreCase& c, std::ostream* os) {
     *os << c.name;
 }
 class ScorePopUp : public ::testing::TestWithParam<ScoreCase> {};
-}  // namespace
 
 TEST_P(ScorePopUp, ShowsTheAmountAndPaysIt) {
     GameScene game;
@@ -113,7 +110,6 @@ TEST(Score, ActiveHeadShotOnlyPays) {
     EXPECT_EQ(game.TextOf("Canvas/Gp_Panel/HeadShotScoreTxt"), "");
 }
 
-namespace {
 struct EffectCase {
     int mission;
     int asked;
@@ -123,7 +119,6 @@ void PrintTo(const EffectCase& c, std::ostream* os) {
     *os << "mission " << c.mission << ", effect " << c.asked << " shown as " << c.shown;
 }
 class HitEffect : public ::testing::TestWithParam<EffectCase> {};
-}  // namespace
 
 TEST_P(HitEffect, BowsAndCrossbowsShowEffect9ForEveryImpact) {
     GameScene game;
@@ -190,3 +185,5 @@ TEST(HitEffect, TwoImpactsOfOneKindInAFrameShowOnlyAtTheSecond) {
         EXPECT_NEAR(p.position.z, OnRange(20.0f).z, 1.0f);
     }
 }
+
+}  // namespace

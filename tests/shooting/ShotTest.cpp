@@ -24,14 +24,8 @@ using namespace vantage;
 using namespace vantage::test;
 
 namespace {
-int Played(GameScene& game, const std::string& clip) {
-    const auto& started = game.Audio().Started();
-    return static_cast<int>(
-        std::count_if(started.begin(), started.end(), [&](const auto& v) { return v.clip == clip; }));
-}
-
 int ShellsPlayed(GameScene& game) {
-    return Played(game, "shell0") + Played(game, "shell1");
+    return game.Played("shell0") + game.Played("shell1");
 }
 
 // The index of the one impact effect shown, or -1 for none; -2 for more than one.
@@ -45,23 +39,11 @@ int EffectShown(GameScene& game) {
     return shown;
 }
 
-ThirdPersonOrbitCamBasic& Orbit(GameScene& game) {
-    return *game.Find("MainCamera").GetComponent<ThirdPersonOrbitCamBasic>();
-}
-
 bool ShotTriggered(GameScene& game) {
     return game.Find("PlayerRig/Char0").GetComponent<Animator>()->GetTrigger("Shot");
 }
 
 // A press and release along the range, as the aim area sends them.
-void Fire(GameScene& game) {
-    AimAlongRange(game);
-    game.Manager().AimDown();
-    game.Manager().OnReleaseTap();
-}
-}  // namespace
-
-namespace {
 struct RangeCase {
     float distance;
     bool hit;
@@ -70,7 +52,6 @@ void PrintTo(const RangeCase& c, std::ostream* os) {
     *os << c.distance << " units, " << (c.hit ? "a hit" : "no hit");
 }
 class ShotRange : public ::testing::TestWithParam<RangeCase> {};
-}  // namespace
 
 TEST_P(ShotRange, OnlyAHitWithin350UnitsHasEffects) {
     GameScene game;
@@ -79,10 +60,10 @@ TEST_P(ShotRange, OnlyAHitWithin350UnitsHasEffects) {
     Settle(game);
     FiredCounter& fired = CountFired(game);
     const bool hit = GetParam().hit;
-    Fire(game);
+    FireAlongRange(game);
     EXPECT_EQ(EffectShown(game), hit ? ImpactEffect::Scenery : -1);
     EXPECT_EQ(fired.count, hit ? 1 : 0) << "enemies hear only a shot that hits";
-    EXPECT_EQ(Orbit(game).RecoilingNow, hit);
+    EXPECT_EQ(game.Orbit().RecoilingNow, hit);
     EXPECT_EQ(ShotTriggered(game), hit);
     EXPECT_EQ(game.Manager().IsInvoking("ShellSound"), hit);
     if (hit) {
@@ -99,7 +80,6 @@ INSTANTIATE_TEST_SUITE_P(Distances, ShotRange,
                                     std::to_string(static_cast<int>(info.param.distance));
                          });
 
-namespace {
 struct TagCase {
     const char* tag;
     int effect;
@@ -108,9 +88,7 @@ void PrintTo(const TagCase& c, std::ostream* os) {
     *os << "tag " << c.tag << ", effect " << c.effect;
 }
 class TagDispatch : public ::testing::TestWithParam<TagCase> {};
-}  // namespace
 
-namespace {
 // A target whose near face is `distance` ahead; tags whose rows call a receiver get the real thing.
 void AddTagged(GameScene& game, const std::string& tag, float distance) {
     if (tag == "Car") {
@@ -123,14 +101,13 @@ void AddTagged(GameScene& game, const std::string& tag, float distance) {
         AddTarget(game, tag, distance);
     }
 }
-}  // namespace
 
 TEST_P(TagDispatch, TheHitObjectsTagChoosesTheImpactEffect) {
     GameScene game;
     PlayMission(game, 2);
     AddTagged(game, GetParam().tag, 30.0f);
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     EXPECT_EQ(EffectShown(game), GetParam().effect);
 }
 
@@ -153,7 +130,7 @@ TEST(Shot, ABombShowsItsSecondChild) {
     first.SetActive(false);
     blast.SetActive(false);
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     EXPECT_TRUE(blast.ActiveSelf());
     EXPECT_FALSE(first.ActiveSelf());
     EXPECT_EQ(EffectShown(game), ImpactEffect::Target);
@@ -164,11 +141,11 @@ TEST(Shot, ACarHitIsLoggedOncePerHitAndWearsTheVehicle) {
     PlayMission(game, 2);
     ObjectMoverAI& car = AddVehicle(game, OnRange(32.0f)).mover;
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     EXPECT_EQ(game.CountLog("car got hit"), 1);
     EXPECT_EQ(car.bulletCount, 1);
     game.StepSeconds(1.05f);
-    Fire(game);
+    FireAlongRange(game);
     EXPECT_EQ(game.CountLog("car got hit"), 2);
     EXPECT_EQ(car.bulletCount, 2);
 }
@@ -178,7 +155,7 @@ TEST(Shot, AnEnemyZoneTakesTheHitAndPlacesItsOwnEffects) {
     PlayMission(game, 2);
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Body);
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     EXPECT_EQ(soldier.ai.CurrentHealth, 40);
     EXPECT_EQ(EffectShown(game), ImpactEffect::Blood) << "blood at the zone, nothing at the hit point";
 }
@@ -190,7 +167,7 @@ TEST(Shot, TheShellFallsHalfASecondLaterOutsideBowAndCrossbowMissions) {
         AddTarget(game, "Wood", 30.0f);
         Settle(game);
         game.Audio().ClearStarted();
-        Fire(game);
+        FireAlongRange(game);
         game.StepSeconds(0.45f);
         EXPECT_EQ(ShellsPlayed(game), 0);
         game.StepSeconds(0.1f);
@@ -205,11 +182,10 @@ TEST(Shot, ABowShotIntoWaterShowsEffect9) {
     PlayMission(game, 11);
     AddTarget(game, "Water", 30.0f);
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     EXPECT_EQ(EffectShown(game), ImpactEffect::Arrow);
 }
 
-namespace {
 struct KickCase {
     int mission;
     bool recoil;
@@ -220,7 +196,6 @@ void PrintTo(const KickCase& c, std::ostream* os) {
         << (c.secondFires ? ", second shot fires" : ", second shot waits");
 }
 class ShotByGun : public ::testing::TestWithParam<KickCase> {};
-}  // namespace
 
 TEST_P(ShotByGun, TheRifleNeitherKicksNorWaitsForTheGate) {
     GameScene game;
@@ -230,7 +205,7 @@ TEST_P(ShotByGun, TheRifleNeitherKicksNorWaitsForTheGate) {
     FiredCounter& fired = CountFired(game);
     AimAlongRange(game);
     game.Manager().ShootProjectile();
-    EXPECT_EQ(Orbit(game).RecoilingNow, GetParam().recoil);
+    EXPECT_EQ(game.Orbit().RecoilingNow, GetParam().recoil);
     EXPECT_EQ(fired.count, 1);
     game.Manager().ShootProjectile();
     EXPECT_EQ(fired.count, GetParam().secondFires ? 2 : 1);
@@ -240,7 +215,6 @@ INSTANTIATE_TEST_SUITE_P(Guns, ShotByGun,
                          ::testing::Values(KickCase{2, true, false}, KickCase{5, false, true}),
                          [](const auto& info) { return info.param.mission == 5 ? "rifle" : "sniper"; });
 
-namespace {
 enum class Aim { Wood, Soldier, Civilian, Sky };
 struct RuleCase {
     const char* name;
@@ -270,13 +244,12 @@ void FireAt(GameScene& game, Aim aim) {
             break;
     }
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     if (placed != nullptr) {
         placed->SetActive(false);
     }
     game.StepSeconds(1.05f);
 }
-}  // namespace
 
 TEST_P(MissionRules, SomeMissionsFailOnAWrongShot) {
     GameScene game;
@@ -331,7 +304,7 @@ TEST(MissionRule, Mission36FailsThreeSecondsAfterTheShot) {
     PlayMission(game, 36);
     AddTarget(game, "Wood", 30.0f);
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     EXPECT_TRUE(game.Manager().IsInvoking("LateMissionFailed"));
     game.StepSeconds(2.9f);
     EXPECT_FALSE(game.IsShown("Canvas/Result/failPanel"));
@@ -339,7 +312,6 @@ TEST(MissionRule, Mission36FailsThreeSecondsAfterTheShot) {
     EXPECT_TRUE(game.IsShown("Canvas/Result/failPanel"));
 }
 
-namespace {
 struct ActionBulletCase {
     const char* name;
     int enemiesLeft;
@@ -353,7 +325,6 @@ void PrintTo(const ActionBulletCase& c, std::ostream* os) {
     *os << c.name;
 }
 class ActionBulletTest : public ::testing::TestWithParam<ActionBulletCase> {};
-}  // namespace
 
 TEST_P(ActionBulletTest, OnlyAKillingHeadShotOnTheLastEnemy) {
     GameScene game;
@@ -404,7 +375,6 @@ TEST(Shot, TheBloodImpactShowsForThreeSeconds) {
     EXPECT_FALSE(game.IsShown("BulletBloodImpact"));
 }
 
-namespace {
 GameObject* RootNamed(GameScene& game, const std::string& name) {
     for (GameObject* root : game.ActiveScene().Roots()) {
         if (root->Name() == name) {
@@ -413,7 +383,6 @@ GameObject* RootNamed(GameScene& game, const std::string& name) {
     }
     return nullptr;
 }
-}  // namespace
 
 TEST(Shot, TheLastEnemysKillingHeadShotRidesTheBulletCamera) {
     GameScene game;
@@ -424,7 +393,7 @@ TEST(Shot, TheLastEnemysKillingHeadShotRidesTheBulletCamera) {
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
     Settle(game);
     FiredCounter& fired = CountFired(game);
-    Fire(game);
+    FireAlongRange(game);
     GameObject* rig = RootNamed(game, "ActionBullet");
     ASSERT_NE(rig, nullptr);
     const GameObject& gun = game.Find("PlayerRig/Char0/Guns/Gun0");
@@ -457,7 +426,7 @@ TEST(Shot, ABowsBulletCameraCarriesTheArrow) {
     m.EnemyKillCounter = m.LD->NoOfEnemy - 1;
     AddSoldier(game, 30.0f, Zone::Head);
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     GameObject* rig = RootNamed(game, "ActionBullet");
     ASSERT_NE(rig, nullptr);
     EXPECT_TRUE(rig->FindChild("LookAt/Arrow")->ActiveSelf());
@@ -469,7 +438,9 @@ TEST(Shot, AHeadShotWithEnemiesLeftIsAppliedAtOnce) {
     PlayMission(game, 2);
     Soldier soldier = AddSoldier(game, 30.0f, Zone::Head);
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     EXPECT_EQ(RootNamed(game, "ActionBullet"), nullptr);
     EXPECT_EQ(soldier.ai.CurrentHealth, -20);
 }
+
+}  // namespace

@@ -23,13 +23,6 @@ using namespace vantage;
 using namespace vantage::test;
 
 namespace {
-constexpr int kPlainMission = 2;
-
-void Fire(GameScene& game) {
-    AimAlongRange(game);
-    game.Manager().AimDown();
-    game.Manager().OnReleaseTap();
-}
 
 // A figure that runs off when its task is set off, with a place to run to.
 TaskMini& AddPrisoner(GameScene& game, glm::vec3 at, glm::vec3 runTo) {
@@ -53,14 +46,13 @@ TaskMini& AddPrisoner(GameScene& game, glm::vec3 at, glm::vec3 runTo) {
     task.RunAwayPos = point.GetTransform();
     return task;
 }
-}  // namespace
 
 TEST(StaticTarget, OneShotCountsAKillBreaksItUpAndClearsItAway) {
     GameScene game;
     PlayMission(game, kPlainMission);
     Target mast = AddStaticTarget(game, OnRange(30.5f));
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     EXPECT_TRUE(mast.enemy.DeadAlready);
     EXPECT_EQ(game.Manager().TotalEnemyKillCounter, 1);
     EXPECT_EQ(game.Manager().EnemyKillCounter, 0) << "a static target counts toward success only";
@@ -96,7 +88,7 @@ TEST(StaticTarget, ALinkedSoldierDiesAsFromAHeadShotAndBothKillsCount) {
     mast.enemy.HasEnemy = true;
     mast.enemy.Ac = guard.ai;
     Settle(game);
-    Fire(game);
+    FireAlongRange(game);
     EXPECT_LE(guard.ai.CurrentHealth, 0);
     EXPECT_EQ(game.Manager().TotalEnemyKillCounter, 2);
     EXPECT_EQ(game.Manager().EnemyKillCounter, 1);
@@ -144,7 +136,6 @@ TEST(MiniTask, APrisonerRunsOffHalfASecondLaterAndVanishesNearHisPoint) {
     EXPECT_GT(glm::distance(prisoner.Position(), point), 0.9f);
 }
 
-namespace {
 struct TaskCase {
     const char* name;
     bool harvest;
@@ -153,7 +144,6 @@ void PrintTo(const TaskCase& c, std::ostream* os) {
     *os << c.name;
 }
 class OtherTask : public ::testing::TestWithParam<TaskCase> {};
-}  // namespace
 
 TEST_P(OtherTask, AHarvestBurnsItsFieldAndShowsWhatIsLeftAndAnyOtherTaskDoesNothing) {
     GameScene game;
@@ -180,3 +170,5 @@ TEST_P(OtherTask, AHarvestBurnsItsFieldAndShowsWhatIsLeftAndAnyOtherTaskDoesNoth
 INSTANTIATE_TEST_SUITE_P(Tasks, OtherTask,
                          ::testing::Values(TaskCase{"Harvest", true}, TaskCase{"Neither", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -17,7 +17,7 @@ using namespace vantage::test;
 
 namespace {
 constexpr std::int64_t kHour = 3600;
-const char* const kPanel = "Canvas/DailyRewardPanel";
+const char* const kRewardPanel = "Canvas/DailyRewardPanel";
 
 // The shop fixture at its first start: the daily reward panel opens by itself.
 class Calendar : public GameScene {
@@ -32,7 +32,7 @@ public:
     std::string Looks() {
         std::string looks;
         for (int day = 1; day <= 7; ++day) {
-            const std::string path = std::string(kPanel) + "/Day" + std::to_string(day);
+            const std::string path = std::string(kRewardPanel) + "/Day" + std::to_string(day);
             const int shown = (IsShown(path + "/Claimed") ? 1 : 0) + (IsShown(path + "/Claimable") ? 1 : 0) +
                               (IsShown(path + "/Later") ? 1 : 0);
             looks += shown != 1                     ? '?'
@@ -42,13 +42,13 @@ public:
         }
         return looks;
     }
-    void Press(int day) { Click(std::string(kPanel) + "/Day" + std::to_string(day)); }
+    void Press(int day) { Click(std::string(kRewardPanel) + "/Day" + std::to_string(day)); }
     // Moves the wall clock and lets the calendar see the new second.
     void Wait(std::int64_t seconds) {
         WallClock::Advance(seconds);
         Step();
     }
-    std::string Countdown() { return TextOf(std::string(kPanel) + "/Countdown"); }
+    std::string Countdown() { return TextOf(std::string(kRewardPanel) + "/Countdown"); }
     int Cash() { return StoredSettings::GetInt("TotalCash", 10); }
 };
 
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DailyReward, TheFirstStartClaimsDayOneAndWaitsADayForDayTwo) {
     Calendar game;
     game.Start();
-    ASSERT_TRUE(game.IsShown(kPanel));
+    ASSERT_TRUE(game.IsShown(kRewardPanel));
     EXPECT_EQ(game.Looks(), "ALLLLLL");
     EXPECT_EQ(game.Countdown(), "Available for claim.");
     game.Press(2);
@@ -233,8 +233,6 @@ TEST(DailyReward, AClaimAndItsRewardReachTheDiskInOneSave) {
     EXPECT_NE(reread.GetString(DailyRewardCalendar::kRecordKey, "").find("\"day\":3"), std::string::npos);
 }
 
-}  // namespace
-
 TEST(DailyReward, ABalanceNearTheLimitIsHeldThereInsteadOfTurningIntoADebt) {
     Calendar game;
     StoredSettings::SetInt("DailyReward", 1);
@@ -259,3 +257,5 @@ TEST(DailyReward, DaysSixAndSevenUnlockEveryGunAndCharacterOfTheGamesShop) {
     EXPECT_FALSE(StoredSettings::HasKey("Gun5"));
     EXPECT_FALSE(StoredSettings::HasKey("Gun0")) << "the free gun has no key";
 }
+
+}  // namespace

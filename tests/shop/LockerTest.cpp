@@ -17,9 +17,9 @@ using namespace vantage::test;
 namespace {
 // The shop fixture: guns 0 to 2 priced 0, 100 and 250; characters 0 to 4 priced 0 to 500; mission buttons
 // 0, 1, 2 and 50. Every price label reads "scene" until a locker writes it.
-class Shop : public GameScene {
+class LockerShop : public GameScene {
 public:
-    Shop() : GameScene("shop/shop.json") {}
+    LockerShop() : GameScene("shop/shop.json") {}
 
     void Start() {
         StoredSettings::SetInt("DailyReward", 1);
@@ -59,7 +59,7 @@ class LockRule : public ::testing::TestWithParam<LockCase> {};
 
 TEST_P(LockRule, ShowsTheLockAndThePriceOrNumberFromTheStoredFlag) {
     const LockCase& c = GetParam();
-    Shop shop;
+    LockerShop shop;
     if (*c.key != '\0') {
         StoredSettings::SetInt(c.key, c.stored);
     }
@@ -102,7 +102,7 @@ class Purchase : public ::testing::TestWithParam<PurchaseCase> {};
 
 TEST_P(Purchase, OfGunOneAtAHundred) {
     const PurchaseCase& c = GetParam();
-    Shop shop;
+    LockerShop shop;
     StoredSettings::SetInt("TotalCash", c.balance);
     shop.Start();
     shop.OpenShop();
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Balances, Purchase,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Locker, BuyingThenClickingAgainOffersTheSelectButtonWhichStoresTheGun) {
-    Shop shop;
+    LockerShop shop;
     StoredSettings::SetInt("TotalCash", 300);
     shop.Start();
     shop.OpenShop();
@@ -152,7 +152,7 @@ TEST(Locker, BuyingThenClickingAgainOffersTheSelectButtonWhichStoresTheGun) {
 }
 
 TEST(Locker, CharactersAreBoughtAndSelectedThroughTheirOwnButtons) {
-    Shop shop;
+    LockerShop shop;
     StoredSettings::SetInt("TotalCash", 160);
     shop.Start();
     shop.OpenShop();
@@ -184,7 +184,7 @@ TEST(Locker, ANegativePriceNeverPaysThePlayer) {
     }
     TempFolder folder;
     std::ofstream(folder / "shop.json") << scene.dump();
-    Shop shop;
+    LockerShop shop;
     shop.GetEngine().Scenes().SetBuildList({SceneFile::Builder(folder / "shop.json")});
     StoredSettings::SetInt("TotalCash", 10);
     shop.Start();

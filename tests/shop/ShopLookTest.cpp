@@ -49,7 +49,6 @@ struct ShopStage {
 
     GameScene game;
 };
-}  // namespace
 
 TEST(ShopLook, DragsTurnTheStageCameraAroundThePreviewWithinTheFreeLooksLimits) {
     ShopStage shop;
@@ -83,3 +82,5 @@ TEST(ShopLook, HoldingTheZoomButtonLooksCloserUntilItIsLetGo) {
     EXPECT_NEAR(glm::distance(shop.Orbit(), orbit), 0.0f, 0.1f) << "where the orbit left it";
     EXPECT_TRUE(shop.PreviewInView());
 }
+
+}  // namespace

@@ -15,9 +15,9 @@ using namespace vantage;
 using namespace vantage::test;
 
 namespace {
-class Shop : public GameScene {
+class ShopOnScreen : public GameScene {
 public:
-    Shop() : GameScene("shop/shop.json") {
+    ShopOnScreen() : GameScene("shop/shop.json") {
         StoredSettings::SetInt("DailyReward", 1);
         Load();
         Step();
@@ -35,7 +35,7 @@ public:
 };
 
 TEST(ShopScreen, OpensOnCharacterZeroOnItsStageAndClosesOnTheSelectedMenuCharacter) {
-    Shop shop;
+    ShopOnScreen shop;
     StoredSettings::SetInt("CurrentCharacter", 2);
     shop.Audio().ClearStarted();
     shop.Manager().OnClickShop(true);
@@ -62,7 +62,7 @@ TEST(ShopScreen, OpensOnCharacterZeroOnItsStageAndClosesOnTheSelectedMenuCharact
 }
 
 TEST(ShopScreen, AGunChangeTakesTwoSecondsFromEmptyHandsAndFourWithAGunInHand) {
-    Shop shop;
+    ShopOnScreen shop;
     shop.Manager().OnClickShop(true);
     shop.Click("Canvas/ShopPanel/Guns/Gun1");
     shop.StepSeconds(1.1f);
@@ -84,7 +84,7 @@ TEST(ShopScreen, AGunChangeTakesTwoSecondsFromEmptyHandsAndFourWithAGunInHand) {
 }
 
 TEST(ShopScreen, WithOnlyAThirdGunInHandTheNextIsDrawnWithoutPuttingItAway) {
-    Shop shop;
+    ShopOnScreen shop;
     shop.Manager().OnClickShop(true);
     shop.Click("Canvas/ShopPanel/Guns/Gun2");
     shop.StepSeconds(2.1f);
@@ -95,7 +95,7 @@ TEST(ShopScreen, WithOnlyAThirdGunInHandTheNextIsDrawnWithoutPuttingItAway) {
 }
 
 TEST(ShopScreen, SwitchingCharactersAndBackShowsEmptyHandsOnTheMark) {
-    Shop shop;
+    ShopOnScreen shop;
     shop.Manager().OnClickShop(true);
     shop.Click("Canvas/ShopPanel/Guns/Gun1");
     shop.StepSeconds(1.1f);
@@ -110,7 +110,7 @@ TEST(ShopScreen, SwitchingCharactersAndBackShowsEmptyHandsOnTheMark) {
 }
 
 TEST(ShopScreen, TheMenuCharactersHaloShowsWithItsSoundForThreeSeconds) {
-    Shop shop;
+    ShopOnScreen shop;
     MM_Player& character = *shop.Find("MM_data/MMChar0").GetComponent<MM_Player>();
     character.ActiveSmoke();
     character.ActiveHalo();

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
+#include "camera/ThirdPersonOrbitCamBasic.h"
 #include "game/MyGameManager.h"
 #include "platform/core/Scene.h"
 #include "platform/data/SceneFile.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/AudioCapture.h"
 
@@ -57,6 +61,25 @@ std::string GameScene::TextOf(const std::string& path) {
 
 void GameScene::Click(const std::string& path) {
     Find(path).GetComponent<Button>()->Click();
+}
+
+void GameScene::Tap(const std::string& path) {
+    if (!IsShown(path)) {
+        ADD_FAILURE() << path << " is not on the screen";
+        return;
+    }
+    TapAt(Find(path).GetComponent<RectTransform>()->ScreenRect().Center());
+}
+
+void GameScene::TapAt(glm::vec2 point) {
+    ScriptedInput().Press(point);
+    Step();
+    ScriptedInput().Release();
+    Step();
+}
+
+ThirdPersonOrbitCamBasic& GameScene::Orbit() {
+    return *Find("MainCamera").GetComponent<ThirdPersonOrbitCamBasic>();
 }
 
 int GameScene::Played(const std::string& clip) {

@@ -11,7 +11,8 @@
 
 namespace vantage {
 class MyGameManager;
-}
+class ThirdPersonOrbitCamBasic;
+}  // namespace vantage
 
 namespace vantage::test {
 
@@ -33,6 +34,11 @@ public:
     std::string TextOf(const std::string& path);
     // Calls a button's bindings, as a press released over it does.
     void Click(const std::string& path);
+    // Presses and lifts a finger on the centre of a control on the screen, a frame each.
+    void Tap(const std::string& path);
+    void TapAt(glm::vec2 point);
+    // The main camera's orbit camera.
+    ThirdPersonOrbitCamBasic& Orbit();
     // How many one-shots of a clip have started.
     int Played(const std::string& clip);
 

@@ -3,6 +3,7 @@
 #include "enemies/AiController.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Image.h"
 #include "player/FPS_Player.h"
 #include "player/PlayerController.h"
 
@@ -41,6 +42,10 @@ int MissionScene::CountRoots(const std::string& name) {
         count += root->Name() == name ? 1 : 0;
     }
     return count;
+}
+
+float MissionScene::HealthBarFill() {
+    return Find("Canvas/Gp_Panel/HealthBar/Fill").GetComponent<Image>()->FillAmount();
 }
 
 GameObject* MissionScene::FirstRoot(const std::string& name) {

@@ -37,6 +37,8 @@ public:
     GameObject& FigureObject(const std::string& name);
     // Root objects of that name: template copies such as bullets and effects.
     int CountRoots(const std::string& name);
+    // The player's health bar, full at 1.
+    float HealthBarFill();
     GameObject* FirstRoot(const std::string& name);
 
 private:

@@ -43,6 +43,12 @@ void AimAlongRange(GameScene& game) {
     view.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
+void FireAlongRange(GameScene& game) {
+    AimAlongRange(game);
+    game.Manager().AimDown();
+    game.Manager().OnReleaseTap();
+}
+
 glm::vec3 OnRange(float distance) {
     return kRangeOrigin + kRangeAhead * distance;
 }

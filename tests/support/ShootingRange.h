@@ -16,6 +16,9 @@ class HitPart;
 
 namespace vantage::test {
 
+// A mission of the fixture with no vehicle, prop or target of its own, for tests that bring theirs.
+inline constexpr int kPlainMission = 2;
+
 // Sets mission `mission` up and steps past its briefing, as a retry or next-mission reload does.
 void PlayMission(GameScene& game, int mission);
 
@@ -26,6 +29,8 @@ inline constexpr glm::vec3 kRangeAhead{0.0f, 0.0f, 1.0f};
 // Puts the main camera at kRangeOrigin looking along the range; the orbit camera moves it at the next frame,
 // so a test aims just before it shoots.
 void AimAlongRange(GameScene& game);
+// Aims along the range, raises the scope and lifts the finger: one shot along the line of sight.
+void FireAlongRange(GameScene& game);
 // The point `distance` ahead on the line of sight.
 glm::vec3 OnRange(float distance);
 

@@ -54,7 +54,6 @@ bool StepUntil(ArenaScene& game, float seconds, Done done) {
     }
     return done();
 }
-}  // namespace
 
 TEST(WholeArena, TheRiflemanHoldsOffTheZombiesUntilTheyBiteHimToDeath) {
     ArenaScene game;
@@ -168,3 +167,5 @@ TEST(WholeArena, TheSniperLosesTheModeWithTheThirdPrisoner) {
     game.StepSeconds(3.0f);
     EXPECT_EQ(game.Played("lose"), 1) << "the mode ends once";
 }
+
+}  // namespace

@@ -28,7 +28,7 @@ Zombie& Place(ArenaScene& game, glm::vec3 position, int kind = 0) {
     return zombie;
 }
 
-HitPartZombie& Zone(Zombie& zombie, const char* zone) {
+HitPartZombie& ZombieZone(Zombie& zombie, const char* zone) {
     return *zombie.GetGameObject().FindChild(zone)->GetComponent<HitPartZombie>();
 }
 
@@ -40,29 +40,26 @@ Animator& AnimOf(Zombie& zombie) {
 glm::vec3 Aside(ArenaScene& game) {
     return game.Manager().PlayerCharacter->GetTransform().Position() + glm::vec3(0.0f, 0.0f, 60.0f);
 }
-}  // namespace
 
-namespace {
-struct DamageCase {
+struct ZombieDamageCase {
     const char* name;
     std::vector<const char*> hits;
     int health;
     bool dead;
     bool flinched;
 };
-void PrintTo(const DamageCase& c, std::ostream* os) {
+void PrintTo(const ZombieDamageCase& c, std::ostream* os) {
     *os << c.name << ": health " << c.health;
 }
-class ZombieDamage : public ::testing::TestWithParam<DamageCase> {};
-}  // namespace
+class ZombieDamage : public ::testing::TestWithParam<ZombieDamageCase> {};
 
 TEST_P(ZombieDamage, OneHeadShotOrTwoBodyShotsKill) {
-    const DamageCase c = GetParam();
+    const ZombieDamageCase c = GetParam();
     ArenaScene game;
     game.Play(ArenaScene::kRifleZombies);
     Zombie& zombie = Place(game, Aside(game));
     for (const char* zone : c.hits) {
-        Zone(zombie, zone).GotHit();
+        ZombieZone(zombie, zone).GotHit();
     }
     EXPECT_EQ(zombie.Health(), c.health);
     EXPECT_EQ(zombie.IsDead(), c.dead);
@@ -72,10 +69,10 @@ TEST_P(ZombieDamage, OneHeadShotOrTwoBodyShotsKill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hits, ZombieDamage,
-                         ::testing::Values(DamageCase{"Head", {"Head"}, -1, true, false},
-                                           DamageCase{"Body", {"Body"}, 40, false, true},
-                                           DamageCase{"BodyTwice", {"Body", "Body"}, -20, true, true},
-                                           DamageCase{
+                         ::testing::Values(ZombieDamageCase{"Head", {"Head"}, -1, true, false},
+                                           ZombieDamageCase{"Body", {"Body"}, 40, false, true},
+                                           ZombieDamageCase{"BodyTwice", {"Body", "Body"}, -20, true, true},
+                                           ZombieDamageCase{
                                                "DeadIgnoresMore", {"Head", "Body", "Head"}, -1, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -85,7 +82,7 @@ TEST(Zombie, AShotDeathCallsUpOneReplacementAndLeavesTheBodyForThreeSeconds) {
     game.StepSeconds(4.5f);
     ASSERT_EQ(game.Standing(), 5) << "the whole first wave";
     Zombie& zombie = Place(game, Aside(game), 1);
-    Zone(zombie, "Head").GotHit();
+    ZombieZone(zombie, "Head").GotHit();
     game.Step();
     EXPECT_EQ(game.Standing(), 5);
     EXPECT_EQ(AnimOf(zombie).GetBool("Shoot"), false);
@@ -106,9 +103,9 @@ TEST(Zombie, ABlastKillLeavesASkeletonAndNoReplacement) {
     Zombie& zombie = Place(game, Aside(game));
     zombie.GetTransform().SetRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
     const glm::vec3 where = zombie.GetTransform().Position();
-    Zone(zombie, "Head").GotExploded();
+    ZombieZone(zombie, "Head").GotExploded();
     EXPECT_FALSE(zombie.IsDead()) << "a blast hurts through the body only";
-    Zone(zombie, "Body").GotExploded();
+    ZombieZone(zombie, "Body").GotExploded();
     EXPECT_TRUE(zombie.IsDead());
     EXPECT_EQ(game.Manager().ZombieKillCount, 1);
     ASSERT_EQ(game.CountRoots("Skeleton"), 1);
@@ -128,7 +125,7 @@ TEST(Zombie, EachOfTheThreeDeathAnimationsPlays) {
     std::set<int> seen;
     for (int kill = 0; kill < 40 && seen.size() < 3; ++kill) {
         Zombie& zombie = Place(game, Aside(game), kill % 3);
-        Zone(zombie, "Head").GotHit();
+        ZombieZone(zombie, "Head").GotHit();
         const int drawn = AnimOf(zombie).GetInteger("DeadNo");
         ASSERT_GE(drawn, 1);
         ASSERT_LE(drawn, 3);
@@ -207,7 +204,7 @@ TEST(Zombie, TheLivingCelebrateThePlayersDeathAndTheDeadDoNot) {
     Zombie& living = Place(game, Aside(game));
     Zombie& dead = Place(game, Aside(game) + glm::vec3(5.0f, 0.0f, 0.0f));
     living.AttackNow();
-    Zone(dead, "Head").GotHit();
+    ZombieZone(dead, "Head").GotHit();
     game.Manager().PlayerDied.Raise();
     EXPECT_FALSE(AnimOf(living).GetBool("Shoot"));
     EXPECT_TRUE(AnimOf(living).GetTrigger("Dance"));
@@ -215,3 +212,5 @@ TEST(Zombie, TheLivingCelebrateThePlayersDeathAndTheDeadDoNot) {
     dead.Celebrate();
     EXPECT_FALSE(AnimOf(dead).GetTrigger("Dance"));
 }
+
+}  // namespace

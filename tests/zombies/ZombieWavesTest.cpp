@@ -48,7 +48,6 @@ std::vector<std::pair<float, glm::vec3>> Arrivals(ArenaScene& game, float second
 bool Near(glm::vec3 a, glm::vec3 b, float tolerance) {
     return glm::distance(a, b) < tolerance;
 }
-}  // namespace
 
 TEST(ZombieWaves, TheRifleWaveSendsFiveZombiesASecondApartFromSpawnPointsZeroOneThreeFiveAndSix) {
     ArenaScene game;
@@ -87,7 +86,6 @@ TEST(ZombieWaves, ThePrisonerWaveSendsOneZombieToEachPrisoner) {
     EXPECT_NEAR(later[1].first, 2.0f, 0.02f);
 }
 
-namespace {
 struct DropCase {
     int arena;
     std::vector<int> barrels;
@@ -98,7 +96,6 @@ void PrintTo(const DropCase& c, std::ostream* os) {
         << " power-ups";
 }
 class PickUpSchedule : public ::testing::TestWithParam<DropCase> {};
-}  // namespace
 
 TEST_P(PickUpSchedule, KillsHandOutBarrelsAndPowerUpsAtTheirPoints) {
     const DropCase c = GetParam();
@@ -144,7 +141,6 @@ INSTANTIATE_TEST_SUITE_P(
                                                     55, 60, 65, 70, 75, 80, 85, 90, 95, 100}}),
     [](const auto& info) { return info.param.arena == ArenaScene::kRifleZombies ? "Rifle" : "Prisoners"; });
 
-namespace {
 struct BiteCase {
     const char* name;
     std::vector<int> events;  // a bite on that prisoner, or -1 for a revival
@@ -157,7 +153,6 @@ void PrintTo(const BiteCase& c, std::ostream* os) {
     *os << c.name;
 }
 class PrisonerBites : public ::testing::TestWithParam<BiteCase> {};
-}  // namespace
 
 TEST_P(PrisonerBites, TheSecondBiteKillsAndARevivalStartsAllOver) {
     const BiteCase c = GetParam();
@@ -241,3 +236,5 @@ TEST(ZombieWaves, ASoldierKilledByABlastBecomesASkeletonWhereHeStood) {
     EXPECT_EQ(game.FirstRoot("Skeleton")->GetTransform().Position(), where);
     EXPECT_FALSE(body.ActiveSelf());
 }
+
+}  // namespace

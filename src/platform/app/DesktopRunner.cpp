@@ -12,6 +12,7 @@
 #include <GLFW/glfw3.h>
 
 #include "platform/app/DeviceSound.h"
+#include "platform/app/X11ScreenSaver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/GlfwInputSource.h"
@@ -19,10 +20,6 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/ImageFile.h"
 #include "platform/services/Screen.h"
-
-// Last: Xlib's macros (None, Bool, Status) would clash with the engine's names.
-#define GLFW_EXPOSE_NATIVE_X11
-#include <GLFW/glfw3native.h>
 
 namespace vantage {
 
@@ -176,9 +173,7 @@ void DesktopRunner::KeepAwake(double now) {
         return;
     }
     lastKeepAwake_ = now;
-    if (Display* display = glfwGetX11Display()) {
-        XResetScreenSaver(display);
-    }
+    ResetX11ScreenSaver();
 }
 
 void DesktopRunner::SetPaused(bool paused) {

@@ -6,10 +6,7 @@
 
 namespace vantage {
 
-namespace {
-// Matches the engine's tolerance for waits, so a clip of exactly n frames plays for n frames.
-constexpr double kTimeEpsilon = 1e-5;
-}  // namespace
+namespace {}  // namespace
 
 VoiceId SilentAudioBackend::StartVoice(const AudioClip& clip, const VoiceSettings& settings) {
     const VoiceId id = nextId_++;
@@ -57,8 +54,9 @@ void SilentAudioBackend::Advance(double realSeconds) {
             voice.position = std::fmod(voice.position, voice.length);
         }
     }
-    std::erase_if(voices_,
-                  [](const Voice& v) { return !v.settings.loop && v.position + kTimeEpsilon >= v.length; });
+    std::erase_if(voices_, [](const Voice& v) {
+        return !v.settings.loop && v.position + Clock::kWaitTolerance >= v.length;
+    });
 }
 
 std::vector<SilentAudioBackend::VoiceReport> SilentAudioBackend::Playing() const {

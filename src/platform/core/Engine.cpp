@@ -10,7 +10,6 @@ namespace vantage {
 
 namespace {
 Engine* current = nullptr;
-constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
 Engine::Engine() : previous_(current), scheduler_(clock_), scenes_(*this) {
@@ -86,7 +85,7 @@ void Engine::RunStarts() {
 
 void Engine::RunFixedSteps() {
     fixedAccumulator_ += clock_.DeltaTime();
-    while (fixedAccumulator_ + kTimeEpsilon >= Clock::kFixedStep) {
+    while (fixedAccumulator_ + Clock::kWaitTolerance >= Clock::kFixedStep) {
         fixedAccumulator_ -= Clock::kFixedStep;
         clock_.BeginFixedStep();
         RunSubsystems(&Subsystem::BeforeFixedStep);
@@ -276,7 +275,7 @@ void Engine::ProcessDestroys() {
     const std::size_t count = destroys_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const PendingDestroy entry = destroys_[i];
-        if (clock_.GameTime() + kTimeEpsilon < entry.due) {
+        if (clock_.GameTime() + Clock::kWaitTolerance < entry.due) {
             continue;
         }
         destroys_[i].object = {};

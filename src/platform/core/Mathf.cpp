@@ -131,4 +131,20 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
+glm::quat FromToRotation(glm::vec3 from, glm::vec3 to) {
+    from = glm::normalize(from);
+    to = glm::normalize(to);
+    const float cosine = glm::dot(from, to);
+    if (cosine < -0.999999f) {
+        // Opposite directions: half a turn about any axis square to them.
+        glm::vec3 axis = glm::cross(glm::vec3(1.0f, 0.0f, 0.0f), from);
+        if (glm::dot(axis, axis) < 1e-6f) {
+            axis = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), from);
+        }
+        return AngleAxis(180.0f, glm::normalize(axis));
+    }
+    const glm::vec3 axis = glm::cross(from, to);
+    return glm::normalize(glm::quat(1.0f + cosine, axis.x, axis.y, axis.z));
+}
+
 }  // namespace vantage::Mathf

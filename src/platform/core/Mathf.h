@@ -32,6 +32,9 @@ glm::quat Euler(float x, float y, float z);
 // Euler angles in degrees, each in 0..360, of a rotation.
 glm::vec3 EulerAngles(const glm::quat& rotation);
 glm::quat AngleAxis(float degrees, const glm::vec3& axis);
+// The shortest turn that takes direction `from` onto direction `to` (any length but zero); opposite
+// directions turn half a turn about an axis square to them.
+glm::quat FromToRotation(glm::vec3 from, glm::vec3 to);
 // Rotation whose forward (+z) is `forward` and whose up is as close to `up` as it can be.
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
 

@@ -21,7 +21,8 @@
 
 namespace vantage {
 
-namespace {
+// The reader's pieces have a name of their own: the check's state, declared in the header, holds a Parser.
+namespace scene_reading {
 
 using nlohmann::json;
 
@@ -542,12 +543,12 @@ private:
     Scope sceneScope_;
 };
 
-}  // namespace
+}  // namespace scene_reading
 
 std::shared_ptr<const SceneDef> SceneFile::Parse(std::string_view text, const std::string& fileName,
                                                  AssetRegistry& assets) {
-    CheckNesting(text, fileName);
-    SceneFileCheck check(ParseJson(text, fileName), fileName, assets);
+    scene_reading::CheckNesting(text, fileName);
+    SceneFileCheck check(scene_reading::ParseJson(text, fileName), fileName, assets);
     while (check.Next()) {
     }
     return check.Result();
@@ -564,7 +565,7 @@ std::shared_ptr<const SceneDef> SceneFile::Read(const std::filesystem::path& fil
 }
 
 void SceneFile::CheckText(std::string_view text, const std::string& fileName) {
-    CheckNesting(text, fileName);
+    scene_reading::CheckNesting(text, fileName);
 }
 
 struct SceneFileCheck::State {
@@ -572,7 +573,7 @@ struct SceneFileCheck::State {
         : file(std::move(document)), parser(fileName, registry), assets(registry), before(registry.Save()) {}
 
     json file;
-    Parser parser;
+    scene_reading::Parser parser;
     AssetRegistry& assets;
     AssetRegistry::Checkpoint before;
     std::shared_ptr<SceneDef> scene = std::make_shared<SceneDef>();
@@ -633,8 +634,8 @@ public:
                     // Text the pieces reader refuses is parsed again whole, for the message an immediate
                     // load gives.
                     check_ = std::make_unique<SceneFileCheck>(
-                        json_->Valid() ? json_->Take() : ParseJson(text_, file_.string()), file_.string(),
-                        scene.GetEngine().Get<AssetRegistry>());
+                        json_->Valid() ? json_->Take() : scene_reading::ParseJson(text_, file_.string()),
+                        file_.string(), scene.GetEngine().Get<AssetRegistry>());
                     json_.reset();
                     stage_ = Stage::Check;
                 }

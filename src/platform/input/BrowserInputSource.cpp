@@ -7,10 +7,6 @@
 
 namespace vantage {
 
-namespace {
-constexpr int kMouseContact = 0;
-}  // namespace
-
 BrowserInputSource::BrowserInputSource() {
     queued_.reserve(64);
     fingers_.reserve(10);
@@ -78,13 +74,14 @@ void BrowserInputSource::OnMouseButton(bool down, glm::vec2 cssPoint) {
         return;
     }
     mouseDown_ = down;
-    Queue(down ? InputEvent::Kind::ContactDown : InputEvent::Kind::ContactUp, kMouseContact, cssPoint);
+    Queue(down ? InputEvent::Kind::ContactDown : InputEvent::Kind::ContactUp, InputEvent::kMouseContact,
+          cssPoint);
 }
 
 void BrowserInputSource::OnMouseMove(glm::vec2 cssPoint) {
     lastMouse_ = cssPoint;
     if (mouseDown_) {
-        Queue(InputEvent::Kind::ContactMove, kMouseContact, cssPoint);
+        Queue(InputEvent::Kind::ContactMove, InputEvent::kMouseContact, cssPoint);
     }
 }
 
@@ -105,7 +102,7 @@ void BrowserInputSource::CancelAll() {
     fingers_.clear();
     if (mouseDown_) {
         mouseDown_ = false;
-        Queue(InputEvent::Kind::ContactCancel, kMouseContact, lastMouse_);
+        Queue(InputEvent::Kind::ContactCancel, InputEvent::kMouseContact, lastMouse_);
     }
     for (int k = 0; k < kKeyCount; ++k) {
         if (keyHeld_[k]) {

@@ -7,11 +7,6 @@
 
 namespace vantage {
 
-namespace {
-// The desktop mouse is contact 0, as scripted input and the UI expect.
-constexpr int kMouseContact = 0;
-}  // namespace
-
 GlfwInputSource::GlfwInputSource(GLFWwindow* window) : window_(window) {
     queued_.reserve(64);
 }
@@ -57,10 +52,12 @@ void GlfwInputSource::OnMouseButton(int button, int action) {
     }
     if (action == GLFW_PRESS && !pressed_) {
         pressed_ = true;
-        queued_.push_back(InputEvent::Contact(InputEvent::Kind::ContactDown, kMouseContact, CursorPoint()));
+        queued_.push_back(
+            InputEvent::Contact(InputEvent::Kind::ContactDown, InputEvent::kMouseContact, CursorPoint()));
     } else if (action == GLFW_RELEASE && pressed_) {
         pressed_ = false;
-        queued_.push_back(InputEvent::Contact(InputEvent::Kind::ContactUp, kMouseContact, CursorPoint()));
+        queued_.push_back(
+            InputEvent::Contact(InputEvent::Kind::ContactUp, InputEvent::kMouseContact, CursorPoint()));
     }
 }
 
@@ -69,7 +66,7 @@ void GlfwInputSource::OnCursorMoved(double x, double y) {
         return;
     }
     const InputEvent move =
-        InputEvent::Contact(InputEvent::Kind::ContactMove, kMouseContact, ScreenPoint(x, y));
+        InputEvent::Contact(InputEvent::Kind::ContactMove, InputEvent::kMouseContact, ScreenPoint(x, y));
     // A fast mouse reports many moves a frame; only where it ends up matters.
     if (!queued_.empty() && queued_.back().kind == InputEvent::Kind::ContactMove) {
         queued_.back() = move;
@@ -100,7 +97,8 @@ void GlfwInputSource::OnKey(int key, int action) {
 void GlfwInputSource::OnFocusLost() {
     if (pressed_) {
         pressed_ = false;
-        queued_.push_back(InputEvent::Contact(InputEvent::Kind::ContactCancel, kMouseContact, CursorPoint()));
+        queued_.push_back(
+            InputEvent::Contact(InputEvent::Kind::ContactCancel, InputEvent::kMouseContact, CursorPoint()));
     }
 }
 

@@ -9,6 +9,9 @@
 namespace vantage {
 
 struct InputEvent {
+    // A mouse is contact 0 on every platform, as scripted input and the UI expect.
+    static constexpr int kMouseContact = 0;
+
     enum class Kind { ContactDown, ContactMove, ContactUp, ContactCancel, KeyDown, KeyUp, AnalogX, AnalogY };
 
     Kind kind = Kind::ContactMove;

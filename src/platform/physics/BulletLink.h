@@ -8,6 +8,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <cmath>
+
 namespace vantage {
 
 class Collider;
@@ -24,6 +26,11 @@ constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
 constexpr int kQueryGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kQueryMask = kDynamicGroup | kStaticGroup;
+
+// Bullet has no answer for a NaN or an infinity: values from outside are checked before they cross.
+inline bool IsFinite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 inline btVector3 ToBullet(const glm::vec3& v) {
     return {v.x, v.y, v.z};

@@ -27,10 +27,6 @@ public:
         : TriangleStore{std::move(store)}, btBvhTriangleMeshShape(TriangleStore::triangles.get(), true) {}
 };
 
-bool IsFinite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // Hulls get a thin margin: Bullet adds it outside the points, and rays would meet it first.
 constexpr float kHullMargin = 0.01f;
 

@@ -24,10 +24,6 @@ namespace {
 constexpr float kMaxRayLength = 1e5f;
 constexpr float kGravity = -9.81f;
 
-bool IsFinite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 btTransform Frame(const glm::vec3& position, const glm::quat& rotation) {
     return btTransform(ToBullet(rotation), ToBullet(position));
 }

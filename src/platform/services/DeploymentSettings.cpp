@@ -26,7 +26,7 @@ void OnlyFields(const nlohmann::json& object, std::initializer_list<std::string_
     }
 }
 
-std::string Text(const nlohmann::json& object, const char* field, const std::string& where) {
+std::string TextField(const nlohmann::json& object, const char* field, const std::string& where) {
     if (!object.contains(field)) {
         return {};
     }
@@ -37,7 +37,7 @@ std::string Text(const nlohmann::json& object, const char* field, const std::str
 }
 
 std::string Address(const nlohmann::json& object, const char* field, const std::string& where) {
-    std::string address = Text(object, field, where);
+    std::string address = TextField(object, field, where);
     if (!address.empty()) {
         if (const auto problem = UrlOpener::Problem(address)) {
             throw LoadError(where + field + " is not an address the game may open: " + *problem);
@@ -121,7 +121,7 @@ bool DeploymentSettings::Read(std::string_view text, const std::string& source) 
                 if (!entry.contains("picture")) {
                     throw LoadError(where + "picture is missing");
                 }
-                PromotedGame game{Text(entry, "title", where), Address(entry, "link", where), {}};
+                PromotedGame game{TextField(entry, "title", where), Address(entry, "link", where), {}};
                 const std::string name = "deployment_promotion" + std::to_string(i);
                 try {
                     game.picture =

@@ -19,7 +19,7 @@ bool IsUnsafe(char c) {
 }
 
 // The address as a log line may show it: unsafe bytes written as \xNN, long ones cut.
-std::string Printable(std::string_view address) {
+std::string PrintableAddress(std::string_view address) {
     std::string shown;
     for (const char c : address.substr(0, 200)) {
         if (IsUnsafe(c)) {
@@ -57,7 +57,7 @@ std::optional<std::string> UrlOpener::Problem(std::string_view address) {
     std::transform(scheme.begin(), scheme.end(), scheme.begin(),
                    [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
     if (std::find(kSchemes.begin(), kSchemes.end(), scheme) == kSchemes.end()) {
-        return "scheme \"" + Printable(scheme) + "\" is not one of https, http, market, itms-apps";
+        return "scheme \"" + PrintableAddress(scheme) + "\" is not one of https, http, market, itms-apps";
     }
     const std::string_view rest = address.substr(colon + 1);
     if (!rest.starts_with("//") || rest.size() == 2 || rest[2] == '/') {
@@ -68,7 +68,7 @@ std::optional<std::string> UrlOpener::Problem(std::string_view address) {
 
 bool UrlOpener::Open(std::string_view address) {
     if (const auto problem = Problem(address)) {
-        Log::Warning("url: refused \"" + Printable(address) + "\": " + *problem);
+        Log::Warning("url: refused \"" + PrintableAddress(address) + "\": " + *problem);
         return false;
     }
     return Engine::Current().Get<UrlOpener>().launcher_->Launch(std::string(address));

@@ -8,7 +8,7 @@ namespace vantage {
 
 namespace {
 // The key as a log line may show it: control bytes masked.
-std::string Printable(std::string_view key) {
+std::string PrintableKey(std::string_view key) {
     std::string shown = "\"";
     for (const char c : key) {
         shown.push_back(static_cast<unsigned char>(c) < 0x20 ? '?' : c);
@@ -49,7 +49,7 @@ void SettingsStore::Note(SettingsTable::SetResult result, std::string_view key, 
     } else if (result == SettingsTable::SetResult::Refused) {
         // A key that is not UTF-8 is not copied into the log either.
         Log::Warning(SettingsTable::IsUtf8(key)
-                         ? "Stored settings: " + Printable(key) + " not set: " + refusal
+                         ? "Stored settings: " + PrintableKey(key) + " not set: " + refusal
                          : std::string("Stored settings: a value not set: its key is not UTF-8"));
     }
 }

@@ -9,11 +9,7 @@
 
 namespace vantage {
 
-namespace {
-// Waits are measured in float seconds against double clocks; this keeps a wait of exactly n frames
-// from slipping to n + 1 through rounding.
-constexpr double kTimeEpsilon = 1e-5;
-}  // namespace
+namespace {}  // namespace
 
 Scheduler::Scheduler(const Clock& clock) : clock_(clock) {
     running_.reserve(256);
@@ -124,9 +120,9 @@ bool Scheduler::IsDue(const Routine::promise_type& p) const {
         case Routine::WaitKind::Frame:
             return true;
         case Routine::WaitKind::GameTime:
-            return clock_.GameTime() + kTimeEpsilon >= p.until;
+            return clock_.GameTime() + Clock::kWaitTolerance >= p.until;
         case Routine::WaitKind::RealTime:
-            return clock_.RealTime() + kTimeEpsilon >= p.until;
+            return clock_.RealTime() + Clock::kWaitTolerance >= p.until;
     }
     return true;
 }
@@ -177,7 +173,7 @@ void Scheduler::RunDue() {
     for (std::size_t i = 0; i < delayed_.size(); ++i) {
         Delayed d = delayed_[i];
         if (d.cancelled || clock_.FrameCount() < d.notBeforeFrame ||
-            clock_.GameTime() + kTimeEpsilon < d.due) {
+            clock_.GameTime() + Clock::kWaitTolerance < d.due) {
             continue;
         }
         Component* target = static_cast<Component*>(Object::Find(d.target));

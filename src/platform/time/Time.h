@@ -9,6 +9,9 @@ namespace vantage {
 class Clock {
 public:
     static constexpr float kFixedStep = 0.02f;
+    // Waits are measured in float seconds against double clocks: every comparison of a wait with the clock
+    // allows this much, so that a wait, tween or clip of exactly n frames ends on the nth frame.
+    static constexpr double kWaitTolerance = 1e-5;
     // A frame longer than this (a stall, a debugger) counts as this long in game time.
     static constexpr float kMaxFrameTime = 1.0f / 3.0f;
 

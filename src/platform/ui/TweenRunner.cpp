@@ -12,8 +12,6 @@
 namespace vantage {
 
 namespace {
-// Waits compare against the clock with the same tolerance, so a tween of n frames ends on the nth frame.
-constexpr double kTimeEpsilon = 1e-5;
 constexpr float kOvershoot = 1.70158f;
 
 float Snap(float value) {
@@ -56,7 +54,7 @@ void TweenRunner::BeginFrame() {
             continue;
         }
         e.elapsed += dt;
-        const bool done = e.elapsed + kTimeEpsilon >= e.duration;
+        const bool done = e.elapsed + Clock::kWaitTolerance >= e.duration;
         const float t = done ? 1.0f : static_cast<float>(e.elapsed / e.duration);
         rect->SetLocalX(Snap(e.from + (e.to - e.from) * EaseOutBack(t)));
         if (done) {

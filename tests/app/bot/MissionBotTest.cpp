@@ -50,8 +50,6 @@ void PrintTo(const WinCase& c, std::ostream* os) {
 }
 class BotWinsFixture : public ::testing::TestWithParam<WinCase> {};
 
-}  // namespace
-
 TEST_P(BotWinsFixture, PlaysTheMissionToItsSuccess) {
     const BotReport report = PlayOut(Mission(GetParam().mission));
     EXPECT_TRUE(report.won) << report.ToJson();
@@ -113,13 +111,11 @@ TEST(MissionBot, AShotGivenUpIsCrossedOutAndNeverFires) {
     }
 }
 
-namespace {
 // The game's campaign, five missions to a block that ends on its boss; each block in one engine, as a
 // player's run through it would be.
 constexpr int kBlocks = 10;
 constexpr int kMissionsPerBlock = 5;
 class BotWinsShipped : public ::testing::TestWithParam<int> {};
-}  // namespace
 
 TEST_P(BotWinsShipped, WinsEveryMissionOfTheBlockAndItsBossIsNoEasierThanItsFirst) {
     GameScene game;
@@ -173,3 +169,5 @@ TEST(MissionBot, PlaysEachArenaForItsTimeAndScores) {
         EXPECT_NE(report->ToJson().find("\"arena\":" + std::to_string(arena)), std::string::npos);
     }
 }
+
+}  // namespace

@@ -128,8 +128,6 @@ struct ConditionCase {
     std::function<void(Animator&)> holding;
 };
 
-}  // namespace
-
 TEST_F(AnimatorFixture, TakesTransitionsByEachKindOfCondition) {
     const ConditionCase cases[] = {
         {R"({"parameter": "b", "mode": "true"})", [](Animator& a) { a.SetBool("b", false); },
@@ -457,3 +455,5 @@ TEST_F(AnimatorFixture, UnknownOrMistypedParametersAreNamedAndLeftAlone) {
     EXPECT_FALSE(bare.IsInState(""));
     harness.Step();
 }
+
+}  // namespace

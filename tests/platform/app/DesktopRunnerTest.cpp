@@ -38,7 +38,6 @@ protected:
         return done();
     }
 };
-}  // namespace
 
 TEST_F(DesktopRunnerTest, TheScreenFollowsTheWindowsFramebuffer) {
     OpenWindow();
@@ -100,3 +99,5 @@ TEST_F(DesktopRunnerTest, SoundComesThroughOpenAlAndKeepsTheListenerVolume) {
     EXPECT_FLOAT_EQ(GetEngine().Get<AudioSystem>().ListenerVolume(), 0.3f);
     EXPECT_EQ(Harness().CountLog("audio:"), 0);
 }
+
+}  // namespace

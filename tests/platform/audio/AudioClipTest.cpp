@@ -131,8 +131,6 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace
-
 TEST(ClipSynth, RecipesGiveTheirLengthAtTheirRateWithinTheirVolume) {
     struct Case {
         json definition;
@@ -359,3 +357,5 @@ TEST_F(ClipFile, NamesTheFileWhenItIsNotAWav) {
     const std::string error = DefineError({{"file", "sounds/notes.wav"}}, content_.Path());
     EXPECT_EQ(error, "clip \"x\": \"sounds/notes.wav\": not a WAV file (no RIFF/WAVE header)");
 }
+
+}  // namespace

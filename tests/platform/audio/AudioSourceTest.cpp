@@ -49,8 +49,6 @@ protected:
     std::vector<std::unique_ptr<AudioClip>> clips_;
 };
 
-}  // namespace
-
 TEST_F(AudioSourceTest, IsPlayingFollowsTheClipLengthOverThePitchInRealTime) {
     struct Case {
         float length;
@@ -249,3 +247,5 @@ TEST(AudioSourceType, IsKnownToSceneFilesWithItsFieldsAndOperations) {
         EXPECT_NE(type->FindOperation(operation), nullptr) << operation;
     }
 }
+
+}  // namespace

@@ -55,7 +55,6 @@ protected:
     std::unique_ptr<AudioBackend> backend_;
     OpenAlBackend* openAl_ = nullptr;
 };
-}  // namespace
 
 TEST(OpenAlBackendOpen, FallsBackToSilenceWithOneLogLine) {
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -99,3 +98,5 @@ TEST_F(OpenAlBackendTest, AZeroPitchHoldsAVoiceUntilThePitchReturns) {
     backend_->SetVoicePitch(voice, 2.0f);
     EXPECT_TRUE(EndsWithin(voice, 2.0));
 }
+
+}  // namespace

@@ -101,10 +101,12 @@ TEST(StandardBridges, BitCastReinterpretsTheBytesEvenAtCompileTime) {
 }
 
 // A generator: each co_yield hands a value out and suspends; the frame's locals live until it is destroyed.
-struct Counter {
+struct CountingGenerator {
     struct promise_type {
         int value = 0;
-        Counter get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        CountingGenerator get_return_object() {
+            return {std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         std::suspend_always yield_value(int next) {
@@ -123,7 +125,7 @@ struct Witness {
     ~Witness() { --*alive; }
 };
 
-Counter CountTo(int last, int* alive) {
+CountingGenerator CountTo(int last, int* alive) {
     Witness witness(alive);
     for (int i = 1; i <= last; ++i) {
         co_yield i;
@@ -147,11 +149,11 @@ Eager SetAtOnce(int* target) {
 }
 
 TEST(StandardBridges, CoroutinesSuspendResumeFinishAndFreeTheirFrames) {
-    static_assert(
-        std::is_same_v<std::coroutine_traits<Counter, int, int*>::promise_type, Counter::promise_type>);
+    static_assert(std::is_same_v<std::coroutine_traits<CountingGenerator, int, int*>::promise_type,
+                                 CountingGenerator::promise_type>);
     int alive = 0;
-    Counter counter = CountTo(2, &alive);
-    std::coroutine_handle<Counter::promise_type> handle = counter.handle;
+    CountingGenerator counter = CountTo(2, &alive);
+    std::coroutine_handle<CountingGenerator::promise_type> handle = counter.handle;
     EXPECT_EQ(alive, 0) << "suspended before its body";
     EXPECT_FALSE(handle.done());
     handle.resume();
@@ -159,8 +161,9 @@ TEST(StandardBridges, CoroutinesSuspendResumeFinishAndFreeTheirFrames) {
     EXPECT_EQ(alive, 1);
     handle();
     EXPECT_EQ(handle.promise().value, 2);
-    EXPECT_EQ(&std::coroutine_handle<Counter::promise_type>::from_promise(handle.promise()).promise(),
-              &handle.promise());
+    EXPECT_EQ(
+        &std::coroutine_handle<CountingGenerator::promise_type>::from_promise(handle.promise()).promise(),
+        &handle.promise());
     handle.resume();
     EXPECT_TRUE(handle.done()) << "at its final suspension";
 

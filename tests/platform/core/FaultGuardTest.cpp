@@ -40,14 +40,13 @@ public:
 };
 VANTAGE_COMPONENT(Faulter);
 
-class Counter : public Recorder {
+class CountingRecorder : public Recorder {
 public:
     void Count() { ++count; }
     void FaultNow() { Fault(); }
     int count = 0;
 };
-VANTAGE_COMPONENT(Counter);
-}  // namespace
+VANTAGE_COMPONENT(CountingRecorder);
 
 TEST(FaultGuard, AFaultingRoutineEndsAndOthersGoOn) {
     SceneHarness h;
@@ -71,19 +70,18 @@ TEST(FaultGuard, AFaultingDelayedCallEndsAlone) {
 
 TEST(FaultGuard, AFaultingCallbackMemberEndsAlone) {
     SceneHarness h;
-    Counter& first = h.ActiveScene().CreateObject("A").AddComponent<Counter>();
-    Counter& second = h.ActiveScene().CreateObject("B").AddComponent<Counter>();
+    CountingRecorder& first = h.ActiveScene().CreateObject("A").AddComponent<CountingRecorder>();
+    CountingRecorder& second = h.ActiveScene().CreateObject("B").AddComponent<CountingRecorder>();
     CallbackList list;
-    list.Add(first, &Counter::Count);
-    list.Add(first, &Counter::FaultNow);
-    list.Add(second, &Counter::Count);
+    list.Add(first, &CountingRecorder::Count);
+    list.Add(first, &CountingRecorder::FaultNow);
+    list.Add(second, &CountingRecorder::Count);
     list.Raise();
     EXPECT_EQ(first.count, 1);
     EXPECT_EQ(second.count, 1);
-    EXPECT_EQ(h.CountLog("fault in A (Counter) callback"), 1);
+    EXPECT_EQ(h.CountLog("fault in A (CountingRecorder) callback"), 1);
 }
 
-namespace {
 struct Stage {
     List<Ref<GameObject>> Enemies;
     static void Describe(RecordBuilder<Stage>& r) { r.Field("Enemies", &Stage::Enemies); }
@@ -111,7 +109,6 @@ public:
     static void Describe(ComponentType&) {}
 };
 VANTAGE_COMPONENT(Neighbour);
-}  // namespace
 
 TEST(FaultGuard, AFaultLineNamesTheFieldThatWasEmptyOrStale) {
     SceneHarness h;
@@ -154,3 +151,5 @@ TEST(FaultGuard, AFaultLineNamesTheFieldThatWasEmptyOrStale) {
         EXPECT_EQ(h.LogLines(), std::vector<std::string>{c.line});
     }
 }
+
+}  // namespace

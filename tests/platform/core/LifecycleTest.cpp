@@ -17,7 +17,6 @@ Recorder& AddRecorder(GameObject& object, std::vector<std::string>& journal, con
     r.label = label;
     return r;
 }
-}  // namespace
 
 TEST(Lifecycle, HooksRunInFrameOrderAndStartWaitsForTheNextFrame) {
     std::vector<std::string> journal;
@@ -98,7 +97,6 @@ TEST(Lifecycle, ComponentsFoundOnObjectParentAndChildren) {
     EXPECT_THROW(root.GetTransform().GetChild(1), SceneFault);
 }
 
-namespace {
 // Has a Start and no frame hook of its own.
 class StartOnly : public Component {
 public:
@@ -108,7 +106,6 @@ protected:
     void Start() override { ++starts; }
 };
 VANTAGE_COMPONENT(StartOnly);
-}  // namespace
 
 TEST(Lifecycle, PhasesVisitOnlyTypesWithTheirHookInTheOrderComponentsWereMade) {
     std::vector<std::string> journal;
@@ -140,3 +137,5 @@ TEST(Lifecycle, PhasesVisitOnlyTypesWithTheirHookInTheOrderComponentsWereMade) {
                                                  "c.Start", "a.Update", "b.Update", "c.Update",
                                                  "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
 }
+
+}  // namespace

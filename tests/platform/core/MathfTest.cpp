@@ -3,16 +3,12 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Mathf.h"
+#include "support/Near.h"
 
 using namespace vantage;
+using namespace vantage::test;
 
 namespace {
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
-    EXPECT_LT(glm::length(actual - expected), 1e-4f)
-        << what << ": got (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
-}
-}  // namespace
-
 TEST(Mathf, DeltaAngleIsTheShorterSignedTurn) {
     const struct {
         float from, to, delta;
@@ -33,7 +29,7 @@ TEST(Mathf, EulerAnglesReadBackWhatEulerMadeIn0To360) {
         {{0, -0.0001f, 0}, {0, 359.9999f, 0}}, {{89, 180, 0}, {89, 180, 0}},       {{0, 0, 0}, {0, 0, 0}},
     };
     for (const auto& c : cases) {
-        ExpectNear(Mathf::EulerAngles(Mathf::Euler(c.in)), c.out, "angles");
+        ExpectNear(Mathf::EulerAngles(Mathf::Euler(c.in)), c.out, 1e-4f, "angles");
     }
     // Looking straight up or down the y and z turns share an axis: the same rotation comes back.
     for (const glm::vec3 gimbal : {glm::vec3(90, 30, 20), glm::vec3(-90, 200, 15)}) {
@@ -58,9 +54,22 @@ TEST(Mathf, RotationsTurnVectorsTheLeftHandedWay) {
         {"look straight up", Mathf::LookRotation({0, 2, 0}), {0, 0, 1}, {0, 1, 0}},
         {"look straight down", Mathf::LookRotation({0, -1, 0}), {0, 0, 1}, {0, -1, 0}},
         {"no direction is no turn", Mathf::LookRotation({0, 0, 0}), {0, 0, 1}, {0, 0, 1}},
+        {"from-to turns one direction onto another",
+         Mathf::FromToRotation({0, 0, 2}, {1, 0, 0}),
+         {0, 0, 1},
+         {1, 0, 0}},
+        {"from-to one direction is no turn",
+         Mathf::FromToRotation({0, 1, 0}, {0, 3, 0}),
+         {1, 0, 0},
+         {1, 0, 0}},
+        {"from-to the opposite way", Mathf::FromToRotation({1, 0, 0}, {-1, 0, 0}), {1, 0, 0}, {-1, 0, 0}},
+        {"from-to the opposite way off the axes",
+         Mathf::FromToRotation({0.6f, 0.8f, 0}, {-0.6f, -0.8f, 0}),
+         {0.6f, 0.8f, 0},
+         {-0.6f, -0.8f, 0}},
     };
     for (const auto& c : cases) {
-        ExpectNear(c.rotation * c.in, c.out, c.what);
+        ExpectNear(c.rotation * c.in, c.out, 1e-4f, c.what);
     }
 }
 
@@ -90,3 +99,5 @@ TEST(Mathf, AngleIsTheSmallestBetweenRotationsOrDirections) {
         EXPECT_NEAR(Mathf::Angle(c.a, c.b), c.degrees, 1e-2f);
     }
 }
+
+}  // namespace

@@ -27,7 +27,6 @@ void BuildList(SceneHarness& h, std::vector<std::string>* journal) {
          }},
     });
 }
-}  // namespace
 
 TEST(SceneManager, LoadReplacesTheSceneAtFrameEndAndKeepsMarkedObjects) {
     std::vector<std::string> journal;
@@ -69,7 +68,6 @@ TEST(SceneManager, AnImmediateLoadReturnsWhyItFailed) {
     EXPECT_EQ(h.GetEngine().Scenes().LoadSceneNow(7), "no scene with build index 7");
 }
 
-namespace {
 // A build of `pieces` objects, one a piece, each with a recorder; the piece numbered `faultAt` throws.
 class CountedBuild : public SceneBuildSteps {
 public:
@@ -103,7 +101,6 @@ void PiecesList(SceneHarness& h, std::vector<std::string>* journal, int faultAt 
     });
     h.GetEngine().Scenes().LoadSceneNow(0);
 }
-}  // namespace
 
 TEST(SceneManager, ABackgroundLoadBuildsInSlicesAndReplacesTheSceneOnceComplete) {
     std::vector<std::string> journal;
@@ -202,3 +199,5 @@ TEST(SceneManager, ReloadingTheActiveSceneByIndexBuildsItAfresh) {
     EXPECT_FALSE(before);
     EXPECT_TRUE(h.ActiveScene().Find("GameThing"));
 }
+
+}  // namespace

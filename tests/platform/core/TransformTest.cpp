@@ -8,19 +8,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
+#include "support/Near.h"
 #include "support/SceneHarness.h"
 
 using namespace vantage;
 using namespace vantage::test;
 
 namespace {
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-}  // namespace
-
 TEST(Transform, EulerAnglesRoundTripInZeroTo360) {
     const glm::vec3 cases[] = {{0, 90, 0}, {10, 200, 30}, {350, 45, 0}, {0, 359.5f, 0}, {80, 0, 10}};
     for (const glm::vec3& e : cases) {
@@ -133,3 +127,5 @@ TEST(Transform, KeptWorldPlacementFollowsEveryChangeAboveAndStampsTheMovedSubtre
     ExpectNear(hand.Position(), {-1, 5, 2});
     EXPECT_EQ(hand.MoveStamp(), still);
 }
+
+}  // namespace

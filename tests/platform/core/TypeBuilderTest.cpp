@@ -38,7 +38,6 @@ public:
     std::string name;
 };
 VANTAGE_COMPONENT(Door);
-}  // namespace
 
 TEST(TypeBuilder, DescribesFieldsAndOperations) {
     Engine engine;
@@ -51,3 +50,5 @@ TEST(TypeBuilder, DescribesFieldsAndOperations) {
     EXPECT_FALSE(door.CallOperation("SetSpeed", std::string("x")));
     EXPECT_EQ(door.Type().FindField("Data")->kind, "Sample");
 }
+
+}  // namespace

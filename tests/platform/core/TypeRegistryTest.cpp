@@ -44,7 +44,6 @@ VANTAGE_COMPONENT(Gate);
 
 // Defined like any component, but no source file registers it.
 class Unlisted : public Component {};
-}  // namespace
 
 TEST(FieldNames, APublicMemberKeepsItsNameAPrivateOneLosesItsUnderscore) {
     const std::pair<const char*, const char*> cases[] = {
@@ -126,3 +125,5 @@ TEST(TypeRegistry, KnowsEveryComponentTypeTheSourcesDefine) {
     // The scan read the sources at all, not an empty folder.
     EXPECT_TRUE(components.contains("MyGameManager"));
 }
+
+}  // namespace

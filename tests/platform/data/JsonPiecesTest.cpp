@@ -25,7 +25,6 @@ json ParseInPieces(const std::string& text, std::size_t pieceSize, int* pieces =
     }
     return parser.Take();
 }
-}  // namespace
 
 TEST(JsonPieces, PiecesMakeTheSameDocumentAsAWholeParse) {
     std::ifstream in(std::string(VANTAGE_FIXTURE_DIR) + "/game/game.json");
@@ -64,3 +63,5 @@ TEST(JsonPieces, TextThatIsNotJsonIsRefusedAsAWholeParseWould) {
         }
     }
 }
+
+}  // namespace

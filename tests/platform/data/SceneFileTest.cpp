@@ -37,7 +37,6 @@ protected:
 
     SceneHarness h;
 };
-}  // namespace
 
 // What valid.json holds, however it was loaded.
 void ExpectValidScene(Scene& scene) {
@@ -128,12 +127,12 @@ TEST_F(SceneFileTest, InstantiateBuildsAFreshCopyAwakeButNotStarted) {
         << "nested copies keep their own scope";
 }
 
-struct BadCase {
+struct BadScene {
     const char* text;
     const char* message;
 };
 
-const BadCase kBadCases[] = {
+const BadScene kBadCases[] = {
     {"[1,", "bad.json: not valid JSON at line 1, column 4: syntax error"},
     {"[1e99999]", "bad.json: not valid JSON: number overflow parsing '1e99999'"},
     {"{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}",
@@ -166,7 +165,7 @@ const BadCase kBadCases[] = {
 };
 
 TEST_F(SceneFileTest, RefusesWholeFilesNamingFileObjectAndField) {
-    for (const BadCase& c : kBadCases) {
+    for (const BadScene& c : kBadCases) {
         EXPECT_NE(Error(c.text).find(c.message), std::string::npos)
             << c.text << "\n  gave: " << Error(c.text);
     }
@@ -175,7 +174,7 @@ TEST_F(SceneFileTest, RefusesWholeFilesNamingFileObjectAndField) {
 
 TEST_F(SceneFileTest, ABackgroundLoadRefusesTheSameFilesWithTheSameMessages) {
     TempFolder folder;
-    for (const BadCase& c : kBadCases) {
+    for (const BadScene& c : kBadCases) {
         const std::filesystem::path file = folder / "bad.json";
         std::ofstream(file) << c.text;
         SceneHarness loader;
@@ -213,3 +212,5 @@ TEST_F(SceneFileTest, AFileThatIsNotJsonIsNamedByItsPathWithTheLineAndColumn) {
     const std::string error = h.GetEngine().Scenes().LoadSceneNow(0);
     EXPECT_EQ(error.rfind(path + ": not valid JSON at line 4, column 1: ", 0), 0u) << error;
 }
+
+}  // namespace

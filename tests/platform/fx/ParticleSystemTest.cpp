@@ -31,8 +31,6 @@ protected:
     test::SceneHarness harness;
 };
 
-}  // namespace
-
 TEST_F(ParticleFixture, EnablingPlaysABurstThenTheRate) {
     ParticleSystem& blood = Make("Blood", 1.0f, false, 5, 60.0f, 10.0f);
     EXPECT_FALSE(blood.IsPlaying());
@@ -248,3 +246,5 @@ TEST_F(ParticleFixture, ParticleCountIsCappedAndBadSettingsStayHarmless) {
     EXPECT_EQ(odd.ParticleCount(), 0);
     EXPECT_TRUE(odd.IsPlaying());
 }
+
+}  // namespace

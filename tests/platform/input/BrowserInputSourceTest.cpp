@@ -32,7 +32,6 @@ protected:
     test::SceneHarness harness;
     BrowserInputSource* source_ = nullptr;
 };
-}  // namespace
 
 TEST(BrowserInputSource, TurnsPagePointsIntoBottomLeftDevicePixels) {
     struct Case {
@@ -126,3 +125,5 @@ TEST_F(BrowserInputTest, AHiddenPageCancelsWhatIsHeld) {
     EXPECT_EQ(Input::GetTouchCount(), 0);
     EXPECT_FALSE(Input::GetKey(Key::Escape));
 }
+
+}  // namespace

@@ -55,7 +55,6 @@ protected:
 
     GlfwInputSource* source_ = nullptr;
 };
-}  // namespace
 
 TEST_F(GlfwInputTest, TheMouseIsContactZeroWhileItsLeftButtonIsDown) {
     MoveCursor(100, 60);
@@ -140,3 +139,5 @@ TEST_F(GlfwInputTest, ReadsEscapeAndF11AndAppliesTheCursorState) {
     Input::SetCursorLockState(CursorLockMode::None);
     EXPECT_EQ(glfwGetInputMode(window, GLFW_CURSOR), GLFW_CURSOR_NORMAL);
 }
+
+}  // namespace

@@ -16,7 +16,6 @@ protected:
 
     test::SceneHarness harness;
 };
-}  // namespace
 
 TEST_F(InputTest, TouchPhasesFollowPressDragAndRelease) {
     Script().Press({100, 200}).NextFrame().NextFrame().Drag({10, -4}).NextFrame().Release();
@@ -153,3 +152,5 @@ TEST_F(InputTest, CursorStateReachesTheSource) {
     EXPECT_TRUE(Input::CursorVisible());
     EXPECT_EQ(Input::CursorLockState(), CursorLockMode::Locked);
 }
+
+}  // namespace

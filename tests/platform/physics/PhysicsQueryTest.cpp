@@ -106,14 +106,14 @@ const Mesh& Cube() {
     return cube;
 }
 
-struct ShapeCase {
+struct QueryShapeCase {
     const char* name;
     std::function<void(GameObject&)> make;
     float distance;  // from (0, 0, -10) along +z
 };
 
 TEST_F(PhysicsQuery, RayMeetsEachShapeAtItsScaledSurface) {
-    const ShapeCase cases[] = {
+    const QueryShapeCase cases[] = {
         {"box",
          [](GameObject& o) {
              o.AddComponent<BoxCollider>().SetSize({2, 2, 2});
@@ -182,7 +182,7 @@ TEST_F(PhysicsQuery, RayMeetsEachShapeAtItsScaledSurface) {
          },
          9.0f},
     };
-    for (const ShapeCase& c : cases) {
+    for (const QueryShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject& object = Make(c.name, {0, 0, 0});
         c.make(object);

@@ -45,7 +45,7 @@ TEST_F(RigidbodyTest, ForceActsOverAStepAndImpulseAtOnce) {
     }
 }
 
-struct BlastCase {
+struct ExplosionForceCase {
     glm::vec3 position;
     glm::vec3 velocity;
 };
@@ -54,8 +54,9 @@ TEST_F(RigidbodyTest, ExplosionPushesAwayWithLift) {
     // Strength 10, radius 5, lift 3, as an impulse on bodies of mass 1: at 3 units the push is 4, aimed
     // from 3 units below the blast.
     const float side = 4.0f / std::sqrt(2.0f);
-    for (const BlastCase& c : {BlastCase{{3, 0, 0}, {side, side, 0}}, BlastCase{{-3, 0, 0}, {-side, side, 0}},
-                               BlastCase{{0, 0, 0}, {0, 10, 0}}, BlastCase{{0, 0, 6}, {0, 0, 0}}}) {
+    for (const ExplosionForceCase& c :
+         {ExplosionForceCase{{3, 0, 0}, {side, side, 0}}, ExplosionForceCase{{-3, 0, 0}, {-side, side, 0}},
+          ExplosionForceCase{{0, 0, 0}, {0, 10, 0}}, ExplosionForceCase{{0, 0, 6}, {0, 0, 0}}}) {
         SCOPED_TRACE(c.position.x + c.position.z);
         GameObject& object = Ball("Part", c.position, 0.2f);
         Rigidbody& body = AddBody(object, false, false);
@@ -185,8 +186,6 @@ TEST_F(RigidbodyTest, ColliderTakenFromUnderItsBodyStandsAlone) {
     EXPECT_FALSE(Physics::Raycast({0, 3, -5}, {0, 0, 1}, hit));
 }
 
-}  // namespace
-
 TEST_F(RigidbodyTest, BodyOfOneOrMoreCollidersIsHitOnTheColliderInFront) {
     GameObject& root = Box("Crate", {0, 0, 10});
     AddBody(root, false, false);
@@ -216,3 +215,5 @@ TEST_F(RigidbodyTest, BodyOfOneOrMoreCollidersIsHitOnTheColliderInFront) {
         EXPECT_NEAR(root.GetTransform().Position().z, 10.0f, 1e-4f);
     }
 }
+
+}  // namespace

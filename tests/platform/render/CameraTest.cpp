@@ -33,8 +33,6 @@ struct ScreenCase {
     glm::vec3 screen;
 };
 
-}  // namespace
-
 TEST_F(CameraFixture, WorldToScreenPointGivesPixelsAndDepth) {
     harness.GetEngine().Get<Screen>().Resize({1000, 500});
     Camera& camera = MakeCamera("Eye");
@@ -137,3 +135,5 @@ TEST_F(CameraFixture, APunchKicksOnlyThePictureUpAndSettlesInRealTime) {
     camera.Punch(3.0f, 0.0f);
     EXPECT_FLOAT_EQ(kick(), 0.0f) << "a punch of no time is none";
 }
+
+}  // namespace

@@ -39,8 +39,6 @@ protected:
     Asset<Material> burnt;
 };
 
-}  // namespace
-
 TEST_F(MaterialFixture, DefinitionGivesColourTexturesOffsetsAndScales) {
     EXPECT_EQ(water->Name(), "water");
     EXPECT_EQ(water->GetColor(), (Color{0, 0.5f, 1, 0.8f}));
@@ -144,3 +142,5 @@ TEST_F(MaterialFixture, OnlyEnabledRenderersOnActiveObjectsAreDrawn) {
     r.GetGameObject().SetActive(true);
     EXPECT_EQ(drawn.size(), 1u);
 }
+
+}  // namespace

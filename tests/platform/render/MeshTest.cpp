@@ -13,7 +13,7 @@ using namespace vantage;
 
 namespace {
 
-struct ShapeCase {
+struct MeshShapeCase {
     PrimitiveShape shape;
     glm::vec3 min;
     glm::vec3 max;
@@ -29,16 +29,14 @@ const char* ShapeName(PrimitiveShape shape) {
     }
     return "unnamed";
 }
-void PrintTo(const ShapeCase& c, std::ostream* os) {
+void PrintTo(const MeshShapeCase& c, std::ostream* os) {
     *os << ShapeName(c.shape);
 }
 
-class PrimitiveMesh : public ::testing::TestWithParam<ShapeCase> {};
-
-}  // namespace
+class PrimitiveMesh : public ::testing::TestWithParam<MeshShapeCase> {};
 
 TEST_P(PrimitiveMesh, HasItsSizeUnitNormalsAndOutwardTriangles) {
-    const ShapeCase& c = GetParam();
+    const MeshShapeCase& c = GetParam();
     const Mesh mesh = Mesh::Primitive(c.shape);
     ASSERT_FALSE(mesh.vertices.empty());
     ASSERT_EQ(mesh.normals.size(), mesh.vertices.size());
@@ -73,12 +71,13 @@ TEST_P(PrimitiveMesh, HasItsSizeUnitNormalsAndOutwardTriangles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PrimitiveMesh,
-    ::testing::Values(ShapeCase{PrimitiveShape::Box, glm::vec3(-0.5f), glm::vec3(0.5f), true, {}},
-                      ShapeCase{PrimitiveShape::Sphere, glm::vec3(-0.5f), glm::vec3(0.5f), true, {}},
-                      ShapeCase{PrimitiveShape::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, {}},
-                      ShapeCase{PrimitiveShape::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, {}},
-                      ShapeCase{PrimitiveShape::Plane, {-5, 0, -5}, {5, 0, 5}, false, {0, 1, 0}},
-                      ShapeCase{PrimitiveShape::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, false, {0, 0, -1}}),
+    ::testing::Values(MeshShapeCase{PrimitiveShape::Box, glm::vec3(-0.5f), glm::vec3(0.5f), true, {}},
+                      MeshShapeCase{PrimitiveShape::Sphere, glm::vec3(-0.5f), glm::vec3(0.5f), true, {}},
+                      MeshShapeCase{PrimitiveShape::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, {}},
+                      MeshShapeCase{PrimitiveShape::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}, true, {}},
+                      MeshShapeCase{PrimitiveShape::Plane, {-5, 0, -5}, {5, 0, 5}, false, {0, 1, 0}},
+                      MeshShapeCase{
+                          PrimitiveShape::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, false, {0, 0, -1}}),
     [](const auto& info) { return std::string(ShapeName(info.param.shape)); });
 
 TEST(Mesh, DefinesOwnTrianglesAndWorksOutMissingNormals) {
@@ -136,3 +135,5 @@ TEST(Mesh, RefusesBadDefinitionsNamingTheProblem) {
         }
     }
 }
+
+}  // namespace

@@ -9,8 +9,10 @@
 #include "platform/anim/SkeletonPose.h"
 #include "platform/data/LoadError.h"
 #include "platform/render/Model.h"
+#include "support/Near.h"
 
 using namespace vantage;
+using namespace vantage::test;
 
 namespace {
 
@@ -29,14 +31,6 @@ glm::vec3 Tip(const Model& model, const std::vector<JointPose>& pose) {
     return glm::vec3(skin[static_cast<std::size_t>(model.FindJoint("Spine"))] *
                      glm::vec4(0.0f, 2.0f, 0.0f, 1.0f));
 }
-
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
-
-}  // namespace
 
 TEST(ModelTest, ReadsTheSkeletonTheMeshAndTheClipsOfAnExportedFile) {
     const std::unique_ptr<Model> model = LoadArm();
@@ -62,7 +56,7 @@ TEST(ModelTest, ReadsTheSkeletonTheMeshAndTheClipsOfAnExportedFile) {
     // At rest every skinning matrix leaves the mesh where it is.
     std::vector<JointPose> rest;
     SkeletonPose::Rest(*model, rest);
-    ExpectNear(Tip(*model, rest), {0.0f, 2.0f, 0.0f});
+    ExpectNear(Tip(*model, rest), {0.0f, 2.0f, 0.0f}, 1e-3f);
 }
 
 TEST(ModelTest, SamplesClipsInTheEnginesAxes) {
@@ -90,7 +84,7 @@ TEST(ModelTest, SamplesClipsInTheEnginesAxes) {
         SkeletonPose::Sample(*model, model->clips[static_cast<std::size_t>(model->FindClip(c.clip))], c.time,
                              c.loop, pose);
         SCOPED_TRACE(std::string(c.clip) + " at " + std::to_string(c.time));
-        ExpectNear(Tip(*model, pose), c.tip);
+        ExpectNear(Tip(*model, pose), c.tip, 1e-3f);
     }
 }
 
@@ -103,7 +97,7 @@ TEST(ModelTest, BlendsPosesPartWay) {
                          false, raised);
     SkeletonPose::Blend(rest, raised, 0.5f);
     const float half = 0.70710678f;
-    ExpectNear(Tip(*model, rest), {0.0f, 1.0f + half, half});
+    ExpectNear(Tip(*model, rest), {0.0f, 1.0f + half, half}, 1e-3f);
 }
 
 TEST(ModelTest, RefusesBadFilesNamingTheFileAndTheFault) {
@@ -131,3 +125,5 @@ TEST(ModelTest, RefusesBadFilesNamingTheFileAndTheFault) {
         }
     }
 }
+
+}  // namespace

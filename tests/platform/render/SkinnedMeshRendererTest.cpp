@@ -71,8 +71,6 @@ protected:
     Marker* marker_ = nullptr;
 };
 
-}  // namespace
-
 TEST_F(SkinnedMeshRendererTest, PlaysTheStatesClipStretchedToItsLengthAfterACrossfade) {
     // A clip the model lacks stands the body at rest.
     EXPECT_NEAR(Tip().y, 2.0f, 1e-4f);
@@ -134,3 +132,5 @@ TEST_F(SkinnedMeshRendererTest, AZoneOnAJointTheModelLacksStaysAndIsNamedOnce) {
     EXPECT_NEAR(zone.GetTransform().Position().y, 1.5f, 1e-5f);
     EXPECT_EQ(harness_.CountLog("model \"arm\" has no joint \"Tail\""), 1);
 }
+
+}  // namespace

@@ -54,8 +54,6 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& path) {
     return lines;
 }
 
-}  // namespace
-
 TEST_F(AnalyticsTest, ReadyCallbackRunsOnceAtTheNextFrameNotInsideInitialize) {
     Splash& splash = MakeSplash();
     harness_.Step();
@@ -145,3 +143,5 @@ TEST(FileAnalyticsSink, AFolderThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
     Analytics::LevelStarted(1);
     EXPECT_EQ(harness.CountLog("analytics: cannot open"), 1);
 }
+
+}  // namespace

@@ -29,17 +29,17 @@ TEST(DeploymentSettings, ReadsTheStorePageAndThePromotedGames) {
     EXPECT_EQ(DeploymentSettings::Promotions()[1].link, "") << "a banner without a link opens nothing";
 }
 
-struct BadCase {
+struct BadDeploymentCase {
     const char* name;
     const char* text;
     const char* named;  // what the log line names
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) {
+void PrintTo(const BadDeploymentCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BadDeployment : public ::testing::TestWithParam<BadCase> {};
+class BadDeployment : public ::testing::TestWithParam<BadDeploymentCase> {};
 
 TEST_P(BadDeployment, IsRefusedWholeWithOneLineNamingTheFault) {
     SceneHarness harness;
@@ -60,22 +60,25 @@ TEST_P(BadDeployment, IsRefusedWholeWithOneLineNamingTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadDeployment,
     ::testing::Values(
-        BadCase{"NotJson", R"({"storePage": )", "not valid JSON"},
-        BadCase{"NotAnObject", R"(["https://example.com"])", "not a JSON object"},
-        BadCase{"UnknownField", R"({"storepage": "https://example.com"})", "storepage"},
-        BadCase{"ScriptAddress", R"j({"storePage": "javascript:alert(1)"})j", "storePage"},
-        BadCase{"FileAddress",
-                R"({"promotions": [{"link": "file:///etc/passwd", "picture": {"color": "#ffffff"}}]})",
-                "promotions[0].link"},
-        BadCase{"AddressWithASpace",
-                R"({"promotions": [{"link": "https://example.com/a b", "picture": {"color": "#ffffff"}}]})",
-                "promotions[0].link"},
-        BadCase{"OptionInDisguise", R"({"storePage": "--help"})", "storePage"},
-        BadCase{"NoPicture", R"({"promotions": [{"picture": {"color": "#ffffff"}}, {"title": "x"}]})",
-                "promotions[1].picture"},
-        BadCase{"PictureOutsideTheContent",
-                R"({"promotions": [{"picture": {"texture": "../../etc/shadow.png"}}]})",
-                "promotions[0].picture"}),
+        BadDeploymentCase{"NotJson", R"({"storePage": )", "not valid JSON"},
+        BadDeploymentCase{"NotAnObject", R"(["https://example.com"])", "not a JSON object"},
+        BadDeploymentCase{"UnknownField", R"({"storepage": "https://example.com"})", "storepage"},
+        BadDeploymentCase{"ScriptAddress", R"j({"storePage": "javascript:alert(1)"})j", "storePage"},
+        BadDeploymentCase{
+            "FileAddress",
+            R"({"promotions": [{"link": "file:///etc/passwd", "picture": {"color": "#ffffff"}}]})",
+            "promotions[0].link"},
+        BadDeploymentCase{
+            "AddressWithASpace",
+            R"({"promotions": [{"link": "https://example.com/a b", "picture": {"color": "#ffffff"}}]})",
+            "promotions[0].link"},
+        BadDeploymentCase{"OptionInDisguise", R"({"storePage": "--help"})", "storePage"},
+        BadDeploymentCase{"NoPicture",
+                          R"({"promotions": [{"picture": {"color": "#ffffff"}}, {"title": "x"}]})",
+                          "promotions[1].picture"},
+        BadDeploymentCase{"PictureOutsideTheContent",
+                          R"({"promotions": [{"picture": {"texture": "../../etc/shadow.png"}}]})",
+                          "promotions[0].picture"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeploymentSettings, AMissingFileIsNamedInOneLine) {

@@ -49,8 +49,6 @@ struct ResolveCase {
     std::string expected;
 };
 
-}  // namespace
-
 TEST(DataFolder, ResolvesInTheOrderCommandLineVariableXdgHome) {
     const std::string cwd = std::filesystem::current_path().string();
     const ResolveCase cases[] = {
@@ -97,3 +95,5 @@ TEST(DataFolder, AFolderThatCannotBeMadeIsNamedAndLeftEmpty) {
     EXPECT_EQ(harness.CountLog("Data folder: cannot make " + (temp / "taken").string()), 2);
     EXPECT_EQ(harness.LogLines().size(), 2u);
 }
+
+}  // namespace

@@ -27,8 +27,6 @@ SettingsTable FixtureTable() {
     return table;
 }
 
-}  // namespace
-
 // The fixture was written by hand with a standard CRC-32 tool: files from earlier builds keep loading.
 TEST(SettingsCodec, ReadsAndWritesTheFileFormatByteForByte) {
     const std::string file = ReadFixture("settings_v1.json");
@@ -124,3 +122,5 @@ TEST(SettingsCodec, AcceptsEveryValueTheWriterCanProduce) {
     EXPECT_EQ(table.GetFloat("big", 0.0f), std::numeric_limits<float>::max());
     EXPECT_TRUE(table.HasKey(""));
 }
+
+}  // namespace

@@ -62,8 +62,6 @@ int ReadReports(int fd, int last, int timeoutMs) {
     return last;
 }
 
-}  // namespace
-
 // Killed at random moments, the game always finds one complete round: the last one it finished
 // writing, or the one it was writing; never a mixture, never nothing, never an older one.
 TEST(SettingsCrash, AKillAtAnyMomentLeavesTheLastCompleteRound) {
@@ -118,3 +116,5 @@ TEST(SettingsCrash, AKillAtAnyMomentLeavesTheLastCompleteRound) {
     // waits for a finished round before it kills, so at least one round each, however busy the machine.
     EXPECT_GE(roundsSeen, 100);
 }
+
+}  // namespace

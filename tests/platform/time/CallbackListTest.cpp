@@ -32,7 +32,6 @@ Member& MakeMember(SceneHarness& h, const std::string& name, std::vector<std::st
     m.name = name;
     return m;
 }
-}  // namespace
 
 TEST(CallbackList, RaisesInOrderAddedAndRemovesByOwnerAndOperation) {
     std::vector<std::string> order;
@@ -87,3 +86,5 @@ TEST(CallbackList, DropsMembersWhoseComponentIsGone) {
     EXPECT_EQ(list.Count(), 0);
     EXPECT_TRUE(h.LogLines().empty());
 }
+
+}  // namespace

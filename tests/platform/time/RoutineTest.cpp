@@ -39,7 +39,6 @@ public:
     std::uint64_t resumeFrame = 0;
 };
 VANTAGE_COMPONENT(Walker);
-}  // namespace
 
 struct WaitCase {
     float wait;
@@ -122,3 +121,5 @@ TEST(Routine, IsRefusedOnAnInactiveObjectAndStoppedById) {
     EXPECT_EQ(w.steps, 1);
     EXPECT_EQ(h.CountLog("routine not started"), 1);
 }
+
+}  // namespace

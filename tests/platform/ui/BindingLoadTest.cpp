@@ -44,7 +44,6 @@ protected:
     UiProbe* probe = nullptr;
     Button* button = nullptr;
 };
-}  // namespace
 
 TEST_F(BindingLoadTest, CallsTheBoundOperationsWithTheirArguments) {
     const json bindings = json::parse(R"([
@@ -92,3 +91,5 @@ TEST_F(BindingLoadTest, RefusesBindingsThatDoNotFit) {
         EXPECT_NE(error.find("element 0"), std::string::npos) << "names the list element: " << error;
     }
 }
+
+}  // namespace

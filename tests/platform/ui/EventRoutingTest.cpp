@@ -63,7 +63,6 @@ public:
     Button* cross = nullptr;
     Text* label = nullptr;
 };
-}  // namespace
 
 TEST_F(EventRoutingTest, ButtonOverTheAimAreaTakesThePress) {
     Script().Press(kCross);
@@ -196,3 +195,5 @@ TEST_F(EventRoutingTest, FaultingBindingEndsAloneAndTheRestRun) {
     EXPECT_EQ(harness.CountLog("fault in Canvas/Cross (Button) operation OnCross"), 1)
         << "the target is gone";
 }
+
+}  // namespace

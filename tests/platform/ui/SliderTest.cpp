@@ -42,7 +42,6 @@ protected:
     RectTransform* fill = nullptr;
     RectTransform* handle = nullptr;
 };
-}  // namespace
 
 TEST_F(SliderTest, SetValueKeepsTheLimitsAndCallsOncePerChange) {
     struct Case {
@@ -94,3 +93,5 @@ TEST_F(SliderTest, SceneValueOutsideTheLimitsReadsClamped) {
     TypeRegistry::Of<Slider>().FindField("Value")->parse(nlohmann::json(5.0), parser)(slider, parser);
     EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
 }
+
+}  // namespace

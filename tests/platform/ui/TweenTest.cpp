@@ -24,7 +24,6 @@ protected:
     test::SceneHarness harness;
     RectTransform* icon = nullptr;
 };
-}  // namespace
 
 TEST_F(TweenTest, OvershootsThenLandsExactlyInWholeUnits) {
     Tween::MoveLocalX(*icon, 100.0f, 1.0f);
@@ -86,3 +85,5 @@ TEST_F(TweenTest, ZeroDurationJumpsAndADestroyedRectEndsItsTween) {
     harness.Step(5);
     EXPECT_TRUE(harness.LogLines().empty());
 }
+
+}  // namespace

@@ -10,7 +10,7 @@
 namespace vantage {
 
 namespace {
-constexpr const char* kVertex = R"(
+constexpr const char* kParticleVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
@@ -26,7 +26,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(
+constexpr const char* kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
 in vec3 vWorld;
@@ -46,7 +46,8 @@ void main() {
 )";
 }  // namespace
 
-GlParticlePass::GlParticlePass(ShaderDialect dialect) : program_(dialect, "particles", kVertex, kFragment) {
+GlParticlePass::GlParticlePass(ShaderDialect dialect)
+    : program_(dialect, "particles", kParticleVertex, kParticleFragment) {
     viewProjection_ = program_.Uniform("uViewProjection");
     cameraPosition_ = program_.Uniform("uCameraPosition");
     fogColor_ = program_.Uniform("uFogColor");

@@ -8,7 +8,7 @@
 namespace vantage {
 
 namespace {
-constexpr const char* kVertex = R"(
+constexpr const char* kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
@@ -17,7 +17,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(
+constexpr const char* kShadowFragment = R"(
 out vec4 fragColor;
 void main() {
     fragColor = vec4(1.0);
@@ -25,7 +25,8 @@ void main() {
 )";
 }  // namespace
 
-GlShadowPass::GlShadowPass(ShaderDialect dialect) : program_(dialect, "shadow", kVertex, kFragment) {
+GlShadowPass::GlShadowPass(ShaderDialect dialect)
+    : program_(dialect, "shadow", kShadowVertex, kShadowFragment) {
     lightViewProjection_ = program_.Uniform("uLightViewProjection");
     model_ = program_.Uniform("uModel");
     glGenTextures(1, &depth_);

@@ -35,7 +35,7 @@ mat4 ToWorld() {
 }
 )";
 
-const std::string kVertex = kSkinning + SceneLighting::kVertexGlsl + R"(
+const std::string kSkinnedVertex = kSkinning + SceneLighting::kVertexGlsl + R"(
 uniform vec4 uTint;
 out vec3 vNormal;
 out vec3 vColor;
@@ -53,13 +53,13 @@ void main() {
 )";
 
 // Flat-coloured low-poly people: a half-lambert wrap keeps the shaded side readable at a distance.
-const std::string kFragment = std::string(R"(
+const std::string kSkinnedFragment = std::string(R"(
 in vec3 vNormal;
 in vec3 vColor;
 in vec3 vWorld;
 out vec4 fragColor;
 )") + SceneLighting::kFragmentGlsl +
-                              R"(
+                                     R"(
 void main() {
     float facing = dot(normalize(vNormal), -uLightDirection);
     float wrapped = clamp(facing * 0.75 + 0.25, 0.0, 1.0);
@@ -80,7 +80,7 @@ void main() {
 }
 )";
 
-struct Vertex {
+struct SkinnedVertex {
     glm::vec3 position;
     glm::vec3 normal;
     glm::vec4 color;
@@ -90,13 +90,13 @@ struct Vertex {
 
 void Attribute(GLuint location, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(SkinnedVertex),
                           reinterpret_cast<const void*>(offset));
 }
 }  // namespace
 
 GlSkinnedPass::GlSkinnedPass(ShaderDialect dialect)
-    : program_(dialect, "skinned", kVertex, kFragment),
+    : program_(dialect, "skinned", kSkinnedVertex, kSkinnedFragment),
       depth_(dialect, "skinned shadow", kDepthVertex, kDepthFragment),
       lighting_(program_) {
     uniforms_ = {program_.Uniform("uModel"), program_.Uniform("uViewProjection"), program_.Uniform("uJoints"),
@@ -119,7 +119,7 @@ const GlSkinnedPass::Buffers& GlSkinnedPass::Upload(const Model& model) {
     if (!added) {
         return buffers;
     }
-    std::vector<Vertex> vertices(model.positions.size());
+    std::vector<SkinnedVertex> vertices(model.positions.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i] = {model.positions[i], model.normals[i], model.colors[i], model.jointIndices[i],
                        model.jointWeights[i]};
@@ -128,18 +128,18 @@ const GlSkinnedPass::Buffers& GlSkinnedPass::Upload(const Model& model) {
     glBindVertexArray(buffers.vertexArray);
     glGenBuffers(1, &buffers.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SkinnedVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &buffers.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(model.indices.size() * sizeof(std::uint32_t)), model.indices.data(),
                  GL_STATIC_DRAW);
-    Attribute(0, 3, offsetof(Vertex, position));
-    Attribute(1, 3, offsetof(Vertex, normal));
-    Attribute(2, 4, offsetof(Vertex, color));
-    Attribute(3, 4, offsetof(Vertex, joints));
-    Attribute(4, 4, offsetof(Vertex, weights));
+    Attribute(0, 3, offsetof(SkinnedVertex, position));
+    Attribute(1, 3, offsetof(SkinnedVertex, normal));
+    Attribute(2, 4, offsetof(SkinnedVertex, color));
+    Attribute(3, 4, offsetof(SkinnedVertex, joints));
+    Attribute(4, 4, offsetof(SkinnedVertex, weights));
     glBindVertexArray(0);
     buffers.indexCount = static_cast<GLsizei>(model.indices.size());
     glm::vec3 low = model.positions.empty() ? glm::vec3(0.0f) : model.positions[0];

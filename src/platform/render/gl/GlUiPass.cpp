@@ -18,7 +18,7 @@
 namespace vantage {
 
 namespace {
-constexpr const char* kVertex = R"(
+constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -32,7 +32,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(
+constexpr const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -67,7 +67,7 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
 }
 }  // namespace
 
-GlUiPass::GlUiPass(ShaderDialect dialect) : program_(dialect, "ui", kVertex, kFragment) {
+GlUiPass::GlUiPass(ShaderDialect dialect) : program_(dialect, "ui", kUiVertex, kUiFragment) {
     screenSize_ = program_.Uniform("uScreenSize");
     texture_ = program_.Uniform("uTexture");
     glGenVertexArrays(1, &vertexArray_);

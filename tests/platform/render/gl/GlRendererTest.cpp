@@ -30,7 +30,7 @@ namespace {
 bool IsRed(const Color& c) {
     return c.r > 0.3f && c.g < 0.1f && c.b < 0.1f;
 }
-bool IsBlue(const Color& c) {
+bool IsPureBlue(const Color& c) {
     return c.b > 0.8f && c.r < 0.1f && c.g < 0.1f;
 }
 bool IsBright(const Color& c) {
@@ -140,8 +140,6 @@ protected:
     Text* label_ = nullptr;
 };
 
-}  // namespace
-
 TEST_P(GlRendererTest, DrawsTheSceneThroughTheCameraAndTheUiOnTop) {
     const ImagePixels shot = Screenshot();
     ASSERT_EQ(shot.width, kWidth);
@@ -162,8 +160,8 @@ TEST_P(GlRendererTest, DrawsTheSceneThroughTheCameraAndTheUiOnTop) {
 
     // The UI: 1/3 of the 1920x1080 canvas; the blue square at the bottom left, which shows that the picture
     // is the right way up, and the panel's dark grey at the top right.
-    EXPECT_EQ(CountPixels(shot, 8, 8, 64, 64, IsBlue), 64 * 64);
-    EXPECT_FALSE(IsBlue(PixelColor(shot, 8, kHeight - 8)));
+    EXPECT_EQ(CountPixels(shot, 8, 8, 64, 64, IsPureBlue), 64 * 64);
+    EXPECT_FALSE(IsPureBlue(PixelColor(shot, 8, kHeight - 8)));
     EXPECT_TRUE(Near(PixelColor(shot, kWidth - 14, kHeight - 14), kPanel));
 }
 
@@ -363,7 +361,7 @@ TEST_P(GlRendererTest, DrawsSpritesFilledImagesAndParticles) {
     square_->SetImageType(ImageType::Filled);
     square_->SetFillAmount(0.5f);
     const ImagePixels shot = Screenshot();
-    EXPECT_EQ(CountPixels(shot, 16, 8, 20, 64, IsBlue), 20 * 64);
+    EXPECT_EQ(CountPixels(shot, 16, 8, 20, 64, IsPureBlue), 20 * 64);
     EXPECT_TRUE(Near(PixelColor(shot, 50, 40), kClear));
 
     // A burst of large yellow particles between the camera and the box.
@@ -403,7 +401,7 @@ TEST_P(GlRendererTest, FollowsTheScreenAsTheWindowIsResized) {
     const float scale = Canvas::ScaleFor(glm::vec2(monitor), {1920.0f, 1080.0f}, 0.5f);
     const int low = static_cast<int>(std::ceil(20.0f * scale)) + 1;
     const int side = static_cast<int>(200.0f * scale) - 2;
-    EXPECT_EQ(CountPixels(full, low, low, side, side, IsBlue), side * side);
+    EXPECT_EQ(CountPixels(full, low, low, side, side, IsPureBlue), side * side);
     EXPECT_TRUE(IsRed(PixelColor(full, monitor.x / 2, monitor.y / 2)));
     Runner().SetFullscreen(false);
     for (int i = 0; i < 50 && Runner().FramebufferSize() != glm::ivec2(kWidth, kHeight); ++i) {
@@ -417,3 +415,5 @@ INSTANTIATE_TEST_SUITE_P(Dialects, GlRendererTest, ::testing::Values(false, true
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Es30" : "Gl33";
                          });
+
+}  // namespace

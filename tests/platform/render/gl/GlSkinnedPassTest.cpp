@@ -16,7 +16,7 @@ using namespace vantage;
 
 namespace {
 
-bool IsBlue(const Color& c) {
+bool IsTintBlue(const Color& c) {
     return c.b > 0.4f && c.r < 0.15f && c.g < 0.15f;
 }
 
@@ -62,7 +62,7 @@ protected:
         int count = 0;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
-                if (IsBlue(PixelColor(shot, x, y))) {
+                if (IsTintBlue(PixelColor(shot, x, y))) {
                     sum += glm::vec2(x, y);
                     ++count;
                 }
@@ -73,8 +73,6 @@ protected:
 
     GameObject* figure_ = nullptr;
 };
-
-}  // namespace
 
 TEST_P(GlSkinnedPassTest, DrawsTheBodyInTheAnimatorsPose) {
     const glm::vec2 standing = BlueCentre(Screenshot());
@@ -95,3 +93,5 @@ TEST_P(GlSkinnedPassTest, DrawsTheBodyInTheAnimatorsPose) {
 
 INSTANTIATE_TEST_SUITE_P(Dialects, GlSkinnedPassTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "OpenGlEs" : "OpenGl"; });
+
+}  // namespace

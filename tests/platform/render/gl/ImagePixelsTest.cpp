@@ -17,8 +17,6 @@ ImagePixels Grey(int width, int height, std::vector<std::uint8_t> values) {
     return image;
 }
 
-}  // namespace
-
 TEST(ImagePixels, HalvingAveragesTheTexelsEachCoversDownToOne) {
     struct Case {
         ImagePixels image;
@@ -47,3 +45,5 @@ TEST(ImagePixels, HalvingAveragesTheTexelsEachCoversDownToOne) {
         EXPECT_EQ(texels, c.texels);
     }
 }
+
+}  // namespace

@@ -6,18 +6,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/gl/RenderMath.h"
 #include "platform/services/Screen.h"
+#include "support/Near.h"
 #include "support/SceneHarness.h"
 
 using namespace vantage;
+using namespace vantage::test;
 
 namespace {
-void ExpectNear(glm::vec3 got, glm::vec3 want, float tolerance, const char* what) {
-    EXPECT_NEAR(got.x, want.x, tolerance) << what;
-    EXPECT_NEAR(got.y, want.y, tolerance) << what;
-    EXPECT_NEAR(got.z, want.z, tolerance) << what;
-}
-}  // namespace
-
 TEST(RenderMath, DrawsPointsWhereTheCameraProjectsThem) {
     test::SceneHarness harness;
     harness.GetEngine().Get<Screen>().Resize({1280.0f, 720.0f});
@@ -75,3 +70,5 @@ TEST(RenderMath, ModelMatrixPlacesVerticesAsTheTransformDoes) {
     // The mirroring scale shows in the determinant, which turns the front face over.
     EXPECT_LT(glm::determinant(glm::mat3(model)), 0.0f);
 }
+
+}  // namespace

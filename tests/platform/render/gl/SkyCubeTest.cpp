@@ -27,7 +27,6 @@ std::array<std::uint8_t, 4> Texel(const ImagePixels& face, float s, float t) {
     const std::size_t at = (static_cast<std::size_t>(j) * face.width + i) * 4;
     return {face.rgba[at], face.rgba[at + 1], face.rgba[at + 2], face.rgba[at + 3]};
 }
-}  // namespace
 
 TEST(SkyCube, EachFaceLooksAlongItsAxisInGlsOrder) {
     const glm::vec3 axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
@@ -64,3 +63,5 @@ TEST(SkyCube, LaysThePanoramaRoundTheCompassFromStraightBehind) {
     EXPECT_NEAR(Texel(faces[4], 0.5f, 0.5f)[2], 128, 8);
     EXPECT_EQ(Texel(faces[4], 0.5f, 0.5f)[3], 255);
 }
+
+}  // namespace

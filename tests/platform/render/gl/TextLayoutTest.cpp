@@ -38,8 +38,6 @@ protected:
     static inline FontAtlas* font_ = nullptr;
 };
 
-}  // namespace
-
 TEST_F(TextLayoutTest, MeasuresLinesInEmUnitsOfTheFontSize) {
     const float narrow = TextLayout::LineWidth(*font_, "iiii", 40.0f);
     const float wide = TextLayout::LineWidth(*font_, "WWWW", 40.0f);
@@ -135,3 +133,5 @@ TEST(FontAtlas, RefusesDataThatIsNoFont) {
     EXPECT_EQ(FontAtlas::Bake({}), nullptr);
     EXPECT_EQ(FontAtlas::Bake(std::vector<unsigned char>(64, 0x41)), nullptr);
 }
+
+}  // namespace

@@ -25,7 +25,6 @@ float Area(const UiBatch& batch) {
 UiBatch::ImageShape Filled(FillMethod method, float amount) {
     return {ImageType::Filled, method, amount, glm::vec4(0.0f), glm::vec2(0.0f)};
 }
-}  // namespace
 
 TEST(UiBatch, FillsFromTheLeftFromTheBottomOrClockwiseFromTheTop) {
     const Rect rect{{100.0f, 50.0f}, {200.0f, 100.0f}};
@@ -115,3 +114,5 @@ TEST(UiBatch, GroupsRunsByTextureAndPlacesThroughTheTransform) {
     EXPECT_TRUE(batch.Vertices().empty());
     EXPECT_TRUE(batch.Runs().empty());
 }
+
+}  // namespace
