@@ -9,8 +9,8 @@ namespace vantage {
 
 namespace {
 // A zombie has 100 health: one head shot or two body shots kill it.
-constexpr int kHeadDamage = 101;
-constexpr int kBodyDamage = 60;
+constexpr int kZombieHeadDamage = 101;
+constexpr int kZombieBodyDamage = 60;
 }  // namespace
 
 VANTAGE_COMPONENT(HitPartZombie);
@@ -21,7 +21,7 @@ void HitPartZombie::Describe(ComponentType& type) {
 }
 
 void HitPartZombie::GotHit() {
-    AC->ApplyDamage(IsHead ? kHeadDamage : kBodyDamage);
+    AC->ApplyDamage(IsHead ? kZombieHeadDamage : kZombieBodyDamage);
     MyGameManager::Instance->ApplyHitEffect(ImpactEffect::Blood,
                                             GetTransform().Position() + ImpactEffect::kBloodRise);
 }
