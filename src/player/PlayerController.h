@@ -6,14 +6,12 @@
 
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
-#include "platform/data/Asset.h"
 #include "player/GunsData.h"
 #include "player/PlayerHealth.h"
 
 namespace vantage {
 
 class Animator;
-struct AudioClip;
 
 class PlayerController : public PlayerHealth {
 public:
@@ -38,12 +36,8 @@ public:
     Ref<GameObject> Shadow;
     List<GunsData> GD_Obj;
     int CurrentGunNo = 0;
-    Ref<GameObject> GunObj;
-    Ref<GameObject> Muzzle;
-    Ref<GameObject> SpawnPoint;
-    int MinFov = 0;
-    Asset<AudioClip> GunShotClip;
-    Asset<AudioClip> ReloadClip;
+    // The chosen weapon's record, as SetGun found it.
+    GunsData Gun;
 
 protected:
     void Start() override;
