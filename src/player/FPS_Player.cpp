@@ -13,9 +13,11 @@
 #include "platform/core/Mathf.h"
 #include "platform/data/TypeBuilder.h"
 #include "platform/fx/ParticleSystem.h"
+#include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "player/HealthBar.h"
 
@@ -25,8 +27,10 @@ namespace {
 constexpr int kFullHealth = 100;
 // A reload follows every this many shots.
 constexpr int kMagazine = 15;
-// The rig is pitched up this much.
+// The rig is pitched up this much and sways by up to this yaw either way.
 constexpr float kPitch = -18.0f;
+constexpr float kSwayRange = 100.0f;
+constexpr float kSwayEase = 0.1f;
 }  // namespace
 
 VANTAGE_COMPONENT(FPS_Player);
@@ -69,7 +73,9 @@ void FPS_Player::SetGun() {
 }
 
 void FPS_Player::Update() {
-    GetTransform().SetLocalRotation(Mathf::Euler(kPitch, sway_.Follow(), 0.0f));
+    angleH = Mathf::Clamp(Input::GetAxis("Mouse X"), -1.0f, 1.0f) * kSwayRange;
+    TempH = Mathf::Lerp(TempH, angleH, kSwayEase * Time::DeltaTime());
+    GetTransform().SetLocalRotation(Mathf::Euler(kPitch, TempH, 0.0f));
 }
 
 void FPS_Player::StartShooting(bool Active) {

@@ -1,7 +1,6 @@
 // The first-person rifle rig of rifle missions: chosen gun and arms, sway, continuous fire, reloads, health.
 #pragma once
 
-#include "camera/DragSway.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
@@ -36,11 +35,11 @@ public:
     Asset<AudioClip> GunShotClip;
     Ref<SkinnedMeshRenderer> SMR;
     List<Asset<Material>> ArmMats;
+    float angleH = 0.0f;
+    float TempH = 0.0f;
     List<FPS_GunsData> GD_Obj;
     int CurrentGun = 0;
     int BulletCount = 0;
-
-    const DragSway& Sway() const { return sway_; }
 
 protected:
     void Start() override;
@@ -48,10 +47,6 @@ protected:
     float BiteDrop() const override;
     // The rig's arms show nothing of a hit: the bar and the blood do.
     void ShowHit(bool) override {}
-
-private:
-    // Degrees of sway at a full drag, and the share of the way it eases per second.
-    DragSway sway_{100.0f, 0.1f};
 };
 
 }  // namespace vantage

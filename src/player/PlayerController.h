@@ -6,12 +6,14 @@
 
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
+#include "platform/data/Asset.h"
 #include "player/GunsData.h"
 #include "player/PlayerHealth.h"
 
 namespace vantage {
 
 class Animator;
+struct AudioClip;
 
 class PlayerController : public PlayerHealth {
 public:
@@ -36,8 +38,12 @@ public:
     Ref<GameObject> Shadow;
     List<GunsData> GD_Obj;
     int CurrentGunNo = 0;
-    // The chosen weapon's record, as SetGun found it.
-    GunsData Gun;
+    Ref<GameObject> GunObj;
+    Ref<GameObject> Muzzle;
+    Ref<GameObject> SpawnPoint;
+    int MinFov = 0;
+    Asset<AudioClip> GunShotClip;
+    Asset<AudioClip> ReloadClip;
 
 protected:
     void Start() override;

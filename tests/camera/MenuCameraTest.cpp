@@ -42,22 +42,22 @@ TEST(MM_Camera, SwaysWithHorizontalDragsInsideItsLimitsAndEasesBack) {
     for (int frame = 0; frame < 60 * 4; ++frame) {
         h.ScriptedInput().Drag({40.0f, 0.0f});
         h.Step();
-        EXPECT_FLOAT_EQ(camera.Sway().Goal(), 100.0f);
+        EXPECT_FLOAT_EQ(camera.angleH, 100.0f);
         EXPECT_GE(Yaw(view.GetTransform()), lastYaw - 1e-4f);
         lastYaw = Yaw(view.GetTransform());
     }
-    EXPECT_GT(camera.Sway().Yaw(), 30.0f) << "the offset eased on past the limit";
+    EXPECT_GT(camera.TempH, 30.0f) << "the offset eased on past the limit";
     EXPECT_LT(lastYaw, 20.0f) << "the camera froze at its last turn inside the open interval";
     EXPECT_GT(lastYaw, 19.0f);
 
     // Let go: the offset eases back toward the base yaw; the camera follows once inside the limits.
     h.ScriptedInput().Release();
     h.StepSeconds(2.0f);
-    EXPECT_FLOAT_EQ(camera.Sway().Goal(), 0.0f);
+    EXPECT_FLOAT_EQ(camera.angleH, 0.0f);
     EXPECT_NEAR(Yaw(view.GetTransform()), lastYaw, 1e-4f) << "still outside: frozen";
     h.StepSeconds(10.0f);
     EXPECT_LT(Yaw(view.GetTransform()), lastYaw - 5.0f);
-    EXPECT_NEAR(Yaw(view.GetTransform()), camera.Rot + camera.Sway().Yaw(), 1e-3f);
+    EXPECT_NEAR(Yaw(view.GetTransform()), camera.Rot + camera.TempH, 1e-3f);
 }
 
 TEST(Water, ScrollsItsMaterialInGameTime) {

@@ -60,9 +60,9 @@ TEST(FPS_Player, TheRigSwaysTowardTheClampedHorizontalInputAndStaysPitchedUp) {
         input.Drag({drag, 0.0f}).NextFrame();
         game.Step();
         const float target = drag == 3.0f ? 30.0f : 100.0f;
-        EXPECT_NEAR(rifle.Sway().Goal(), target, 1e-3f);
+        EXPECT_NEAR(rifle.angleH, target, 1e-3f);
         eased += (target - eased) * 0.1f * SceneHarness::kFrame;
-        EXPECT_NEAR(rifle.Sway().Yaw(), eased, 1e-4f);
+        EXPECT_NEAR(rifle.TempH, eased, 1e-4f);
     }
     const glm::vec3 euler = game.Find("PlayerRig/RiffleGun").GetTransform().LocalEulerAngles();
     EXPECT_NEAR(euler.x, 342.0f, 1e-3f);
@@ -70,7 +70,7 @@ TEST(FPS_Player, TheRigSwaysTowardTheClampedHorizontalInputAndStaysPitchedUp) {
     EXPECT_NEAR(euler.z, 0.0f, 1e-3f);
     input.NextFrame();
     game.Step();
-    EXPECT_FLOAT_EQ(rifle.Sway().Goal(), 0.0f) << "no drag, no input";
+    EXPECT_FLOAT_EQ(rifle.angleH, 0.0f) << "no drag, no input";
 }
 
 TEST(FPS_Player, EveryFifteenthShotReloadsAndTheMuzzleRestartsEachShot) {
