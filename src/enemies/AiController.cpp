@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "enemies/EnemyBody.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
 #include "game/StoredKeys.h"
@@ -128,17 +129,11 @@ void AiController::Celebrate() {
         CanRun = true;
         RunLoop = true;
     }
-    Anim->SetBool("Shoot", false);
-    Anim->SetTrigger("Dance");
+    EnemyBody::Celebrate(*Anim);
 }
 
 void AiController::ApplyDamage(int Damage, bool Headshot) {
-    if (DeadAlready) {
-        return;
-    }
-    CurrentHealth -= Damage;
-    if (CurrentHealth > 0) {
-        Anim->SetTrigger("GotHit");
+    if (DeadAlready || EnemyBody::SurvivesHit(CurrentHealth, Damage, *Anim)) {
         return;
     }
     if (Headshot) {

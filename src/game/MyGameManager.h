@@ -168,6 +168,9 @@ private:
     // (shop/MyGameManagerMenuCharacter.cpp).
     void CorrectStoredChoices();
     void ActiveMM_Character(int No);
+    // Opens a chooser over the main menu, or closes it and shows the menu again
+    // (menu/MyGameManagerMainMenu.cpp).
+    void ShowMenuChooser(GameObject& chooser, bool Active);
 
     // Mission set-up and the briefing ticker.
     Routine SetLevelData();

@@ -25,28 +25,22 @@ void MyGameManager::PlayGame() {
 
 void MyGameManager::MM_Lvl_Selection(bool Active) {
     SfxHandler::PlayClick(1);
-    LevelSelectionPanel->SetActive(Active);
-    MM_data->SetActive(!Active);
-    MM_Panel->SetActive(!Active);
-    if (!Active) {
-        ActiveMM_Character(StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0));
-    }
+    ShowMenuChooser(*LevelSelectionPanel, Active);
 }
 
 // The arena buttons on the practice and zombie choosers start an arena; these only open and close them.
 void MyGameManager::OnClickPracticeMode(bool Active) {
     SfxHandler::PlayClick(1);
-    PracticeModePanel->SetActive(Active);
-    MM_data->SetActive(!Active);
-    MM_Panel->SetActive(!Active);
-    if (!Active) {
-        ActiveMM_Character(StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0));
-    }
+    ShowMenuChooser(*PracticeModePanel, Active);
 }
 
 void MyGameManager::OnClickZombieMode(bool Active) {
     SfxHandler::PlayClick(1);
-    ZombieModePanel->SetActive(Active);
+    ShowMenuChooser(*ZombieModePanel, Active);
+}
+
+void MyGameManager::ShowMenuChooser(GameObject& chooser, bool Active) {
+    chooser.SetActive(Active);
     MM_data->SetActive(!Active);
     MM_Panel->SetActive(!Active);
     if (!Active) {

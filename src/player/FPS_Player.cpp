@@ -111,31 +111,8 @@ void FPS_Player::DeActiveMag() {
     TempMag->SetActive(false);
 }
 
-void FPS_Player::ApplyDamage(int Damage, Transform& Trans) {
-    if (DeadAlready) {
-        return;
-    }
-    GameObject& blood = *MyGameManager::Instance->PlayerBloodDrip;
-    blood.GetTransform().SetPosition(Trans.Position());
-    blood.SetActive(true);
-    CurrentHealth -= Damage;
-    Fill->SetFillAmount(Fill->FillAmount() - HealthBar::kDropPerHit);
-    if (CurrentHealth <= 0) {
-        DeadAlready = true;
-        MyGameManager::Instance->MissionEnd(false, 1);
-    }
-}
-
-void FPS_Player::ApplyDamageZombie(int Damage) {
-    if (DeadAlready) {
-        return;
-    }
-    CurrentHealth -= Damage;
-    Fill->SetFillAmount(Fill->FillAmount() - HealthBar::kDropPerRifleBite);
-    if (CurrentHealth <= 0) {
-        DeadAlready = true;
-        MyGameManager::Instance->YouDied();
-    }
+float FPS_Player::BiteDrop() const {
+    return HealthBar::kDropPerRifleBite;
 }
 
 void FPS_Player::IncreaseCurrentHealth(int amount) {

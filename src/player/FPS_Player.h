@@ -1,21 +1,20 @@
 // The first-person rifle rig of rifle missions: chosen gun and arms, sway, continuous fire, reloads, health.
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
 #include "player/FPS_GunsData.h"
+#include "player/PlayerHealth.h"
 
 namespace vantage {
 
 class Animator;
 struct AudioClip;
-class Image;
 class Material;
 class SkinnedMeshRenderer;
 
-class FPS_Player : public Component {
+class FPS_Player : public PlayerHealth {
 public:
     static void Describe(ComponentType& type);
 
@@ -27,9 +26,6 @@ public:
     // Called by the reload animation.
     void ActiveMag();
     void DeActiveMag();
-    // A soldier's bullet; Trans is the bullet, where the blood shows.
-    void ApplyDamage(int Damage, Transform& Trans);
-    void ApplyDamageZombie(int Damage);
     void IncreaseCurrentHealth(int amount);
 
     Ref<Animator> anim;
@@ -43,14 +39,14 @@ public:
     float TempH = 0.0f;
     List<FPS_GunsData> GD_Obj;
     int CurrentGun = 0;
-    bool DeadAlready = false;
-    int CurrentHealth = 100;
-    Ref<Image> Fill;
     int BulletCount = 0;
 
 protected:
     void Start() override;
     void Update() override;
+    float BiteDrop() const override;
+    // The rig's arms show nothing of a hit: the bar and the blood do.
+    void ShowHit(bool) override {}
 };
 
 }  // namespace vantage

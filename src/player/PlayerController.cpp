@@ -95,37 +95,12 @@ void PlayerController::SetGun() {
     Camera::Main()->GetComponent<ThirdPersonOrbitCamBasic>()->minimumFOV = static_cast<float>(MinFov);
 }
 
-void PlayerController::ApplyDamage(int Damage, Transform& Trans) {
-    if (DeadAlready) {
-        return;
-    }
-    GameObject& blood = *MyGameManager::Instance->PlayerBloodDrip;
-    blood.GetTransform().SetPosition(Trans.Position());
-    blood.SetActive(true);
-    CurrentHealth -= Damage;
-    Fill->SetFillAmount(Fill->FillAmount() - HealthBar::kDropPerHit);
-    if (CurrentHealth > 0) {
-        Anim->SetTrigger("GotHit");
-    } else {
-        DeadAlready = true;
-        Anim->SetTrigger("Dead");
-        MyGameManager::Instance->MissionEnd(false, 1);
-    }
+float PlayerController::BiteDrop() const {
+    return HealthBar::kDropPerHit;
 }
 
-void PlayerController::ApplyDamageZombie(int Damage) {
-    if (DeadAlready) {
-        return;
-    }
-    CurrentHealth -= Damage;
-    Fill->SetFillAmount(Fill->FillAmount() - HealthBar::kDropPerHit);
-    if (CurrentHealth > 0) {
-        Anim->SetTrigger("GotHit");
-    } else {
-        DeadAlready = true;
-        Anim->SetTrigger("Dead");
-        MyGameManager::Instance->YouDied();
-    }
+void PlayerController::ShowHit(bool alive) {
+    Anim->SetTrigger(alive ? "GotHit" : "Dead");
 }
 
 void PlayerController::IncreaseCurrentHealth(int amount) {

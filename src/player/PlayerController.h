@@ -4,26 +4,22 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/core/Component.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
 #include "player/GunsData.h"
+#include "player/PlayerHealth.h"
 
 namespace vantage {
 
 class Animator;
 struct AudioClip;
-class Image;
 
-class PlayerController : public Component {
+class PlayerController : public PlayerHealth {
 public:
     static void Describe(ComponentType& type);
 
     void SetGun();
-    // A soldier's bullet; Trans is the bullet, where the blood shows.
-    void ApplyDamage(int Damage, Transform& Trans);
-    void ApplyDamageZombie(int Damage);
     void IncreaseCurrentHealth(int amount);
     // Flashes the muzzle and gives where the bullet camera's bullet starts.
     glm::vec3 GetSpawnPoint();
@@ -39,10 +35,7 @@ public:
     void PlayGunReload();
 
     Ref<Animator> Anim;
-    int CurrentHealth = 100;
     Ref<GameObject> Shadow;
-    bool DeadAlready = false;
-    Ref<Image> Fill;
     List<GunsData> GD_Obj;
     int CurrentGunNo = 0;
     Ref<GameObject> GunObj;
@@ -54,6 +47,9 @@ public:
 
 protected:
     void Start() override;
+    float BiteDrop() const override;
+    // The character flinches, or falls on the hit that empties its health.
+    void ShowHit(bool alive) override;
 };
 
 }  // namespace vantage

@@ -14,8 +14,8 @@ namespace vantage {
 namespace {
 // The sniper gun, bow and crossbow kill a fresh soldier with one head shot or two body shots; the rifle takes
 // twice as many.
-constexpr int kHeadDamage = 120;
-constexpr int kBodyDamage = 60;
+constexpr int kSoldierHeadDamage = 120;
+constexpr int kSoldierBodyDamage = 60;
 constexpr int kRifleHeadDamage = 60;
 constexpr int kRifleBodyDamage = 27;
 // Below this a head shot of the sniper gun kills.
@@ -32,8 +32,8 @@ void HitPart::Describe(ComponentType& type) {
 void HitPart::GotHit() {
     MyGameManager& manager = *MyGameManager::Instance;
     const bool rifle = manager.LD->IsRiffle;
-    const int damage =
-        IsHead ? (rifle ? kRifleHeadDamage : kHeadDamage) : (rifle ? kRifleBodyDamage : kBodyDamage);
+    const int damage = IsHead ? (rifle ? kRifleHeadDamage : kSoldierHeadDamage)
+                              : (rifle ? kRifleBodyDamage : kSoldierBodyDamage);
     // The owner ignores hits once dead, but the head shot still pays and shows: the reward is the zone's.
     AC->ApplyDamage(damage, IsHead);
     const glm::vec3 position = GetTransform().Position();

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "enemies/EnemyBody.h"
 #include "game/LevelData.h"
 #include "game/MyGameManager.h"
 #include "platform/anim/Animator.h"
@@ -85,12 +86,7 @@ void Zombie::HitPLayer() {
 }
 
 void Zombie::ApplyDamage(int Damage) {
-    if (DeadAlready) {
-        return;
-    }
-    CurrentHealth -= Damage;
-    if (CurrentHealth > 0) {
-        Anim->SetTrigger("GotHit");
+    if (DeadAlready || EnemyBody::SurvivesHit(CurrentHealth, Damage, *Anim)) {
         return;
     }
     CanRun = false;
@@ -120,11 +116,9 @@ void Zombie::ResetTrigger() {
 }
 
 void Zombie::Celebrate() {
-    if (DeadAlready) {
-        return;
+    if (!DeadAlready) {
+        EnemyBody::Celebrate(*Anim);
     }
-    Anim->SetBool("Shoot", false);
-    Anim->SetTrigger("Dance");
 }
 
 void Zombie::OnEnable() {

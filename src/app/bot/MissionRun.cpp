@@ -31,18 +31,12 @@ bool InPlay(MyGameManager& manager) {
            Shown(manager.Gp_Panel);
 }
 
-int PlayerHealth(MyGameManager& manager) {
+// The rig the player plays this mission with.
+PlayerHealth& MissionPlayer(MyGameManager& manager) {
     if (manager.LD->IsRiffle) {
-        return manager.RiffleGun->GetComponent<FPS_Player>()->CurrentHealth;
+        return *manager.RiffleGun->GetComponent<FPS_Player>();
     }
-    return manager.PlayerCharacter->GetComponent<PlayerController>()->CurrentHealth;
-}
-
-bool PlayerDead(MyGameManager& manager) {
-    if (manager.LD->IsRiffle) {
-        return manager.RiffleGun->GetComponent<FPS_Player>()->DeadAlready;
-    }
-    return manager.PlayerCharacter->GetComponent<PlayerController>()->DeadAlready;
+    return *manager.PlayerCharacter->GetComponent<PlayerController>();
 }
 }  // namespace
 
@@ -77,7 +71,7 @@ std::optional<BotReport> MissionRun::Play(Engine& engine, std::string& failure) 
     }
     MyGameManager& manager = *MyGameManager::Instance;
     const int cashBefore = manager.CurrentCashBalance();
-    const int healthBefore = PlayerHealth(manager);
+    const int healthBefore = MissionPlayer(manager).CurrentHealth;
     const BotRules missionRules =
         arena >= 0 ? BotRules{} : BotRules::ForMission(mission, manager.LD->NoOfEnemy);
     MissionBot bot(input, rules ? *rules : missionRules, seed, skill);
@@ -89,7 +83,7 @@ std::optional<BotReport> MissionRun::Play(Engine& engine, std::string& failure) 
             report.won = true;
             report.outcome = "won";
         } else if (Shown(manager.failPanel) || Shown(manager.YouDiedPanel)) {
-            report.outcome = PlayerDead(manager) ? "the player died" : "the mission failed";
+            report.outcome = MissionPlayer(manager).DeadAlready ? "the player died" : "the mission failed";
         } else if (bot.PlaySeconds() >= timeLimit) {
             // An arena has no end of its own: lasting its time is its success.
             report.won = arena >= 0;
@@ -109,7 +103,7 @@ std::optional<BotReport> MissionRun::Play(Engine& engine, std::string& failure) 
     report.hits = counts.hits;
     report.headShots = counts.headShots;
     report.firstTargetSeconds = counts.firstTargetSeconds;
-    report.damageTaken = healthBefore - std::max(PlayerHealth(manager), 0);
+    report.damageTaken = healthBefore - std::max(MissionPlayer(manager).CurrentHealth, 0);
     report.kills = manager.TotalEnemyKillCounter + manager.ZombieKillCount;
     report.cashEarned = manager.CurrentCashBalance() - cashBefore;
     return report;

@@ -1,13 +1,10 @@
 #include "platform/anim/AnimatorController.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/DefinitionReader.h"
-#include "platform/data/TypeBuilder.h"
+#include "platform/data/AssetDefinition.h"
 
 namespace vantage {
 
@@ -16,18 +13,119 @@ namespace {
 using ParameterType = AnimatorController::ParameterType;
 using ConditionMode = AnimatorController::ConditionMode;
 
-template <class E>
-E ReadEnum(const DefinitionReader& reader, std::string_view key) {
-    const nlohmann::json& value = reader.Require(key);
-    if (value.is_string()) {
-        for (const auto& [name, item] : EnumNames<E>::kTable) {
-            if (value.get<std::string>() == name) {
-                return item;
-            }
+// A parameter's default, an event's argument or a condition's value: which kind fits depends on the
+// parameter it belongs to, so it is checked once the rest of the definition is read.
+struct ControllerValue {
+    nlohmann::json value;
+};
+
+}  // namespace
+
+template <>
+struct FieldCodec<ControllerValue> {
+    static std::string Kind() { return "bool, int, float or string"; }
+    static ControllerValue Read(const nlohmann::json& v, FieldParser&) {
+        if (!v.is_boolean() && !v.is_number() && !v.is_string()) {
+            FailExpected(Kind(), v);
         }
+        return {v};
     }
-    reader.Fail(std::string(key) + ": expected " + FieldCodec<E>::Kind() + ", got " + JsonTypeName(value));
-}
+};
+
+namespace {
+
+struct ControllerParameterDefinition {
+    static constexpr const char* kKind = "parameter";
+    static void Describe(RecordBuilder<ControllerParameterDefinition>& record) {
+        using C = ControllerParameterDefinition;
+        record.Field(VANTAGE_FIELD(name)).Field(VANTAGE_FIELD(type)).Field("default", &C::byDefault);
+    }
+    std::string name;
+    std::optional<ParameterType> type;
+    std::optional<ControllerValue> byDefault;
+};
+
+struct ControllerEventDefinition {
+    static constexpr const char* kKind = "clip event";
+    static void Describe(RecordBuilder<ControllerEventDefinition>& record) {
+        using C = ControllerEventDefinition;
+        record.Field(VANTAGE_FIELD(time)).Field(VANTAGE_FIELD(operation)).Field(VANTAGE_FIELD(argument));
+    }
+    float time = 0.0f;
+    std::string operation;
+    std::optional<ControllerValue> argument;
+};
+
+struct ControllerClipDefinition {
+    static constexpr const char* kKind = "clip";
+    static void Describe(RecordBuilder<ControllerClipDefinition>& record) {
+        using C = ControllerClipDefinition;
+        record.Field(VANTAGE_FIELD(name))
+            .Field(VANTAGE_FIELD(length))
+            .Field(VANTAGE_FIELD(loop))
+            .Field(VANTAGE_FIELD(events));
+    }
+    std::optional<std::string> name;
+    float length = 1.0f;
+    bool loop = false;
+    List<ControllerEventDefinition> events;
+};
+
+struct ControllerStateDefinition {
+    static constexpr const char* kKind = "state";
+    static void Describe(RecordBuilder<ControllerStateDefinition>& record) {
+        using C = ControllerStateDefinition;
+        record.Field(VANTAGE_FIELD(name)).Field(VANTAGE_FIELD(clip)).Field(VANTAGE_FIELD(speed));
+    }
+    std::string name;
+    std::optional<ControllerClipDefinition> clip;
+    float speed = 1.0f;
+};
+
+struct ControllerConditionDefinition {
+    static constexpr const char* kKind = "condition";
+    static void Describe(RecordBuilder<ControllerConditionDefinition>& record) {
+        using C = ControllerConditionDefinition;
+        record.Field(VANTAGE_FIELD(parameter)).Field(VANTAGE_FIELD(mode)).Field(VANTAGE_FIELD(value));
+    }
+    std::string parameter;
+    std::optional<ConditionMode> mode;
+    std::optional<ControllerValue> value;
+};
+
+struct ControllerTransitionDefinition {
+    static constexpr const char* kKind = "transition";
+    static void Describe(RecordBuilder<ControllerTransitionDefinition>& record) {
+        using C = ControllerTransitionDefinition;
+        record.Field(VANTAGE_FIELD(from))
+            .Field(VANTAGE_FIELD(to))
+            .Field(VANTAGE_FIELD(conditions))
+            .Field(VANTAGE_FIELD(exitTime))
+            .Field(VANTAGE_FIELD(duration))
+            .Field(VANTAGE_FIELD(canTransitionToSelf));
+    }
+    std::string from;
+    std::string to;
+    List<ControllerConditionDefinition> conditions;
+    std::optional<float> exitTime;
+    float duration = 0.0f;
+    std::optional<bool> canTransitionToSelf;
+};
+
+struct ControllerDefinition {
+    static constexpr const char* kKind = "controller";
+    static void Describe(RecordBuilder<ControllerDefinition>& record) {
+        using C = ControllerDefinition;
+        record.Field(VANTAGE_FIELD(parameters))
+            .Field(VANTAGE_FIELD(states))
+            .Field(VANTAGE_FIELD(defaultState))
+            .Field(VANTAGE_FIELD(transitions));
+    }
+    List<ControllerParameterDefinition> parameters;
+    List<ControllerStateDefinition> states;
+    std::optional<std::string> defaultState;
+    List<ControllerTransitionDefinition> transitions;
+};
 
 template <class E>
 const char* EnumName(E value) {
@@ -39,84 +137,104 @@ const char* EnumName(E value) {
     return "?";
 }
 
-int ReadInt(const DefinitionReader& reader, std::string_view key, const nlohmann::json& value) {
-    if (!value.is_number_integer() ||
-        (value.is_number_unsigned() && value.get<unsigned long long>() > std::numeric_limits<int>::max()) ||
-        (!value.is_number_unsigned() && (value.get<long long>() < std::numeric_limits<int>::min() ||
-                                         value.get<long long>() > std::numeric_limits<int>::max()))) {
-        reader.Fail(std::string(key) + ": expected int, got " + JsonTypeName(value));
-    }
-    return static_cast<int>(value.get<long long>());
+std::string Element(const char* list, int index) {
+    return std::string(list) + ": element " + std::to_string(index);
 }
 
-float ReadNonNegative(const DefinitionReader& reader, std::string_view key, float fallback) {
-    const float value = reader.Float(key, fallback);
+const std::string& NonEmpty(const std::string& text, const char* field) {
+    if (text.empty()) {
+        throw LoadError(std::string(field) + ": expected a non-empty string");
+    }
+    return text;
+}
+
+template <class X>
+const X& Given(const std::optional<X>& value, const char* field) {
+    if (!value) {
+        throw LoadError("missing \"" + std::string(field) + "\"");
+    }
+    return *value;
+}
+
+float NonNegative(float value, const char* field) {
     if (value < 0.0f) {
-        reader.Fail(std::string(key) + " must not be negative, got " + std::to_string(value));
+        throw LoadError(std::string(field) + " must not be negative, got " + std::to_string(value));
     }
     return value;
 }
 
-AnimatorController::Parameter ReadParameter(const DefinitionReader& reader) {
+// A value read as the kind its parameter wants, through the scene fields' own codec for that kind.
+template <class X>
+X ValueAs(const ControllerValue& given, const char* field) {
+    try {
+        AssetFieldParser parser;
+        return FieldCodec<X>::Read(given.value, parser);
+    } catch (const LoadError& e) {
+        throw LoadError(std::string(field) + ": " + e.what());
+    }
+}
+
+AnimatorController::Parameter MakeParameter(const ControllerParameterDefinition& read) {
     AnimatorController::Parameter parameter;
-    parameter.name = reader.String("name");
-    parameter.type = ReadEnum<ParameterType>(reader, "type");
-    const nlohmann::json* value = reader.Find("default");
-    if (value == nullptr) {
+    parameter.name = NonEmpty(read.name, "name");
+    parameter.type = Given(read.type, "type");
+    if (!read.byDefault) {
         return parameter;
     }
     switch (parameter.type) {
         case ParameterType::Bool:
-            parameter.defaultValue = reader.Bool("default", false) ? 1.0 : 0.0;
+            parameter.defaultValue = ValueAs<bool>(*read.byDefault, "default") ? 1.0 : 0.0;
             break;
         case ParameterType::Int:
-            parameter.defaultValue = ReadInt(reader, "default", *value);
+            parameter.defaultValue = ValueAs<int>(*read.byDefault, "default");
             break;
         case ParameterType::Float:
-            parameter.defaultValue = reader.Float("default", 0.0f);
+            parameter.defaultValue = ValueAs<float>(*read.byDefault, "default");
             break;
         case ParameterType::Trigger:
-            reader.Fail("a trigger has no default (it starts unset)");
+            throw LoadError("a trigger has no default (it starts unset)");
     }
     return parameter;
 }
 
-AnimatorController::ClipEvent ReadEvent(const DefinitionReader& reader, float length) {
+AnimatorController::ClipEvent MakeEvent(const ControllerEventDefinition& read, float length) {
     AnimatorController::ClipEvent event;
-    event.time = reader.Float("time", 0.0f);
+    event.time = read.time;
     if (event.time < 0.0f || event.time > length) {
-        reader.Fail("time " + std::to_string(event.time) + " is outside the clip (0 to " +
-                    std::to_string(length) + " s)");
+        throw LoadError("time " + std::to_string(event.time) + " is outside the clip (0 to " +
+                        std::to_string(length) + " s)");
     }
-    event.operation = reader.String("operation");
-    if (const nlohmann::json* argument = reader.Find("argument")) {
-        if (argument->is_string()) {
-            event.argument = argument->get<std::string>();
-        } else if (argument->is_number_integer()) {
-            event.argument = ReadInt(reader, "argument", *argument);
-        } else if (argument->is_number_float()) {
-            event.argument = reader.Float("argument", 0.0f);
+    event.operation = NonEmpty(read.operation, "operation");
+    if (read.argument) {
+        const nlohmann::json& argument = read.argument->value;
+        if (argument.is_string()) {
+            event.argument = argument.get<std::string>();
+        } else if (argument.is_number_integer()) {
+            event.argument = ValueAs<int>(*read.argument, "argument");
+        } else if (argument.is_number_float()) {
+            event.argument = ValueAs<float>(*read.argument, "argument");
         } else {
-            reader.Fail("argument: expected a string, int or float, got " + JsonTypeName(*argument));
+            throw LoadError("argument: expected a string, int or float, got " + JsonTypeName(argument));
         }
     }
     return event;
 }
 
-AnimatorController::Clip ReadClip(const DefinitionReader& reader, const std::string& fallbackName) {
+AnimatorController::Clip MakeClip(const ControllerClipDefinition& read, const std::string& stateName) {
     AnimatorController::Clip clip;
-    clip.name = reader.String("name", fallbackName);
-    clip.length = reader.Float("length", 1.0f);
+    clip.name = read.name ? NonEmpty(*read.name, "name") : stateName;
+    clip.length = read.length;
     if (clip.length < AnimatorController::kMinClipLength) {
-        reader.Fail("length must be at least " + std::to_string(AnimatorController::kMinClipLength) +
-                    " s, got " + std::to_string(clip.length));
+        throw LoadError("length must be at least " + std::to_string(AnimatorController::kMinClipLength) +
+                        " s, got " + std::to_string(clip.length));
     }
-    clip.loop = reader.Bool("loop", false);
-    const nlohmann::json& events = reader.Array("events");
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const DefinitionReader eventReader(reader.What() + ": event " + std::to_string(i), events[i],
-                                           {"time", "operation", "argument"});
-        clip.events.push_back(ReadEvent(eventReader, clip.length));
+    clip.loop = read.loop;
+    for (int i = 0; i < read.events.Count(); ++i) {
+        try {
+            clip.events.push_back(MakeEvent(read.events[i], clip.length));
+        } catch (const LoadError& e) {
+            throw LoadError(Element("events", i) + ": " + e.what());
+        }
     }
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const auto& a, const auto& b) { return a.time < b.time; });
@@ -143,6 +261,88 @@ bool ModeTakesValue(ConditionMode mode) {
            mode == ConditionMode::Greater || mode == ConditionMode::Less;
 }
 
+AnimatorController::State MakeState(const ControllerStateDefinition& read, const AnimatorController& before) {
+    AnimatorController::State state;
+    state.name = NonEmpty(read.name, "name");
+    if (state.name == "*") {
+        throw LoadError("\"*\" stands for any state and cannot name one");
+    }
+    if (before.FindState(state.name) >= 0) {
+        throw LoadError("a second state named \"" + state.name + "\"");
+    }
+    state.speed = NonNegative(read.speed, "speed");
+    if (read.clip) {
+        try {
+            state.clip = MakeClip(*read.clip, state.name);
+        } catch (const LoadError& e) {
+            throw LoadError("clip: " + std::string(e.what()));
+        }
+    } else {
+        state.clip.name = state.name;
+    }
+    return state;
+}
+
+AnimatorController::Condition MakeCondition(const ControllerConditionDefinition& read,
+                                            const AnimatorController& controller) {
+    AnimatorController::Condition condition;
+    const std::string& parameterName = NonEmpty(read.parameter, "parameter");
+    condition.parameter = controller.FindParameter(parameterName);
+    if (condition.parameter < 0) {
+        throw LoadError("no parameter named \"" + parameterName + "\"");
+    }
+    const ParameterType type = controller.Parameters()[static_cast<std::size_t>(condition.parameter)].type;
+    condition.mode = Given(read.mode, "mode");
+    if (!ModeFits(type, condition.mode)) {
+        throw LoadError(std::string("mode \"") + EnumName(condition.mode) + "\" does not fit the " +
+                        EnumName(type) + " parameter \"" + parameterName + "\"");
+    }
+    if (ModeTakesValue(condition.mode)) {
+        const ControllerValue& value = Given(read.value, "value");
+        condition.threshold =
+            type == ParameterType::Int ? ValueAs<int>(value, "value") : ValueAs<float>(value, "value");
+    } else if (read.value) {
+        throw LoadError(std::string("mode \"") + EnumName(condition.mode) + "\" takes no value");
+    }
+    return condition;
+}
+
+AnimatorController::Transition MakeTransition(const ControllerTransitionDefinition& read,
+                                              const AnimatorController& controller) {
+    AnimatorController::Transition transition;
+    const std::string& fromName = NonEmpty(read.from, "from");
+    const std::string& toName = NonEmpty(read.to, "to");
+    transition.from = fromName == "*" ? AnimatorController::kAnyState : controller.FindState(fromName);
+    if (fromName != "*" && transition.from < 0) {
+        throw LoadError("from: no state named \"" + fromName + "\"");
+    }
+    transition.to = controller.FindState(toName);
+    if (transition.to < 0) {
+        throw LoadError("to: no state named \"" + toName + "\"");
+    }
+    transition.hasExitTime = read.exitTime.has_value();
+    transition.exitTime = NonNegative(read.exitTime.value_or(0.0f), "exitTime");
+    transition.duration = NonNegative(read.duration, "duration");
+    transition.canTransitionToSelf = read.canTransitionToSelf.value_or(false);
+    if (transition.from == AnimatorController::kAnyState && transition.hasExitTime) {
+        throw LoadError("a transition from any state has no exit time");
+    }
+    if (transition.from != AnimatorController::kAnyState && read.canTransitionToSelf) {
+        throw LoadError("canTransitionToSelf belongs to transitions from any state");
+    }
+    for (int c = 0; c < read.conditions.Count(); ++c) {
+        try {
+            transition.conditions.push_back(MakeCondition(read.conditions[c], controller));
+        } catch (const LoadError& e) {
+            throw LoadError(Element("conditions", c) + ": " + e.what());
+        }
+    }
+    if (transition.conditions.empty() && !transition.hasExitTime) {
+        throw LoadError("needs a condition or an exit time (it would fire at once, every frame)");
+    }
+    return transition;
+}
+
 }  // namespace
 
 int AnimatorController::FindParameter(std::string_view name) const {
@@ -165,123 +365,56 @@ int AnimatorController::FindState(std::string_view name) const {
 
 std::unique_ptr<AnimatorController> AnimatorController::Define(const std::string& name,
                                                                const nlohmann::json& definition) {
-    const DefinitionReader reader("controller " + name, definition,
-                                  {"parameters", "states", "defaultState", "transitions"});
+    const std::string what = "controller " + name;
+    const auto read = ReadAssetDefinition<ControllerDefinition>(what, definition);
     auto controller = std::make_unique<AnimatorController>();
     controller->name_ = name;
-
-    const nlohmann::json& parameters = reader.Array("parameters");
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        const DefinitionReader item(reader.What() + ": parameter " + std::to_string(i), parameters[i],
-                                    {"name", "type", "default"});
-        Parameter parameter = ReadParameter(item);
-        if (controller->FindParameter(parameter.name) >= 0) {
-            item.Fail("a second parameter named \"" + parameter.name + "\"");
-        }
-        controller->parameters_.push_back(std::move(parameter));
-    }
-
-    const nlohmann::json& states = reader.Array("states");
-    if (states.empty()) {
-        reader.Fail("needs at least one state");
-    }
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        const DefinitionReader item(reader.What() + ": state " + std::to_string(i), states[i],
-                                    {"name", "clip", "speed"});
-        State state;
-        state.name = item.String("name");
-        if (state.name == "*") {
-            item.Fail("\"*\" stands for any state and cannot name one");
-        }
-        if (controller->FindState(state.name) >= 0) {
-            item.Fail("a second state named \"" + state.name + "\"");
-        }
-        state.speed = ReadNonNegative(item, "speed", 1.0f);
-        if (const nlohmann::json* clip = item.Find("clip")) {
-            const DefinitionReader clipReader(reader.What() + ": state " + state.name + ": clip", *clip,
-                                              {"name", "length", "loop", "events"});
-            state.clip = ReadClip(clipReader, state.name);
-        } else {
-            state.clip.name = state.name;
-        }
-        controller->states_.push_back(std::move(state));
-    }
-
-    if (reader.Has("defaultState")) {
-        controller->defaultState_ = controller->FindState(reader.String("defaultState"));
-        if (controller->defaultState_ < 0) {
-            reader.Fail("defaultState: no state named \"" + reader.String("defaultState") + "\"");
-        }
-    }
-
-    const nlohmann::json& transitions = reader.Array("transitions");
-    for (std::size_t i = 0; i < transitions.size(); ++i) {
-        const DefinitionReader first(
-            reader.What() + ": transition " + std::to_string(i), transitions[i],
-            {"from", "to", "conditions", "exitTime", "duration", "canTransitionToSelf"});
-        const std::string fromName = first.String("from");
-        const std::string toName = first.String("to");
-        const DefinitionReader item(
-            first.What() + " (" + fromName + " to " + toName + ")", transitions[i],
-            {"from", "to", "conditions", "exitTime", "duration", "canTransitionToSelf"});
-        Transition transition;
-        transition.from = fromName == "*" ? kAnyState : controller->FindState(fromName);
-        if (fromName != "*" && transition.from < 0) {
-            item.Fail("from: no state named \"" + fromName + "\"");
-        }
-        transition.to = controller->FindState(toName);
-        if (transition.to < 0) {
-            item.Fail("to: no state named \"" + toName + "\"");
-        }
-        transition.hasExitTime = item.Has("exitTime");
-        transition.exitTime = ReadNonNegative(item, "exitTime", 0.0f);
-        transition.duration = ReadNonNegative(item, "duration", 0.0f);
-        transition.canTransitionToSelf = item.Bool("canTransitionToSelf", false);
-        if (transition.from == kAnyState && transition.hasExitTime) {
-            item.Fail("a transition from any state has no exit time");
-        }
-        if (transition.from != kAnyState && item.Has("canTransitionToSelf")) {
-            item.Fail("canTransitionToSelf belongs to transitions from any state");
-        }
-
-        const nlohmann::json& conditions = item.Array("conditions");
-        for (std::size_t c = 0; c < conditions.size(); ++c) {
-            const DefinitionReader conditionReader(item.What() + ": condition " + std::to_string(c),
-                                                   conditions[c], {"parameter", "mode", "value"});
-            Condition condition;
-            const std::string parameterName = conditionReader.String("parameter");
-            condition.parameter = controller->FindParameter(parameterName);
-            if (condition.parameter < 0) {
-                conditionReader.Fail("no parameter named \"" + parameterName + "\"");
+    try {
+        for (int i = 0; i < read.parameters.Count(); ++i) {
+            try {
+                Parameter parameter = MakeParameter(read.parameters[i]);
+                if (controller->FindParameter(parameter.name) >= 0) {
+                    throw LoadError("a second parameter named \"" + parameter.name + "\"");
+                }
+                controller->parameters_.push_back(std::move(parameter));
+            } catch (const LoadError& e) {
+                throw LoadError(Element("parameters", i) + ": " + e.what());
             }
-            const ParameterType type =
-                controller->parameters_[static_cast<std::size_t>(condition.parameter)].type;
-            condition.mode = ReadEnum<ConditionMode>(conditionReader, "mode");
-            if (!ModeFits(type, condition.mode)) {
-                conditionReader.Fail(std::string("mode \"") + EnumName(condition.mode) +
-                                     "\" does not fit the " + EnumName(type) + " parameter \"" +
-                                     parameterName + "\"");
+        }
+        if (read.states.Count() == 0) {
+            throw LoadError("needs at least one state");
+        }
+        for (int i = 0; i < read.states.Count(); ++i) {
+            try {
+                controller->states_.push_back(MakeState(read.states[i], *controller));
+            } catch (const LoadError& e) {
+                throw LoadError(Element("states", i) + ": " + e.what());
             }
-            if (ModeTakesValue(condition.mode)) {
-                const nlohmann::json& value = conditionReader.Require("value");
-                condition.threshold = type == ParameterType::Int ? ReadInt(conditionReader, "value", value)
-                                                                 : conditionReader.Float("value", 0.0f);
-            } else if (conditionReader.Has("value")) {
-                conditionReader.Fail(std::string("mode \"") + EnumName(condition.mode) + "\" takes no value");
+        }
+        if (read.defaultState) {
+            controller->defaultState_ = controller->FindState(*read.defaultState);
+            if (controller->defaultState_ < 0) {
+                throw LoadError("defaultState: no state named \"" + *read.defaultState + "\"");
             }
-            transition.conditions.push_back(condition);
         }
-        if (transition.conditions.empty() && !transition.hasExitTime) {
-            item.Fail("needs a condition or an exit time (it would fire at once, every frame)");
+        for (int i = 0; i < read.transitions.Count(); ++i) {
+            const ControllerTransitionDefinition& transition = read.transitions[i];
+            try {
+                Transition made = MakeTransition(transition, *controller);
+                const int index = static_cast<int>(controller->transitions_.size());
+                if (made.from == kAnyState) {
+                    controller->anyStateTransitions_.push_back(index);
+                } else {
+                    controller->states_[static_cast<std::size_t>(made.from)].transitions.push_back(index);
+                }
+                controller->transitions_.push_back(std::move(made));
+            } catch (const LoadError& e) {
+                throw LoadError(Element("transitions", i) + " (" + transition.from + " to " + transition.to +
+                                "): " + e.what());
+            }
         }
-
-        const int index = static_cast<int>(controller->transitions_.size());
-        if (transition.from == kAnyState) {
-            controller->anyStateTransitions_.push_back(index);
-        } else {
-            controller->states_[static_cast<std::size_t>(transition.from)].transitions.push_back(index);
-        }
-        controller->transitions_.push_back(std::move(transition));
+    } catch (const LoadError& e) {
+        throw LoadError(what + ": " + e.what());
     }
     return controller;
 }

@@ -15,17 +15,9 @@ std::unique_ptr<AudioClip> FromFile(const std::string& name, const nlohmann::jso
     if (definition.size() != 1) {
         throw LoadError("a file clip has only \"file\"");
     }
-    const nlohmann::json& file = definition.at("file");
-    if (!file.is_string()) {
-        throw LoadError("\"file\" must be a path string");
-    }
-    const std::string relative = file.get<std::string>();
-    const std::filesystem::path path = ContentPath::Resolve(contentFolder, relative);
-    try {
-        return WavReader::Read(name, path);
-    } catch (const LoadError& problem) {
-        throw LoadError("\"" + relative + "\": " + problem.what());
-    }
+    return ContentPath::ReadFile(
+        definition.at("file"), contentFolder,
+        [&](const std::filesystem::path& path) { return WavReader::Read(name, path); });
 }
 }  // namespace
 

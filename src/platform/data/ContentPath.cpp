@@ -3,6 +3,8 @@
 #include <string>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/data/LoadError.h"
 
 namespace vantage {
@@ -97,6 +99,13 @@ std::filesystem::path ContentPath::Resolve(const std::filesystem::path& folder, 
         Refuse(relative, "leads out of the content folder through a link");
     }
     return full;
+}
+
+std::string ContentPath::FileName(const nlohmann::json& file) {
+    if (!file.is_string()) {
+        throw LoadError("\"file\" must be a path string");
+    }
+    return file.get<std::string>();
 }
 
 }  // namespace vantage

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -273,6 +275,46 @@ struct FieldCodec<List<X>> {
     }
 };
 
+// A value that a definition may leave out: empty unless given.
+template <class X>
+struct FieldCodec<std::optional<X>> {
+    static std::string Kind() { return FieldCodec<X>::Kind(); }
+    static FieldWriter<std::optional<X>> Parse(const nlohmann::json& v, FieldParser& parser) {
+        return [write = ParseField<X>(v, parser)](std::optional<X>& field, const FieldReader& reader) {
+            field.emplace();
+            write(*field, reader);
+        };
+    }
+};
+
+// Values by name: a JSON object whose members are each read as X.
+template <class X>
+struct FieldCodec<std::map<std::string, X>> {
+    static std::string Kind() { return "object of " + FieldCodec<X>::Kind(); }
+    static FieldWriter<std::map<std::string, X>> Parse(const nlohmann::json& v, FieldParser& parser) {
+        if (!v.is_object()) {
+            FailExpected(Kind(), v);
+        }
+        std::vector<std::pair<std::string, FieldWriter<X>>> items;
+        for (const auto& [key, value] : v.items()) {
+            if (key.empty()) {
+                throw LoadError("a member of " + Kind() + " needs a name");
+            }
+            try {
+                items.emplace_back(key, ParseField<X>(value, parser));
+            } catch (const LoadError& e) {
+                throw LoadError(key + ": " + e.what());
+            }
+        }
+        return [items = std::move(items)](std::map<std::string, X>& field, const FieldReader& reader) {
+            field.clear();
+            for (const auto& [key, write] : items) {
+                write(field[key], reader);
+            }
+        };
+    }
+};
+
 template <class R>
 class RecordBuilder {
 public:
@@ -301,7 +343,14 @@ const std::vector<FieldInfo>& RecordFields() {
 // Records are JSON objects of their own fields.
 template <class R>
 struct FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<RecordBuilder<R>&>()))>> {
-    static std::string Kind() { return ReadableTypeName(typeid(R)); }
+    // A record may name its kind for messages (`static constexpr const char* kKind = "mesh";`).
+    static std::string Kind() {
+        if constexpr (requires { R::kKind; }) {
+            return R::kKind;
+        } else {
+            return ReadableTypeName(typeid(R));
+        }
+    }
     static FieldWriter<R> Parse(const nlohmann::json& v, FieldParser& parser) {
         if (!v.is_object()) {
             FailExpected(Kind(), v);

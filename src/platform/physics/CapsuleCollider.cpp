@@ -22,16 +22,6 @@ void CapsuleCollider::Describe(ComponentType& type) {
         .Field(VANTAGE_FIELD(direction_));
 }
 
-void CapsuleCollider::SetCenter(const glm::vec3& center) {
-    center_ = center;
-    RebuildShape();
-}
-
-void CapsuleCollider::SetRadius(float radius) {
-    radius_ = radius;
-    RebuildShape();
-}
-
 void CapsuleCollider::SetHeight(float height) {
     height_ = height;
     RebuildShape();

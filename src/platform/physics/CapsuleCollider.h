@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/physics/Collider.h"
+#include "platform/physics/RoundCollider.h"
 
 namespace vantage {
 
@@ -17,14 +17,10 @@ struct EnumNames<CapsuleDirection> {
         {"x", CapsuleDirection::X}, {"y", CapsuleDirection::Y}, {"z", CapsuleDirection::Z}};
 };
 
-class CapsuleCollider final : public Collider {
+class CapsuleCollider final : public RoundCollider {
 public:
     static void Describe(ComponentType& type);
 
-    const glm::vec3& Center() const { return center_; }
-    void SetCenter(const glm::vec3& center);
-    float Radius() const { return radius_; }
-    void SetRadius(float radius);
     float Height() const { return height_; }
     void SetHeight(float height);
     CapsuleDirection Direction() const { return direction_; }
@@ -32,11 +28,8 @@ public:
 
 protected:
     std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) override;
-    glm::vec3 LocalCenter() const override { return center_; }
 
 private:
-    glm::vec3 center_{0.0f};
-    float radius_ = 0.5f;
     float height_ = 2.0f;
     CapsuleDirection direction_ = CapsuleDirection::Y;
 };

@@ -19,16 +19,6 @@ void SphereCollider::Describe(ComponentType& type) {
         .Field(VANTAGE_FIELD(radius_));
 }
 
-void SphereCollider::SetCenter(const glm::vec3& center) {
-    center_ = center;
-    RebuildShape();
-}
-
-void SphereCollider::SetRadius(float radius) {
-    radius_ = radius;
-    RebuildShape();
-}
-
 namespace {
 float ScaledRadius(float radius, const glm::vec3& scale) {
     return std::abs(radius) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});

@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data/DefinitionReader.h"
-#include "platform/data/FieldCodec.h"
+#include "platform/data/AssetDefinition.h"
 
 namespace vantage {
 
@@ -33,28 +32,39 @@ bool IsSafeTextureName(const std::string& name) {
     return true;
 }
 
-std::string ReadTextureName(const DefinitionReader& reader, std::string_view key) {
-    const std::string texture = reader.String(key);
+// A texture name as a definition gives it; `field` names where it stands, for the fault.
+std::string CheckedTextureName(const std::string& texture, const std::string& field) {
     if (!IsSafeTextureName(texture)) {
-        reader.Fail(
-            std::string(key) + ": \"" + texture +
+        throw LoadError(
+            field + ": \"" + texture +
             "\" is not a texture name (letters, digits, _ - . and / between parts, no . or .. parts)");
     }
     return texture;
 }
 
-glm::vec2 ReadVector2(const DefinitionReader& reader, std::string_view key, glm::vec2 fallback) {
-    const nlohmann::json* value = reader.Find(key);
-    if (value == nullptr) {
-        return fallback;
+// One texture property of a material's definition.
+struct MaterialSlotDefinition {
+    static constexpr const char* kKind = "texture property";
+    static void Describe(RecordBuilder<MaterialSlotDefinition>& record) {
+        using C = MaterialSlotDefinition;
+        record.Field(VANTAGE_FIELD(texture)).Field(VANTAGE_FIELD(offset)).Field(VANTAGE_FIELD(scale));
     }
-    try {
-        const auto n = ParseNumbers(*value, 2, "vector2");
-        return {n[0], n[1]};
-    } catch (const LoadError& e) {
-        reader.Fail(std::string(key) + ": " + e.what());
+    std::optional<std::string> texture;
+    glm::vec2 offset{0.0f};
+    glm::vec2 scale{1.0f};
+};
+
+// A material's definition: a colour, the main texture, and more texture properties by name.
+struct MaterialDefinition {
+    static constexpr const char* kKind = "material";
+    static void Describe(RecordBuilder<MaterialDefinition>& record) {
+        using C = MaterialDefinition;
+        record.Field(VANTAGE_FIELD(color)).Field(VANTAGE_FIELD(texture)).Field(VANTAGE_FIELD(textures));
     }
-}
+    std::optional<Color> color;
+    std::optional<std::string> texture;
+    std::map<std::string, MaterialSlotDefinition> textures;
+};
 
 }  // namespace
 
@@ -106,38 +116,29 @@ void Material::SetTextureScale(std::string_view property, const glm::vec2& scale
 }
 
 std::unique_ptr<Material> Material::Define(const std::string& name, const nlohmann::json& definition) {
-    const DefinitionReader reader("material " + name, definition, {"color", "texture", "textures"});
+    const std::string what = "material " + name;
+    const auto read = ReadAssetDefinition<MaterialDefinition>(what, definition);
     auto material = std::make_unique<Material>(name);
-    if (const nlohmann::json* color = reader.Find("color")) {
-        try {
-            material->color_ = ParseColor(*color);
-        } catch (const LoadError& e) {
-            reader.Fail(std::string("color: ") + e.what());
+    try {
+        if (read.color) {
+            material->color_ = *read.color;
         }
-    }
-    if (reader.Has("texture")) {
-        material->SetTexture(kMainTexture, ReadTextureName(reader, "texture"));
-    }
-    if (const nlohmann::json* textures = reader.Find("textures")) {
-        if (!textures->is_object()) {
-            reader.Fail("textures: expected an object of texture properties, got " + JsonTypeName(*textures));
+        if (read.texture) {
+            material->SetTexture(kMainTexture, CheckedTextureName(*read.texture, "texture"));
         }
-        for (const auto& [property, value] : textures->items()) {
-            if (property.empty()) {
-                reader.Fail("textures: a texture property needs a name");
-            }
-            const DefinitionReader slotReader(reader.What() + ": texture " + property, value,
-                                              {"texture", "offset", "scale"});
-            if (slotReader.Has("texture") && property == kMainTexture && reader.Has("texture")) {
-                reader.Fail("the texture of _MainTex is given twice (\"texture\" and \"textures\")");
+        for (const auto& [property, given] : read.textures) {
+            if (given.texture && property == kMainTexture && read.texture) {
+                throw LoadError("the texture of _MainTex is given twice (\"texture\" and \"textures\")");
             }
             TextureSlot& slot = material->Slot(property);
-            if (slotReader.Has("texture")) {
-                slot.texture = ReadTextureName(slotReader, "texture");
+            if (given.texture) {
+                slot.texture = CheckedTextureName(*given.texture, "textures: " + property + ": texture");
             }
-            slot.offset = ReadVector2(slotReader, "offset", slot.offset);
-            slot.scale = ReadVector2(slotReader, "scale", slot.scale);
+            slot.offset = given.offset;
+            slot.scale = given.scale;
         }
+    } catch (const LoadError& e) {
+        throw LoadError(what + ": " + e.what());
     }
     return material;
 }

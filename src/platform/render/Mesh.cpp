@@ -6,8 +6,7 @@
 #include <glm/gtc/constants.hpp>
 #include <nlohmann/json.hpp>
 
-#include "platform/data/DefinitionReader.h"
-#include "platform/data/TypeBuilder.h"
+#include "platform/data/AssetDefinition.h"
 
 namespace vantage {
 
@@ -150,18 +149,75 @@ void AddQuad(MeshBuilder& build) {
     build.Grid(1, 1, [](float u, float v) { return Point{{u - 0.5f, v - 0.5f, 0.0f}, {0, 0, -1}}; });
 }
 
-template <std::size_t N>
-glm::vec<N, float> ReadVector(const DefinitionReader& reader, const char* list, std::size_t index,
-                              const nlohmann::json& value) {
-    try {
-        const auto n = ParseNumbers(value, N, N == 3 ? "vector3" : "vector2");
-        glm::vec<N, float> v;
-        for (std::size_t i = 0; i < N; ++i) {
-            v[static_cast<int>(i)] = n[i];
+std::vector<glm::vec3> SmoothNormals(const Mesh& mesh);
+
+// A mesh's definition: a primitive shape, or its own vertices and triangles.
+struct MeshDefinition {
+    static constexpr const char* kKind = "mesh";
+    static void Describe(RecordBuilder<MeshDefinition>& record) {
+        using C = MeshDefinition;
+        record.Field(VANTAGE_FIELD(primitive))
+            .Field(VANTAGE_FIELD(vertices))
+            .Field(VANTAGE_FIELD(indices))
+            .Field(VANTAGE_FIELD(normals))
+            .Field(VANTAGE_FIELD(uvs));
+    }
+    std::optional<PrimitiveShape> primitive;
+    std::optional<List<glm::vec3>> vertices;
+    std::optional<List<int>> indices;
+    std::optional<List<glm::vec3>> normals;
+    std::optional<List<glm::vec2>> uvs;
+};
+
+template <class X>
+std::vector<X> Items(const std::optional<List<X>>& list) {
+    return list ? std::vector<X>(list->begin(), list->end()) : std::vector<X>();
+}
+
+std::string Elements(std::size_t count, std::size_t vertices) {
+    return std::to_string(count) + " for " + std::to_string(vertices) + " vertices";
+}
+
+void FillMesh(Mesh& mesh, const MeshDefinition& read) {
+    mesh.vertices = Items(read.vertices);
+    if (mesh.vertices.empty()) {
+        throw LoadError("needs \"primitive\" or a non-empty \"vertices\" array");
+    }
+    const std::size_t count = mesh.vertices.size();
+    const std::vector<int> indices = Items(read.indices);
+    if (indices.empty() || indices.size() % 3 != 0) {
+        throw LoadError("indices: expected three per triangle and at least one triangle, got " +
+                        std::to_string(indices.size()));
+    }
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        if (indices[i] < 0 || static_cast<std::size_t>(indices[i]) >= count) {
+            throw LoadError("indices: element " + std::to_string(i) + " is " + std::to_string(indices[i]) +
+                            ", not a vertex number 0 to " + std::to_string(count - 1));
         }
-        return v;
-    } catch (const LoadError& e) {
-        reader.Fail(std::string(list) + " " + std::to_string(index) + ": " + e.what());
+        mesh.indices.push_back(static_cast<std::uint32_t>(indices[i]));
+    }
+    if (read.normals) {
+        mesh.normals = Items(read.normals);
+        if (mesh.normals.size() != count) {
+            throw LoadError("normals: " + Elements(mesh.normals.size(), count));
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            glm::vec3& n = mesh.normals[i];
+            if (glm::dot(n, n) < 1e-12f) {
+                throw LoadError("normals: element " + std::to_string(i) + " has no length");
+            }
+            n = glm::normalize(n);
+        }
+    } else {
+        mesh.normals = SmoothNormals(mesh);
+    }
+    if (read.uvs) {
+        mesh.uvs = Items(read.uvs);
+        if (mesh.uvs.size() != count) {
+            throw LoadError("uvs: " + Elements(mesh.uvs.size(), count));
+        }
+    } else {
+        mesh.uvs.assign(count, glm::vec2(0.0f));
     }
 }
 
@@ -218,78 +274,22 @@ Mesh Mesh::Primitive(PrimitiveShape shape) {
 }
 
 std::unique_ptr<Mesh> Mesh::Define(const std::string& name, const nlohmann::json& definition) {
-    const DefinitionReader reader("mesh " + name, definition,
-                                  {"primitive", "vertices", "indices", "normals", "uvs"});
-    if (reader.Has("primitive")) {
-        if (reader.Has("vertices") || reader.Has("indices") || reader.Has("normals") || reader.Has("uvs")) {
-            reader.Fail("a primitive takes no vertices, indices, normals or uvs");
-        }
-        const nlohmann::json& primitive = reader.Require("primitive");
-        for (const auto& [shapeName, shape] : EnumNames<PrimitiveShape>::kTable) {
-            if (primitive.is_string() && primitive.get<std::string>() == shapeName) {
-                auto mesh = std::make_unique<Mesh>(Primitive(shape));
-                mesh->name = name;
-                return mesh;
-            }
-        }
-        reader.Fail("primitive: expected " + FieldCodec<PrimitiveShape>::Kind() + ", got " +
-                    JsonTypeName(primitive));
-    }
-
+    const std::string what = "mesh " + name;
+    const auto read = ReadAssetDefinition<MeshDefinition>(what, definition);
     auto mesh = std::make_unique<Mesh>();
-    mesh->name = name;
-    const nlohmann::json& vertices = reader.Array("vertices");
-    if (vertices.empty()) {
-        reader.Fail("needs \"primitive\" or a non-empty \"vertices\" array");
-    }
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        mesh->vertices.push_back(ReadVector<3>(reader, "vertex", i, vertices[i]));
-    }
-    const std::size_t count = mesh->vertices.size();
-
-    const nlohmann::json& indices = reader.Array("indices");
-    if (indices.empty() || indices.size() % 3 != 0) {
-        reader.Fail("indices: expected three per triangle and at least one triangle, got " +
-                    std::to_string(indices.size()));
-    }
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        const nlohmann::json& index = indices[i];
-        if (!index.is_number_integer() || index.get<long long>() < 0 ||
-            static_cast<unsigned long long>(index.get<long long>()) >= count) {
-            reader.Fail("index " + std::to_string(i) + " is " + index.dump() + ", not a vertex number 0 to " +
-                        std::to_string(count - 1));
-        }
-        mesh->indices.push_back(static_cast<std::uint32_t>(index.get<long long>()));
-    }
-
-    if (reader.Has("normals")) {
-        const nlohmann::json& normals = reader.Array("normals");
-        if (normals.size() != count) {
-            reader.Fail("normals: " + std::to_string(normals.size()) + " for " + std::to_string(count) +
-                        " vertices");
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            const glm::vec3 n = ReadVector<3>(reader, "normal", i, normals[i]);
-            if (glm::dot(n, n) < 1e-12f) {
-                reader.Fail("normal " + std::to_string(i) + " has no length");
+    try {
+        if (read.primitive) {
+            if (read.vertices || read.indices || read.normals || read.uvs) {
+                throw LoadError("a primitive takes no vertices, indices, normals or uvs");
             }
-            mesh->normals.push_back(glm::normalize(n));
+            *mesh = Primitive(*read.primitive);
+        } else {
+            FillMesh(*mesh, read);
         }
-    } else {
-        mesh->normals = SmoothNormals(*mesh);
+    } catch (const LoadError& e) {
+        throw LoadError(what + ": " + e.what());
     }
-
-    if (reader.Has("uvs")) {
-        const nlohmann::json& uvs = reader.Array("uvs");
-        if (uvs.size() != count) {
-            reader.Fail("uvs: " + std::to_string(uvs.size()) + " for " + std::to_string(count) + " vertices");
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            mesh->uvs.push_back(ReadVector<2>(reader, "uv", i, uvs[i]));
-        }
-    } else {
-        mesh->uvs.assign(count, glm::vec2(0.0f));
-    }
+    mesh->name = name;
     return mesh;
 }
 

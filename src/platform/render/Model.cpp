@@ -32,17 +32,9 @@ std::unique_ptr<Model> Model::Define(const std::string& name, const nlohmann::js
         if (!definition.is_object() || definition.size() != 1 || !definition.contains("file")) {
             throw LoadError("expected {\"file\": \"models/name.glb\"}");
         }
-        const nlohmann::json& file = definition.at("file");
-        if (!file.is_string()) {
-            throw LoadError("\"file\" must be a path string");
-        }
-        const std::string relative = file.get<std::string>();
-        const std::filesystem::path path = ContentPath::Resolve(contentFolder, relative);
-        try {
-            return GltfReader::Read(name, path);
-        } catch (const LoadError& problem) {
-            throw LoadError("\"" + relative + "\": " + problem.what());
-        }
+        return ContentPath::ReadFile(
+            definition.at("file"), contentFolder,
+            [&](const std::filesystem::path& path) { return GltfReader::Read(name, path); });
     } catch (const LoadError& error) {
         throw LoadError("model \"" + name + "\": " + error.what());
     }

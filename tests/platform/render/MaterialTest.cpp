@@ -53,17 +53,17 @@ TEST_F(MaterialFixture, DefinitionGivesColourTexturesOffsetsAndScales) {
 
 TEST_F(MaterialFixture, RefusesBadDefinitionsAndUnsafeTextureNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"colour": [1, 1, 1]})", "unknown key \"colour\""},
+        {R"({"colour": [1, 1, 1]})", "unknown field colour of material"},
         {R"({"color": [1, 1]})", "color: expected colour"},
-        {R"({"texture": ""})", "texture: expected a non-empty string"},
+        {R"({"texture": ""})", "texture: \"\" is not a texture name"},
         {R"({"texture": "../../etc/passwd"})", "is not a texture name"},
         {R"({"texture": "/etc/passwd"})", "is not a texture name"},
         {R"({"texture": "a//b"})", "is not a texture name"},
         {R"({"texture": "a/./b"})", "is not a texture name"},
         {R"({"texture": "a\\b"})", "is not a texture name"},
-        {R"({"textures": []})", "textures: expected an object"},
-        {R"({"textures": {"_MainTex": {"tiling": [1, 1]}}})", "texture _MainTex: unknown key \"tiling\""},
-        {R"({"textures": {"_MainTex": {"offset": [1]}}})", "offset: expected vector2"},
+        {R"({"textures": []})", "textures: expected object of texture property"},
+        {R"({"textures": {"_MainTex": {"tiling": [1, 1]}}})", "textures: _MainTex: unknown field tiling"},
+        {R"({"textures": {"_MainTex": {"offset": [1]}}})", "textures: _MainTex: offset: expected vector2"},
         {R"({"texture": "a", "textures": {"_MainTex": {"texture": "b"}}})", "given twice"},
     };
     for (const auto& [definition, message] : cases) {

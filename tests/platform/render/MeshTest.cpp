@@ -104,25 +104,27 @@ TEST(Mesh, PrimitivesAreAssetsWithoutDefinition) {
 
 TEST(Mesh, RefusesBadDefinitionsNamingTheProblem) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"([1, 2])", "mesh bad: expected an object"},
+        {R"([1, 2])", "mesh bad: expected mesh, got array"},
         {R"({})", "needs \"primitive\" or a non-empty \"vertices\""},
-        {R"({"faces": []})", "unknown key \"faces\""},
+        {R"({"faces": []})", "unknown field faces of mesh"},
         {R"({"primitive": "cone"})", "primitive: expected one of \"box\""},
         {R"({"primitive": "box", "indices": [0, 1, 2]})", "a primitive takes no vertices"},
-        {R"({"vertices": [[0, 0]], "indices": [0, 0, 0]})", "vertex 0: expected vector3"},
-        {R"({"vertices": [[0, 0, 0], [1, 0, "x"]], "indices": [0, 1, 1]})", "vertex 1: expected float"},
+        {R"({"vertices": [[0, 0]], "indices": [0, 0, 0]})", "vertices: element 0: expected vector3"},
+        {R"({"vertices": [[0, 0, 0], [1, 0, "x"]], "indices": [0, 1, 1]})",
+         "vertices: element 1: expected float"},
         {R"({"vertices": [[0, 0, 0]], "indices": [0, 0]})", "three per triangle"},
         {R"({"vertices": [[0, 0, 0]]})", "three per triangle and at least one"},
         {R"({"vertices": [[0, 0, 0], [1, 0, 0]], "indices": [0, 1, 5]})",
-         "index 2 is 5, not a vertex number 0 to 1"},
-        {R"({"vertices": [[0, 0, 0]], "indices": [0, -1, 0]})", "index 1 is -1"},
-        {R"({"vertices": [[0, 0, 0]], "indices": [0, 0.5, 0]})", "index 1 is 0.5"},
+         "indices: element 2 is 5, not a vertex number 0 to 1"},
+        {R"({"vertices": [[0, 0, 0]], "indices": [0, -1, 0]})", "indices: element 1 is -1"},
+        {R"({"vertices": [[0, 0, 0]], "indices": [0, 0.5, 0]})", "indices: element 1: expected int"},
         {R"({"vertices": [[0, 0, 0]], "indices": [0, 0, 0], "normals": []})", "normals: 0 for 1 vertices"},
         {R"({"vertices": [[0, 0, 0]], "indices": [0, 0, 0], "normals": [[0, 0, 0]]})",
-         "normal 0 has no length"},
+         "normals: element 0 has no length"},
         {R"({"vertices": [[0, 0, 0]], "indices": [0, 0, 0], "uvs": [[0, 0], [1, 1]]})",
          "uvs: 2 for 1 vertices"},
-        {R"({"vertices": [[0, 0, 0]], "indices": [0, 0, 0], "uvs": "none"})", "uvs: expected an array"},
+        {R"({"vertices": [[0, 0, 0]], "indices": [0, 0, 0], "uvs": "none"})",
+         "uvs: expected list of vector2"},
     };
     for (const auto& [definition, message] : cases) {
         try {
