@@ -11,9 +11,8 @@
 namespace vantage {
 
 // Objects and arrays longer than the piece size are split into their members, which are parsed one piece
-// at a time into a document whose containers stand before their members are parsed; a split is a piece of
-// its own, one scan of that container's text, so no piece scans much more than the piece size beyond its
-// own container. The text must outlive the parser.
+// at a time into a document whose containers stand before their members are parsed; each split is a piece
+// of its own (one scan of that container's text). The text must outlive the parser.
 // The result equals a parse of the whole text. Text that does not split cleanly is parsed whole, so a
 // fault is found and reported as a whole-text parse would.
 class JsonPieces {

@@ -622,8 +622,9 @@ json SceneFileCheck::TakeFile() {
 
 namespace {
 
-// Reads a scene file into a scene in bounded pieces: the text, its parse, its check, then the objects
-// and their fields. A file read before is built from its kept definitions.
+// Reads a scene file into a scene in bounded pieces: the text, its nesting, its parse, its check, the
+// parsed file freed, then the objects and their fields. A file read before is built from its kept
+// definitions.
 class SceneFileSteps : public SceneBuildSteps {
 public:
     explicit SceneFileSteps(std::filesystem::path file) : file_(std::move(file)) {}
@@ -715,7 +716,7 @@ private:
     static constexpr float kCheckShare = 0.6f;
     static constexpr std::size_t kPieceBytes = 32 * 1024;
     static constexpr std::size_t kComponentsPerPiece = 64;
-    // About a millisecond of freeing the parsed game scene.
+    // About a millisecond of freeing the parsed game scene, which counts some 80,000.
     static constexpr std::size_t kNodesFreedPerPiece = 20000;
 
     void Read(Scene& scene) {
