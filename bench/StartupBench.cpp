@@ -187,44 +187,38 @@ double MedianOf(std::vector<double> values) {
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// Each iteration one fresh start; the counters are the medians of each step's end, from the spawn.
-void TimeStarts(benchmark::State& state, const std::string& mode) {
-    std::map<std::string, std::vector<double>> steps;
+// Each iteration the four starts in turn, so that the machine's load falls alike on both sides of each
+// ratio: the bare window through GLX (GLFW's default) and through EGL, the splash's first frame and the
+// first menu frame. The counters are medians over the iterations: each start's steps (from the spawn to the
+// window made, the scene loaded, the frame shown) and the ratios of each iteration, beside the bare window
+// through GLX. The time column is the splash's.
+void BM_StartsSideBySide(benchmark::State& state) {
+    const char* const modes[] = {"bare", "bare-egl", "splash", "menu"};
+    std::map<std::string, std::vector<double>> figures;
     for (auto _ : state) {
-        const std::map<std::string, double> at = TimeOneStart(mode);
-        if (at.empty()) {
-            state.SkipWithError("the start failed (run under xvfb-run -s \"... -noreset\")");
-            return;
+        std::map<std::string, double> shown;
+        for (const char* mode : modes) {
+            const std::map<std::string, double> at = TimeOneStart(mode);
+            if (at.empty()) {
+                state.SkipWithError("a start failed (run under xvfb-run -s \"... -noreset\")");
+                return;
+            }
+            for (const auto& [step, ms] : at) {
+                if (step != "main") {
+                    figures[std::string(mode) + "_" + step + "_ms"].push_back(ms);
+                }
+            }
+            shown[mode] = at.at("shown");
         }
-        for (const auto& [step, ms] : at) {
-            steps[step].push_back(ms);
-        }
-        state.SetIterationTime(at.at("shown") / 1e3);
+        figures["splash_ratio"].push_back(shown["splash"] / shown["bare"]);
+        figures["menu_ratio"].push_back(shown["menu"] / shown["bare"]);
+        state.SetIterationTime(shown["splash"] / 1e3);
     }
-    for (const auto& [step, ms] : steps) {
-        state.counters[step + "_ms"] = MedianOf(ms);
+    for (const auto& [figure, values] : figures) {
+        state.counters[figure] = MedianOf(values);
     }
 }
-
-void BM_BareWindowClear(benchmark::State& state) {
-    TimeStarts(state, "bare");
-}
-BENCHMARK(BM_BareWindowClear)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-
-void BM_BareWindowClearThroughEgl(benchmark::State& state) {
-    TimeStarts(state, "bare-egl");
-}
-BENCHMARK(BM_BareWindowClearThroughEgl)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-
-void BM_StartToFirstSplashFrame(benchmark::State& state) {
-    TimeStarts(state, "splash");
-}
-BENCHMARK(BM_StartToFirstSplashFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-
-void BM_StartToFirstMenuFrame(benchmark::State& state) {
-    TimeStarts(state, "menu");
-}
-BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_StartsSideBySide)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
 
