@@ -70,7 +70,7 @@ DesktopRunner::DesktopRunner(Engine& engine, const DesktopOptions& options)
     }
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SAMPLES, std::max(options.samples, 0));
-    // EGL first: under Mesa it makes the context sooner than GLX (30-40 ms of a start on the software
+    // EGL first: under Mesa it makes the context sooner than GLX (25-40 ms of a start on the software
     // renderer); GLX where the system has no EGL for this window.
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
     const int width = std::max(options.width, 1);
