@@ -1,25 +1,18 @@
-// The start of the game: the start to the first frame of the splash drawn in a window, the background load
-// of the game scene behind the splash (its longest frame, which the loading bar must not stutter in), and
-// the start to the first menu frame through the splash. The window benchmark needs an X server; run it
-// under
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench/SplashStartBench
+// The start of the game behind the splash, headless: the splash's own load, the background load of the game
+// scene behind it (its longest frame, which the loading bar must not stutter in), and the start to the first
+// menu frame through the splash. StartupBench times the start in a window, from the process's start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "platform/app/DesktopRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/data/AssetRegistry.h"
 #include "platform/data/SceneFile.h"
-#include "platform/render/gl/GlApi.h"
-#include "platform/services/Screen.h"
-#include "support/BenchWindow.h"
 
 using namespace vantage;
 
@@ -38,37 +31,6 @@ void UseStartUpScenes(Engine& engine) {
     engine.Scenes().SetBuildList({SceneFile::Builder(content / "scenes" / "splash.json"),
                                   SceneFile::Builder(content / "scenes" / "game.json")});
 }
-
-// From nothing to the splash's first frame drawn: window, GL context, the splash file read, checked and
-// built (its sounds synthesized), its first frame and the intro's picture sheet decoded.
-void BM_StartToFirstSplashFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        Engine engine;
-        std::unique_ptr<DesktopRunner> runner = bench::OpenBenchWindow(engine, state);
-        if (!runner) {
-            return;
-        }
-        UseStartUpScenes(engine);
-        engine.Scenes().LoadSceneNow(0);
-        runner->RunFrames(1);
-        glFinish();
-    }
-}
-BENCHMARK(BM_StartToFirstSplashFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-// The part of the above that is not the game's: the window and GL context and one empty frame.
-void BM_WindowAloneToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        Engine engine;
-        std::unique_ptr<DesktopRunner> runner = bench::OpenBenchWindow(engine, state);
-        if (!runner) {
-            return;
-        }
-        runner->RunFrames(1);
-        glFinish();
-    }
-}
-BENCHMARK(BM_WindowAloneToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // The splash scene's own load, headless: its file read, checked (its sounds synthesized) and built.
 void BM_SplashSceneLoad(benchmark::State& state) {

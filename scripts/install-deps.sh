@@ -10,7 +10,8 @@ set -euo pipefail
 # The window, GL (with Mesa's drivers, the software one included) and OpenAL for the desktop game; Python
 # for the scene generator.
 common=(g++ clang cmake ninja-build pkg-config libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
-        libglfw3-dev libgl-dev libopengl-dev libgl1-mesa-dri libx11-dev libopenal-dev libtinygltf-dev python3)
+        libglfw3-dev libgl-dev libopengl-dev libegl1 libgl1-mesa-dri libx11-dev libopenal-dev libtinygltf-dev
+        python3)
 case "${1:-test}" in
   # The window tests start their own Xvfb; clang's runtime holds libFuzzer; gnuplot draws the bot's plot.
   test) wanted=("${common[@]}" libgtest-dev libbenchmark-dev xvfb libclang-rt-14-dev gnuplot-nox) ;;

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the splash intro: a dusk skyline seen through a sniper's scope that sweeps, settles and flashes.
 
-Writes content/splash/intro.png, a sheet of FRAMES pictures (COLUMNS across, rows from the top) that the
-splash scene's video player shows in turn. Plain Python: the PNG is written with zlib.
+Writes the FRAMES pictures that the splash scene's video player shows in turn, COLUMNS to a strip: content/splash/
+intro_strip0.png and on. A strip is read when the intro first reaches it, so that the splash's first frame
+decodes one strip, not the whole intro. Plain Python: the PNGs are written with zlib.
 """
 import math
 import pathlib
@@ -109,15 +110,21 @@ def png(width, height, rows):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
+def strip_file(strip):
+    """The strip's file, as the splash scene names it in the content folder."""
+    return f"splash/intro_strip{strip}.png"
+
+
 def main():
-    sheet = [bytearray(WIDTH * COLUMNS * 3) for _ in range(HEIGHT * ROWS)]
-    for i in range(FRAMES):
-        left, top = (i % COLUMNS) * WIDTH * 3, (i // COLUMNS) * HEIGHT
-        for y, row in enumerate(frame(i)):
-            sheet[top + y][left:left + WIDTH * 3] = row
-    out = ROOT / "content/splash/intro.png"
-    out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_bytes(png(WIDTH * COLUMNS, HEIGHT * ROWS, sheet))
+    folder = ROOT / "content/splash"
+    folder.mkdir(parents=True, exist_ok=True)
+    for strip in range(ROWS):
+        rows = [bytearray(WIDTH * COLUMNS * 3) for _ in range(HEIGHT)]
+        for i in range(strip * COLUMNS, min(FRAMES, (strip + 1) * COLUMNS)):
+            left = (i % COLUMNS) * WIDTH * 3
+            for y, row in enumerate(frame(i)):
+                rows[y][left:left + WIDTH * 3] = row
+        (ROOT / "content" / strip_file(strip)).write_bytes(png(WIDTH * COLUMNS, HEIGHT, rows))
 
 
 if __name__ == "__main__":

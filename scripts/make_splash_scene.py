@@ -38,13 +38,11 @@ def label(name, value, size, colour, position):
 
 
 def intro_sprites():
-    """One sprite a picture of the intro's sheet; rows run from the top, sprite rects from the bottom."""
+    """One sprite a picture of the intro, in its strip."""
     sprites = {}
     for i in range(frames.FRAMES):
-        column, row = i % frames.COLUMNS, i // frames.COLUMNS
-        y = (frames.ROWS - 1 - row) * frames.HEIGHT
-        sprites[f"intro{i}"] = {"texture": "splash/intro.png",
-                                "rect": [column * frames.WIDTH, y, frames.WIDTH, frames.HEIGHT]}
+        sprites[f"intro{i}"] = {"texture": frames.strip_file(i // frames.COLUMNS),
+                                "rect": [(i % frames.COLUMNS) * frames.WIDTH, 0, frames.WIDTH, frames.HEIGHT]}
     return sprites
 
 

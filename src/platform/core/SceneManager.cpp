@@ -104,11 +104,17 @@ void SceneManager::ContinueBackgroundLoad() {
             build.build(*building_);
             load.progress_ = 1.0f;
         } else {
+            // A piece is begun only while the time left holds one as long as the longest of this slice,
+            // so that a slice overruns its budget by little; the first piece always runs.
+            auto longest = std::chrono::steady_clock::duration::zero();
             bool more = true;
             while (more) {
+                const auto began = std::chrono::steady_clock::now();
                 more = buildSteps_->Next(*building_);
                 load.progress_ = more ? std::min(buildSteps_->Done(), 0.999f) : 1.0f;
-                if (std::chrono::steady_clock::now() - start >= budget) {
+                const auto ended = std::chrono::steady_clock::now();
+                longest = std::max(longest, ended - began);
+                if (ended - start + longest >= budget) {
                     break;
                 }
             }

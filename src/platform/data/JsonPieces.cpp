@@ -64,19 +64,17 @@ std::size_t ValueEnd(std::string_view text, std::size_t at) {
 
 JsonPieces::JsonPieces(std::string_view text, std::size_t pieceSize)
     : text_(text), pieceSize_(std::max<std::size_t>(pieceSize, 1)) {
-    Split(Trim(text), document_);
+    pieces_.push_back({Trim(text), &document_});
 }
 
-void JsonPieces::Split(std::string_view text, json& target) {
+bool JsonPieces::Split(std::string_view text, json& target) {
     const bool container = !text.empty() && (text.front() == '{' || text.front() == '[');
-    if (text.size() > pieceSize_ && container) {
-        json members = text.front() == '{' ? json::object() : json::array();
-        target = std::move(members);
-        if (Members(text, target)) {
-            return;
-        }
+    if (text.size() <= pieceSize_ || !container) {
+        return false;
     }
-    pieces_.push_back({text, &target});
+    json members = text.front() == '{' ? json::object() : json::array();
+    target = std::move(members);
+    return Members(text, target);
 }
 
 bool JsonPieces::Members(std::string_view text, json& target) {
@@ -151,13 +149,13 @@ bool JsonPieces::Members(std::string_view text, json& target) {
         }
         for (const Member& m : members) {
             if (last[m.key].data() == m.value.data()) {
-                Split(m.value, target[m.key]);
+                pieces_.push_back({m.value, &target[m.key]});
             }
         }
     } else {
         target.get_ref<json::array_t&>().resize(members.size());
         for (std::size_t k = 0; k < members.size(); ++k) {
-            Split(members[k].value, target[k]);
+            pieces_.push_back({members[k].value, &target[k]});
         }
     }
     return true;
@@ -167,7 +165,11 @@ bool JsonPieces::Next() {
     if (!valid_ || next_ >= pieces_.size()) {
         return false;
     }
-    const Piece& piece = pieces_[next_++];
+    // A copy: splitting queues more pieces and may move the queue.
+    const Piece piece = pieces_[next_++];
+    if (Split(piece.text, *piece.target)) {
+        return true;
+    }
     *piece.target = json::parse(piece.text, nullptr, false);
     if (piece.target->is_discarded()) {
         valid_ = false;

@@ -11,7 +11,8 @@
 namespace vantage {
 
 // Objects and arrays longer than the piece size are split into their members, which are parsed one piece
-// at a time into a document whose containers stand from the start; the text must outlive the parser.
+// at a time into a document whose containers stand before their members are parsed; each split is a piece
+// of its own (one scan of that container's text). The text must outlive the parser.
 // The result equals a parse of the whole text. Text that does not split cleanly is parsed whole, so a
 // fault is found and reported as a whole-text parse would.
 class JsonPieces {
@@ -30,8 +31,9 @@ private:
         std::string_view text;
         nlohmann::json* target;
     };
-    // Either splits a long container into its members (queued) or parses the text into the target.
-    void Split(std::string_view text, nlohmann::json& target);
+    // Splits a long container into its members, queued as pieces; false when the text is short, no
+    // container, or does not split cleanly (it is then parsed whole).
+    bool Split(std::string_view text, nlohmann::json& target);
     bool Members(std::string_view text, nlohmann::json& target);
 
     std::string_view text_;

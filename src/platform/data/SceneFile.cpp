@@ -15,6 +15,7 @@
 #include "platform/data/AssetRegistry.h"
 #include "platform/data/FieldCodec.h"
 #include "platform/data/JsonPieces.h"
+#include "platform/data/JsonRelease.h"
 #include "platform/data/LoadError.h"
 #include "platform/data/SceneLibrary.h"
 #include "platform/data/Template.h"
@@ -616,10 +617,15 @@ std::shared_ptr<const SceneDef> SceneFileCheck::Result() const {
     return state_->finished ? state_->scene : nullptr;
 }
 
+json SceneFileCheck::TakeFile() {
+    return state_->finished ? std::move(state_->file) : json();
+}
+
 namespace {
 
-// Reads a scene file into a scene in bounded pieces: the text, its parse, its check, then the objects
-// and their fields. A file read before is built from its kept definitions.
+// Reads a scene file into a scene in bounded pieces: the text, its nesting, its parse, its check, the
+// parsed file freed, then the objects and their fields. A file read before is built from its kept
+// definitions.
 class SceneFileSteps : public SceneBuildSteps {
 public:
     explicit SceneFileSteps(std::filesystem::path file) : file_(std::move(file)) {}
@@ -628,6 +634,11 @@ public:
         switch (stage_) {
             case Stage::Read:
                 Read(scene);
+                return true;
+            case Stage::Nesting:
+                SceneFile::CheckText(text_, file_.string());
+                json_ = std::make_unique<JsonPieces>(text_, kPieceBytes);
+                stage_ = Stage::Parse;
                 return true;
             case Stage::Parse:
                 if (!json_->Next()) {
@@ -644,9 +655,20 @@ public:
                 if (!check_->Next()) {
                     def_ = check_->Result();
                     scene.GetEngine().Get<SceneLibrary>().Keep(file_, def_);
-                    check_.reset();
-                    PlanObjects(scene);
+                    release_ = JsonRelease(check_->TakeFile());
+                    stage_ = Stage::Release;
                 }
+                return true;
+            case Stage::Release:
+                // The check's own state first, then the parsed file a bounded part at a time.
+                if (check_) {
+                    check_.reset();
+                } else if (!release_.Next(kNodesFreedPerPiece)) {
+                    stage_ = Stage::Plan;
+                }
+                return true;
+            case Stage::Plan:
+                PlanObjects(scene);
                 return true;
             case Stage::Objects:
                 objects_[nextObject_++]();
@@ -669,11 +691,15 @@ public:
     float Done() const override {
         switch (stage_) {
             case Stage::Read:
+            case Stage::Nesting:
                 return 0.0f;
             case Stage::Parse:
                 return kParseShare * json_->Done();
             case Stage::Check:
                 return kParseShare + kCheckShare * check_->Done();
+            case Stage::Release:
+            case Stage::Plan:
+                return kParseShare + kCheckShare;
             case Stage::Objects:
             case Stage::Fields:
                 return buildFrom_ + (1.0f - buildFrom_) * BuildDone();
@@ -684,13 +710,15 @@ public:
     }
 
 private:
-    enum class Stage { Read, Parse, Check, Objects, Fields, Done };
+    enum class Stage { Read, Nesting, Parse, Check, Release, Plan, Objects, Fields, Done };
     // Shares of a first load's work, as measured on the game scene: the check (with the sounds it
     // synthesizes) is the largest.
     static constexpr float kParseShare = 0.15f;
     static constexpr float kCheckShare = 0.6f;
     static constexpr std::size_t kPieceBytes = 32 * 1024;
     static constexpr std::size_t kComponentsPerPiece = 64;
+    // About a millisecond of freeing the parsed game scene, which counts some 80,000.
+    static constexpr std::size_t kNodesFreedPerPiece = 20000;
 
     void Read(Scene& scene) {
         SceneLibrary& library = scene.GetEngine().Get<SceneLibrary>();
@@ -706,9 +734,7 @@ private:
         std::ostringstream text;
         text << in.rdbuf();
         text_ = text.str();
-        SceneFile::CheckText(text_, file_.string());
-        json_ = std::make_unique<JsonPieces>(text_, kPieceBytes);
-        stage_ = Stage::Parse;
+        stage_ = Stage::Nesting;
     }
 
     // A root alone, then each of its children with their subtrees, one piece each.
@@ -736,6 +762,7 @@ private:
     std::string text_;
     std::unique_ptr<JsonPieces> json_;
     std::unique_ptr<SceneFileCheck> check_;
+    JsonRelease release_;
     std::shared_ptr<const SceneDef> def_;
     float buildFrom_ = kParseShare + kCheckShare;
     std::unique_ptr<ObjectBuild> build_;

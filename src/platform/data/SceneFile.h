@@ -57,6 +57,9 @@ public:
     float Done() const;
     // The definitions, once the check has finished; empty before.
     std::shared_ptr<const SceneDef> Result() const;
+    // The parsed file, given up once the check has finished (the definitions keep nothing of it), so that
+    // the caller may free it in pieces; null before.
+    nlohmann::json TakeFile();
 
 private:
     struct State;

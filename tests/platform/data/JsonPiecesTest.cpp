@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/data/JsonPieces.h"
+#include "platform/data/JsonRelease.h"
 
 using namespace vantage;
 using nlohmann::json;
@@ -62,6 +63,23 @@ TEST(JsonPieces, TextThatIsNotJsonIsRefusedAsAWholeParseWould) {
             EXPECT_FALSE(parser.Valid()) << text << " in pieces of " << size;
         }
     }
+}
+
+TEST(JsonRelease, FreesALargeDocumentInBoundedPieces) {
+    std::ifstream in(std::string(VANTAGE_FIXTURE_DIR) + "/game/game.json");
+    std::ostringstream file;
+    file << in.rdbuf();
+    JsonRelease release(json::parse(file.str()));
+    int pieces = 1;
+    while (release.Next(1000)) {
+        ++pieces;
+    }
+    EXPECT_GT(pieces, 10) << "a large document is not freed in one piece";
+    EXPECT_FALSE(release.Next(1000));
+    JsonRelease empty;
+    EXPECT_FALSE(empty.Next(1)) << "nothing to free";
+    JsonRelease scalar(json("one value"));
+    EXPECT_FALSE(scalar.Next(1));
 }
 
 }  // namespace

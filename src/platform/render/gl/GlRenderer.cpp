@@ -25,15 +25,31 @@
 namespace vantage {
 
 struct GlRenderer::Gpu {
-    explicit Gpu(ShaderDialect dialect)
-        : scene(dialect), skinned(dialect), shadows(dialect), particles(dialect), ui(dialect) {}
+    // The passes that draw through a camera, made at the first frame that has one: a start on a screen of
+    // UI alone (the splash) does not wait for their shaders and shadow map.
+    struct World {
+        explicit World(ShaderDialect dialect)
+            : scene(dialect), skinned(dialect), shadows(dialect), particles(dialect) {}
 
+        GlScenePass scene;
+        GlSkinnedPass skinned;
+        GlShadowPass shadows;
+        GlParticlePass particles;
+    };
+
+    explicit Gpu(ShaderDialect shaders) : dialect(shaders), ui(shaders) {}
+
+    World& Passes() {
+        if (!world) {
+            world = std::make_unique<World>(dialect);
+        }
+        return *world;
+    }
+
+    ShaderDialect dialect;
     GlTextureCache textures;
     GlMeshCache meshes;
-    GlScenePass scene;
-    GlSkinnedPass skinned;
-    GlShadowPass shadows;
-    GlParticlePass particles;
+    std::unique_ptr<World> world;
     GlUiPass ui;
 };
 
@@ -106,23 +122,24 @@ void GlRenderer::Render() {
     const RenderSettings& settings = engine_.Get<RenderSettings>();
     const Camera* camera = Camera::Drawing().Get();
     DrawTally tally;
+    Gpu::World* passes = camera != nullptr ? &gpu_->Passes() : nullptr;
 
     SceneView view;
-    if (camera != nullptr) {
+    if (passes != nullptr) {
         view = ViewOf(*camera, Sun(world), settings);
-        view.shadowMap = gpu_->shadows.DepthTexture();
+        view.shadowMap = passes->shadows.DepthTexture();
         if (view.shadowStrength > 0.0f) {
             view.lightViewProjection = GlShadowPass::LightViewProjection(
                 view.lightDirection, view.cameraPosition, view.cameraForward);
             view.shadowMatrix = GlShadowPass::TextureMatrix(view.lightViewProjection);
         }
-        gpu_->scene.Collect(view, world, gpu_->meshes, gpu_->textures, content);
-        gpu_->skinned.Collect(view, world);
+        passes->scene.Collect(view, world, gpu_->meshes, gpu_->textures, content);
+        passes->skinned.Collect(view, world);
         if (view.shadowStrength > 0.0f) {
-            gpu_->shadows.Begin(view.lightViewProjection);
-            gpu_->scene.DrawShadowCasters(gpu_->shadows, tally);
-            gpu_->skinned.DrawShadowCasters(view.lightViewProjection, tally);
-            gpu_->shadows.End(width, height);
+            passes->shadows.Begin(view.lightViewProjection);
+            passes->scene.DrawShadowCasters(passes->shadows, tally);
+            passes->skinned.DrawShadowCasters(view.lightViewProjection, tally);
+            passes->shadows.End(width, height);
         }
     }
 
@@ -140,16 +157,16 @@ void GlRenderer::Render() {
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    if (camera != nullptr) {
+    if (passes != nullptr) {
         // The sky after the opaque meshes, where they left the far plane: only the pixels it shows are
         // shaded.
-        gpu_->scene.DrawOpaque(view, tally);
-        gpu_->skinned.Draw(view, tally);
+        passes->scene.DrawOpaque(view, tally);
+        passes->skinned.Draw(view, tally);
         if (sky != nullptr && !flatSky) {
-            gpu_->scene.DrawSky(view, *sky, gpu_->textures.FindSky(sky->GetTexture(), content), tally);
+            passes->scene.DrawSky(view, *sky, gpu_->textures.FindSky(sky->GetTexture(), content), tally);
         }
-        gpu_->scene.DrawTranslucent(view, tally);
-        stats_.particles = gpu_->particles.Draw(view, world, tally);
+        passes->scene.DrawTranslucent(view, tally);
+        stats_.particles = passes->particles.Draw(view, world, tally);
     }
     stats_.sceneDrawCalls = tally.calls;
 

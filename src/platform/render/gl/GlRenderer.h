@@ -34,7 +34,8 @@ public:
         int uiDraws = 0;
     };
 
-    // Throws std::runtime_error when a shader does not build, which no scene can cause.
+    // Throws std::runtime_error when a shader does not build, which no scene can cause: the UI's here, the
+    // passes that draw through a camera at the first frame with one.
     GlRenderer(Engine& engine, ShaderDialect dialect);
     ~GlRenderer() override;
 

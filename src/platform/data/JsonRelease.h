@@ -1,0 +1,25 @@
+// Frees a large JSON document in bounded pieces, so that a background load does not pay for the whole
+// tree's release in one frame.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace vantage {
+
+class JsonRelease {
+public:
+    JsonRelease() = default;
+    explicit JsonRelease(nlohmann::json document);
+
+    // Frees up to `nodes` values (a container's own storage counts one per member); false once all are
+    // freed.
+    bool Next(std::size_t nodes);
+
+private:
+    std::vector<nlohmann::json> waiting_;
+};
+
+}  // namespace vantage
