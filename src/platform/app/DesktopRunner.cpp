@@ -67,16 +67,8 @@ DesktopRunner::DesktopRunner(Engine& engine, const DesktopOptions& options)
     }
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SAMPLES, std::max(options.samples, 0));
-    // EGL first: under Mesa it makes the context sooner than GLX (25-40 ms of a start on the software
-    // renderer); GLX where the system has no EGL for this window.
-    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
-    const int width = std::max(options.width, 1);
-    const int height = std::max(options.height, 1);
-    window_ = glfwCreateWindow(width, height, options.title.c_str(), nullptr, nullptr);
-    if (window_ == nullptr) {
-        glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_NATIVE_CONTEXT_API);
-        window_ = glfwCreateWindow(width, height, options.title.c_str(), nullptr, nullptr);
-    }
+    window_ = glfwCreateWindow(std::max(options.width, 1), std::max(options.height, 1), options.title.c_str(),
+                               nullptr, nullptr);
     if (window_ == nullptr) {
         const std::string why = lastGlfwError;
         glfwTerminate();
