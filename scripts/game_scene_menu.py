@@ -204,7 +204,7 @@ def zoom_button():
                            {"type": "EventTrigger", "PointerDown": [call("ZoomingIn", target=SHOP_LOOK)],
                             "PointerUp": [call("ResetZooming", target=SHOP_LOOK)]}],
                [icon("zoom", 44, (40, 0)),
-                label("Label", "HOLD TO ZOOM", 32, place=rect((0, 0), (1, 1), (-70, 0), (35, 0)))])
+                label("Label", "HOLD TO ZOOM", 30, place=rect((0, 0), (1, 1), (-76, 0), (32, 0)))])
 
 
 def shop_panel(fixture):
