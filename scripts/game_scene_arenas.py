@@ -6,6 +6,7 @@ and prisoners.
 The fixture's templates carry no look; `looks` adds the meshes (and the zombies' gait) for the game. Every
 function returns plain scene-file data; make_game_scene.py places it.
 """
+import game_scene_places as places
 from game_missions import ARENAS, PRACTICE, PRISONER_ZOMBIES, RIFLE_ZOMBIES
 # The state machines are written with the same helpers as the fighters'.
 from game_scene_fighters import _go, _state, _when
@@ -55,7 +56,6 @@ COLOURS = {
     "zombie_rags0": "#4a3a2a", "zombie_rags1": "#3a3a50", "zombie_rags2": "#603030",
     "bone": "#e8e0c8", "target_board": "#f0f0e8", "target_ring": "#c02020", "target_post": "#6a5030",
     "prisoner_suit": "#e07020", "prisoner_skin": "#d0a080", "powerup": "#30d060",
-    "graveyard": "#3e4a32", "grave": "#707070", "range_ground": "#8a9a6a", "range_wall": "#a08a6a",
 }
 
 
@@ -192,26 +192,11 @@ def _points(a, prefix, points):
     return [obj(f"{prefix}{i}", transform={"position": _at(a, p)}) for i, p in enumerate(points)]
 
 
-def _solid(name, material, position, scale):
-    """A box of scenery that stops shots where it is drawn."""
-    made = _mesh(name, "box", material, position, scale)
-    made["components"].append({"type": "BoxCollider"})
-    return made
-
-
 def _scenery(a):
-    """Ground and a few things on it: a back wall behind the range, graves in the zombies' field, the tower.
-    The ground is a slab whose top is at zero, so that shots mark it."""
-    x, z = a.spawn
-    if a.kind == PRACTICE:
-        return [_solid("Ground", "range_ground", [x, -0.5, z + 60], [160, 1, 200]),
-                _solid("BackWall", "range_wall", [x, 4, z + 112], [90, 8, 1])]
-    graves = [_solid(f"Grave{i}", "grave", [x - 24 + 6.5 * i, 0.5, z + 20 + 5 * (i % 3)], [0.8, 1.0, 0.25])
-              for i in range(8)]
-    made = [_solid("Ground", "graveyard", [x, -0.5, z + 60], [200, 1, 200]), *graves]
-    if a.height:
-        made.append(_solid("Tower", "range_wall", [x, a.height / 2 - 0.05, z - 1], [5, a.height, 5]))
-    return made
+    """The arena's place (game_scene_places.py) at its spawn on the ground, and its sky, fog and light."""
+    at = {"position": [a.spawn[0], 0, a.spawn[1]], "rotation": [0, 0, 0]}
+    return [{"name": "Place", "template": places.arena_place(a)["name"], "transform": at},
+            places.arena_environment(a.name)]
 
 
 def arena(a, looks):

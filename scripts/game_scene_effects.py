@@ -11,9 +11,11 @@ KINDS = {
     "muzzle": {"Duration": 0.08, "BurstCount": 10, "StartLifetime": 0.07, "StartSpeed": 3, "SpeedSpread": 0.6,
                "StartSize": 0.18, "SizeOverLifetime": 1.8, "StartColor": "#ffd070", "EndColor": "#ff600000",
                "ShapeAngle": 20, **_ADD},
-    # A streak of glowing points left behind a flying bullet.
-    "tracer": {"Duration": 1, "Looping": True, "BurstCount": 0, "EmissionRate": 200, "StartLifetime": 0.25,
-               "StartSpeed": 0, "StartSize": 0.05, "StartColor": "#ffe0a0", "EndColor": "#ff903000", **_ADD},
+    # A thin unbroken streak left behind a flying bullet, white-hot at the bullet and thinning to orange
+    # behind it, laid by the metre so that the slowed bullet camera sees it whole.
+    "tracer": {"Duration": 1, "Looping": True, "BurstCount": 0, "EmissionRate": 0, "RateOverDistance": 80,
+               "StartLifetime": 0.3, "StartSpeed": 0, "StartSize": 0.016, "SizeOverLifetime": 0.3,
+               "StartColor": "#ffd890b0", "EndColor": "#ff602000", **_ADD},
     "blood": {"Duration": 0.5, "BurstCount": 16, "StartLifetime": 0.45, "StartSpeed": 2.5, "SpeedSpread": 0.7,
               "StartSize": 0.09, "StartColor": "#a01010", "EndColor": "#50000000", "GravityModifier": 1,
               "ShapeAngle": 50},

@@ -121,7 +121,7 @@ def templates():
             {"type": "SphereCollider", "Radius": 0.08},
             {"type": "ProjectileMover", "speed": speed, "hitOffset": 0.05, "flash": "template:MuzzleFlash",
              "hit": "template:BulletImpact", "Detached": [f"{name}/Trail"]},
-        ], [_obj("Trail", [particles("tracer", EmissionRate=60, StartLifetime=0.12)])], layer=IGNORE_RAYCAST)
+        ], [_obj("Trail", [particles("tracer", RateOverDistance=8, StartLifetime=0.12)])], layer=IGNORE_RAYCAST)
     return made
 
 

@@ -11,6 +11,7 @@ import game_scene_fighters as fighters
 import game_scene_menu as menu
 import game_scene_places as places
 import game_scene_screens as screens
+from game_missions import ARENAS
 from scene_objects import add as _add, component as _component, find as _find, obj as _obj
 
 MANAGER = "GameManager#MyGameManager"
@@ -20,14 +21,11 @@ COLOURS = {
     "gunmetal": "#2a2a2e", "bullet": "#ffd040",
     "civ_red": "#b03030", "civ_blue": "#3050a0", "civ_yellow": "#c0a030",
     "car_red": "#a02020", "car_white": "#d8d8d8", "car_blue": "#204080", "glass": "#203040",
-    "sky": "#8fb8e0",
 }
 
 
 def materials():
     made = {name: {"color": colour} for name, colour in COLOURS.items()}
-    # The sky is a panorama with clouds (make_sky_texture.py), which the menu turns slowly.
-    made["sky"] = {"color": "#ffffff", "texture": "sky/clouds.png"}
     # The shop's and zombie mode's sky: a dim night panorama.
     made["shop_sky"] = {"color": "#ffffff", "texture": "sky/night.png"}
     return made
@@ -53,7 +51,8 @@ def _no_shadows(o):
 
 # The models that scripts/art/build.sh makes; every one is defined, so any template can wear one.
 MODELS = ["soldier_a", "soldier_b", "soldier_c", "civilian_man", "civilian_woman", "boss", "prisoner",
-          "zombie_walker", "zombie_brute", "zombie_runner", "player_0", "player_1", "first_person_rifle"]
+          "zombie_walker", "zombie_brute", "zombie_runner", *[f"player_{n}" for n in range(len(menu.CHARACTERS))],
+          "first_person_rifle"]
 # A mission's soldiers share a look and a uniform; civilians take turns at the two bodies and the shirts.
 SOLDIER_LOOKS = ["soldier_a", "soldier_b", "soldier_c"]
 UNIFORMS = {"uniform_olive": "#5a6a38", "uniform_tan": "#a08a5a", "uniform_grey": "#5c6066",
@@ -103,12 +102,12 @@ def _dress_people(scene):
     scene["assets"]["material"].update({name: {"color": c} for name, c in {**UNIFORMS, **SHIRTS}.items()})
     # The boss's model carries its own colours (black, a red beret, gold): nothing of it takes a tint.
     scene["assets"]["material"]["boss"] = {"color": "#ffffff"}
-    # Five shop characters on the two player bodies, each in the colour its shop card gives it, the same in
-    # the missions, on the menu's stage and in the shop's preview.
+    # Five shop characters, each its own model (headgear and outline) in the colour its shop card gives it,
+    # the same in the missions, on the menu's stage and in the shop's preview.
     for n, (_, _, colour) in enumerate(menu.CHARACTERS):
         scene["assets"]["material"][f"character{n}"] = {"color": colour}
         for path in (f"PlayerRig/Char{n}", f"MM_data/MMChar{n}", f"ShopData/Preview{n}"):
-            _add(_find(scene["objects"], path), _body(f"player_{n % 2}", f"character{n}"))
+            _add(_find(scene["objects"], path), _body(f"player_{n}", f"character{n}"))
     arms = _component(_find(scene["objects"], "PlayerRig/RiffleGun/Arms"), "SkinnedMeshRenderer")
     del arms["Mesh"]
     arms["Model"] = "model:first_person_rifle"
@@ -151,6 +150,9 @@ def _dress_places(scene, rows):
     settings = {row.place.name: row.place for row in rows}.values()
     scene["templates"].update(places.templates(settings))
     scene["templates"].update({places.carrier_ground(p)["name"]: places.carrier_ground(p) for p in settings})
+    scene["templates"].update({made["name"]: made for made in map(places.arena_place, ARENAS)})
+    _add(_find(scene["objects"], "MM_data"), _obj("Backdrop", [], places.menu_backdrop()))
+    _add(_find(scene["objects"], "ShopData"), _obj("Backdrop", [], places.shop_backdrop()))
     # The character stands on the spawn itself, so that a post is where the player stands.
     _find(scene["objects"], "PlayerRig/RefPos")["transform"]["position"] = [0, 0, 0]
     fighters.stand_rifle_rig(_find(scene["objects"], "PlayerRig/RiffleGun"), (0, 0, 0))
@@ -184,17 +186,19 @@ def _dress_places(scene, rows):
 
 def _dress_menu_view(scene):
     """The menu stage's camera sways a little with horizontal drags, keeping the character in view, and the
-    clouds of the menu's sky drift; the shop gives that sky back when it closes."""
+    clouds of the menu's sunset drift; the shop gives that sky back when it closes."""
     camera = _find(scene["objects"], "MM_data/MM_Camera")
+    sky = places.sky_material("Menu")
     camera["components"] += [{"type": "MM_Camera", "X_Min": -12, "X_Max": 12, "Rot": 0, "Tilt": 3},
-                             {"type": "Water", "WaterMat": "material:sky", "Multiplier": 0.004}]
-    _component(_find(scene["objects"], "GameManager"), "MyGameManager")["SkyBoxes"][0] = "material:sky"
+                             {"type": "Water", "WaterMat": sky, "Multiplier": 0.004}]
+    _component(_find(scene["objects"], "GameManager"), "MyGameManager")["SkyBoxes"][0] = sky
 
 
 def _dress_world(scene):
-    scene["objects"].append(_obj("Environment", [
-        {"type": "SceneEnvironment", "Skybox": "material:sky", "Fog": True, "FogColor": "#b8c8d8",
-         "FogDensity": 0.006, "AmbientLight": "#6a6e78"}]))
+    # The menu's sky, fog and light are the scene's own, in force until a mission or an arena sets its own.
+    environment = places.arena_environment("Menu")
+    environment["name"] = "Environment"
+    scene["objects"].append(environment)
     scene["objects"].append(_obj("Sun", [{"type": "Light", "Color": "#fff2d8", "Intensity": 1.0,
                                           "ShadowStrength": 0.65}],
                                  transform={"position": [0, 50, 0], "rotation": [50, 35, 0]}))

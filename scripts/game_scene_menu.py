@@ -196,6 +196,17 @@ def _item(kind, n, name, price, colour, position, character):
                           "PriceTxt": f"{path}/Price#Text", "IsCharacter": character}])
 
 
+def zoom_button():
+    """Held, the shop's camera narrows onto the preview; a rounded button like the others, with a magnifier, that
+    zooms while pressed rather than on a click."""
+    return obj("ZoomBtn", [rect((1, 0), size=(340, 110), position=(-220, 440)),
+                           {"type": "Image", "Color": "#2a3444", "Sprite": "sprite:button", "Type": "sliced"},
+                           {"type": "EventTrigger", "PointerDown": [call("ZoomingIn", target=SHOP_LOOK)],
+                            "PointerUp": [call("ResetZooming", target=SHOP_LOOK)]}],
+               [icon("zoom", 44, (40, 0)),
+                label("Label", "HOLD TO ZOOM", 30, place=rect((0, 0), (1, 1), (-76, 0), (32, 0)))])
+
+
 def shop_panel(fixture):
     def price(kind, n, listed):
         return TEST_PRICES[kind][n] if fixture else listed
@@ -212,10 +223,7 @@ def shop_panel(fixture):
         obj("Characters", [rect((0, 0.5), size=(240, 740), position=(190, -40))], characters),
         *[button(name, caption, [call(op)], colour, rect((1, 0), size=(340, 120), position=(-220, 300)), size=52,
                  active=False) for name, caption, op, colour in actions],
-        obj("ZoomBtn", [rect((1, 0), size=(340, 110), position=(-220, 440)), {"type": "Image", "Color": "#384858"},
-                        {"type": "EventTrigger", "PointerDown": [call("ZoomingIn", target=SHOP_LOOK)],
-                         "PointerUp": [call("ResetZooming", target=SHOP_LOOK)]}],
-            [label("Label", "HOLD TO ZOOM", 40)]),
+        zoom_button(),
         label("Heading", "SHOP", 80, "#e8d8a0", place=rect((0.5, 1), size=(600, 130), position=(0, -80))),
         label("Cash", "", 48, "#f0d060", "middle-right", place=rect((1, 1), size=(400, 80), position=(-40, -40),
                                                                       pivot=(1, 1))),

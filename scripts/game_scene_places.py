@@ -1,6 +1,7 @@
 """The places of the game scene, for game_scene_looks.py: one template per setting (town, harbour, desert base,
 snowy pass, jungle camp) with its vantage building, ground, buildings, props and parked vehicles, and a sky,
-fog and light per setting and time of day.
+fog and light per setting and time of day; one per free-play arena (the shooting range, the graveyard, the
+prison camp) and the backdrops of the menu's and the shop's stages.
 
 A template is laid out with the spawn at its origin and the line of sight along +z; each mission copies its
 setting's template to its spawn. Everything drawn has a collider of its drawn shape, so what hides a figure
@@ -29,6 +30,19 @@ MATERIALS = {
     # jungle
     "jungle_ground": "#3a5a26", "canopy": "#2e6a2a", "canopy_dark": "#1e4a1e", "plank": "#7a5a36",
     "thatch": "#a88a4a", "river": "#2a5a4a",
+    # the shooting range
+    "range_grass": "#7e9a5a", "range_lane": "#e8e4d4", "berm": "#8a7454", "range_roof": "#3c5a78",
+    "sign": "#f0ece0", "flag": "#d03020", "range_pad": "#a8a49a",
+    # the graveyard
+    "graveyard": "#34402e", "grave": "#7a7c80", "grave_dark": "#55585e", "crypt": "#5e5a58", "dead_tree": "#2e2620",
+    "iron": "#1c1c22", "lantern": "#ffc860",
+    # the prison camp
+    "camp_ground": "#5a5048", "fence": "#8a8e92", "barracks": "#5c6650", "camp_roof": "#3a3e40",
+    "searchlight": "#fff4c0", "watch_wood": "#5a4630",
+    # the menu's outpost at sunset and the shop's armoury
+    "outpost_ground": "#6a5a40", "net": "#4a5234", "tent": "#6e6448", "hill": "#4a4438",
+    "armoury_floor": "#34383e", "armoury_wall": "#4a5058", "rack": "#22252a", "locker": "#556070",
+    "stripe": "#d8a020", "lamp": "#fff0c8",
 }
 
 # Per setting by day, and the two weathers that override them: the sky's panorama (make_sky_texture.py) and its
@@ -40,13 +54,22 @@ SKIES = {
     SNOW.name: ("overcast", "#ffffff", "#d8e0ea", 0.01, 15, 140, "#7c8490"),
     JUNGLE.name: ("jungle", "#ffffff", "#a8c0a0", 0.012, 5, 0, "#56664e"),
 }
+# The arenas' by name, and the menu stage's (the game scene's own environment, in force until a mission or an
+# arena sets its own). Zombie mode's sky is the manager's second, which the shop shares: the graveyard and
+# the prison camp differ by their fog and light.
+ARENA_SKIES = {
+    "Practice": ("morning", "#ffffff", "#d8dcc8", 0.004, 30, 0, "#747a70"),
+    "RifleZombies": ("night", "#ffffff", "#2c3a34", 0.03, 4, 0, "#3a4640"),
+    "PrisonerZombies": ("night", "#ffffff", "#3a2e34", 0.016, 10, 0, "#4a3c44"),
+    "Menu": ("sunset", "#ffffff", "#c89a78", 0.012, 20, 0, "#6e5e5a"),
+}
 WEATHERS = {NIGHT: ("night", "#ffffff", "#141c2c", 0.012, 0, 0, "#30384c"),
             FOG: ("overcast", "#c8ccd0", "#c0c4c8", 0.035, 0, 0, "#70747a")}
 
 
 def materials():
     made = {name: {"color": colour} for name, colour in MATERIALS.items()}
-    for name, (panorama, tint, *_) in {**SKIES, **WEATHERS}.items():
+    for name, (panorama, tint, *_) in {**SKIES, **WEATHERS, **ARENA_SKIES}.items():
         made[_sky_name(name)] = {"color": tint, "texture": f"sky/{panorama}.png"}
     return made
 
@@ -59,7 +82,20 @@ def environment(place, weather):
     """The object of a mission's looks that sets its sky, fog and light while the mission plays; its name says
     the setting or weather (bench/SettingViewsBench groups the missions by it)."""
     key = weather or place.name
-    _, _, fog, density, start, end, ambient = WEATHERS.get(weather) or SKIES[place.name]
+    return _environment(key, WEATHERS.get(weather) or SKIES[place.name])
+
+
+def arena_environment(name):
+    """An arena's (by its row's name) or, for "Menu", the menu stage's sky, fog and light."""
+    return _environment(name, ARENA_SKIES[name])
+
+
+def sky_material(name):
+    return f"material:{_sky_name(name)}"
+
+
+def _environment(key, sky):
+    _, _, fog, density, start, end, ambient = sky
     return obj(f"Environment_{key}", [{
         "type": "SceneEnvironment", "Skybox": f"material:{_sky_name(key)}", "Fog": True, "FogColor": fog,
         "FogDensity": density, "FogStart": start, "FogEnd": end, "AmbientLight": ambient}])
@@ -256,6 +292,148 @@ def jungle(roof):
     parts += [crate("Crate0", 26, -9), crate("Crate1", 26, -7.8), crate("Crate2", 34, 10),
               crate("Crate3", 26, -8.4, y=1.2)]
     parts += truck("Jeep", 46, 15, "jeep", turn=60)
+    return parts
+
+
+# The arenas -------------------------------------------------------------------------------------------------
+# Laid out like the settings, the spawn at the origin on the ground and the line of sight along +z. What the
+# targets stand in and the zombies walk through is kept low, so the line of fire stays open.
+
+
+def shooting_range(_height):
+    """A range on a spring morning: a concrete firing point between sandbags with the range hut beside it,
+    white lanes with distance boards, a berm along each side and a high one behind the targets, flags on
+    poles."""
+    parts = [ground("range_grass"),
+             F.box("FiringPad", "range_pad", 0, 0, 14, 0.1, 6),
+             F.box("Sandbags", "sandbag", 2.6, 4.2, 3.2, 0.6, 0.8),
+             F.box("SandbagsLeft", "sandbag", 2.6, -4.2, 3.2, 0.6, 0.8),
+             F.box("RangeHut", "plaster", -4, -12, 6, 3, 4),
+             F.box("RangeHutRoof", "range_roof", -4, -12, 6.6, 0.3, 4.6, y=3)]
+    for i, s in enumerate((-21, -7, 7, 21)):
+        parts.append(F.box(f"Lane{i}", "range_lane", 58, s, 0.25, 0.03, 100))
+    for i, f in enumerate((25, 50, 75, 100)):
+        for j, s in enumerate((-24, 24)):
+            parts += [F.box(f"Board{i}_{j}Post", "plank", f, s, 0.15, 1.6, 0.15, tag="Wood"),
+                      F.box(f"Board{i}_{j}", "sign", f, s, 1.4, 0.9, 0.1, y=1.6, tag="Wood")]
+    for i, s in enumerate((-40, 40)):
+        parts.append(F.ball(f"Berm{i}", "berm", 55, s, 14, 7, y=-2.5))
+        parts += [F.cylinder(f"FlagPole{i}", "gunmetal", 30, s * 0.75, 0.08, 7),
+                  F.box(f"Flag{i}", "flag", 30, s * 0.75 + 0.9, 1.6, 1.0, 0.05, y=5.8)]
+    parts.append(F.box("BackBerm", "berm", 112, 0, 100, 9, 8))
+    trees = [(120, -60), (126, -30), (124, 34), (118, 62), (80, -62), (84, 64), (20, -50), (16, 52)]
+    for i, (f, s) in enumerate(trees):
+        parts += [F.cylinder(f"Trunk{i}", "bark", f, s, 0.4, 6, tag="Tree"),
+                  F.ball(f"Crown{i}", ("canopy", "canopy_dark")[i % 2], f, s, 7, 7, y=5, tag="Tree")]
+    return parts
+
+
+def graveyard(_height):
+    """A graveyard at night: rows of stones and crosses in the rifleman's field, dead trees, an iron fence
+    and a crypt beyond the zombies' ground, lanterns by the gate behind him."""
+    parts = [ground("graveyard")]
+    for i in range(18):
+        f, s = 14 + 6 * (i % 3) + (i * 7) % 4, -40 + 5 * i
+        if abs(s) < 4:
+            continue
+        if i % 3 == 1:
+            parts += [F.box(f"Cross{i}", "grave", f, s, 0.18, 1.4, 0.18),
+                      F.box(f"CrossBar{i}", "grave", f, s, 0.8, 0.16, 0.18, y=0.9)]
+        else:
+            parts.append(F.box(f"Grave{i}", ("grave", "grave_dark")[i % 2], f, s, 0.9, 1.0 + 0.1 * (i % 4), 0.25))
+    for i, (f, s) in enumerate([(44, -30), (48, 10), (42, 34), (20, -46), (24, 46)]):
+        parts += [F.cylinder(f"DeadTree{i}", "dead_tree", f, s, 0.3, 7, tag="Tree"),
+                  F.box(f"Branch{i}", "dead_tree", f, s + 1, 2.6, 0.2, 0.2, y=4.5, turn=30, tag="Tree"),
+                  F.box(f"BranchHigh{i}", "dead_tree", f, s - 0.8, 1.8, 0.16, 0.16, y=5.8, turn=-40, tag="Tree")]
+    for i in range(15):
+        parts.append(F.box(f"Railing{i}", "iron", 52, -56 + 8 * i, 0.1, 1.8, 0.1))
+    parts += [F.box("FenceRail", "iron", 52, 0, 112, 0.08, 0.08, y=1.6),
+              F.box("Crypt", "crypt", 66, -6, 10, 6, 8),
+              F.box("CryptRoof", "grave_dark", 66, -6, 11, 0.6, 9, y=6),
+              F.box("CryptDoor", "iron", 61.95, -6, 2.2, 3.2, 0.1),
+              F.box("GatePostLeft", "crypt", -4, -3, 0.8, 2.6, 0.8),
+              F.box("GatePostRight", "crypt", -4, 3, 0.8, 2.6, 0.8),
+              F.box("LanternLeft", "lantern", -4, -3, 0.35, 0.45, 0.35, y=2.6),
+              F.box("LanternRight", "lantern", -4, 3, 0.35, 0.45, 0.35, y=2.6)]
+    for i, s in enumerate((-16, 16)):
+        parts.append(F.box(f"Wall{i}", "crypt", -4, s, 26, 1.4, 0.6))
+    return parts
+
+
+def prison_camp(height):
+    """A prison camp at night: the sniper's watchtower, a yard of packed earth where the prisoners stand, barracks
+    on either side, a wire fence and searchlight masts behind the zombies' ground, sandbags by the tower."""
+    parts = [ground("camp_ground"), F.box("Tower", "watch_wood", -1, 0, 5, height, 5, y=-0.05, tag="Wood"),
+             F.box("Yard", "sand", 26, 0, 30, 0.05, 16)]
+    for i, (f, s) in enumerate([(22, -28), (34, -28), (22, 28), (34, 28)]):
+        parts += [F.box(f"Barracks{i}", "barracks", f, s, 10, 3.2, 8),
+                  F.box(f"BarracksRoof{i}", "camp_roof", f, s, 10.8, 0.4, 8.8, y=3.2)]
+    for i in range(13):
+        parts.append(F.box(f"FencePost{i}", "fence", 72, -48 + 8 * i, 0.15, 3, 0.15))
+    parts += [F.box("FenceWire", "fence", 72, 0, 96, 0.06, 0.06, y=2.2),
+              F.box("FenceWireLow", "fence", 72, 0, 96, 0.06, 0.06, y=1.2)]
+    for i, s in enumerate((-40, 40)):
+        parts += [F.cylinder(f"Mast{i}", "gunmetal", 68, s, 0.2, 10),
+                  F.box(f"Searchlight{i}", "searchlight", 68, s, 1.0, 0.7, 0.7, y=10)]
+    for i, s in enumerate((-4, 4)):
+        parts.append(F.box(f"Sandbags{i}", "sandbag", 3, s, 3, 0.9, 0.9))
+    parts += truck("Lorry", 10, -16, "truck_tan", turn=20)
+    return parts
+
+
+ARENA_BUILDERS = {"Practice": shooting_range, "RifleZombies": graveyard, "PrisonerZombies": prison_camp}
+
+
+def arena_place(a):
+    """An arena row's place as a template, named after the row."""
+    return obj(f"Place{a.name}", [], ARENA_BUILDERS[a.name](a.height))
+
+
+# The stages --------------------------------------------------------------------------------------------------
+
+
+def menu_backdrop():
+    """What stands behind the character on the menu's stage, laid out around the stage's origin with its camera
+    looking along +z: an outpost at sunset, sandbags, crates under a camouflage net, a jeep, a radio mast,
+    tents and hills."""
+    # The ground lies just below the stage's disc.
+    parts = [F.box("Ground", "outpost_ground", 30, 0, 200, 1, 120, y=-1.12),
+             F.box("SandbagsBack", "sandbag", 5.5, 0, 7, 0.9, 0.9),
+             F.box("SandbagsLeft", "sandbag", 4.5, -3.8, 0.9, 0.9, 2.6),
+             F.box("SandbagsTop", "sandbag", 5.5, -1.5, 3.5, 0.45, 0.8, y=0.9),
+             crate("Crate0", 7.5, 4.5), crate("Crate1", 7.5, 5.8), crate("Crate2", 7.5, 5.1, y=1.2),
+             F.box("Net", "net", 8.5, 5, 6, 0.1, 4, y=3.0),
+             F.cylinder("NetPole0", "plank", 6.8, 2.4, 0.06, 3.0), F.cylinder("NetPole1", "plank", 6.8, 7.6, 0.06, 3.0),
+             F.cylinder("Mast", "gunmetal", 14, -7, 0.12, 14), F.box("MastDish", "gunmetal", 14, -7, 1.2, 0.8, 0.2, y=11),
+             F.box("TentA", "tent", 18, -2, 6, 3, 5), F.box("TentARoof", "net", 18, -2, 6.6, 0.3, 5.6, y=3),
+             F.box("TentB", "tent", 22, 9, 5, 2.6, 4), F.box("TentBRoof", "net", 22, 9, 5.6, 0.3, 4.6, y=2.6)]
+    parts += truck("Jeep", 11, -2.5, "jeep", turn=70)
+    for i, (f, s, w, h) in enumerate([(70, -40, 60, 18), (80, 10, 70, 24), (76, 55, 50, 16), (60, -80, 40, 12)]):
+        parts.append(F.ball(f"Hill{i}", "hill", f, s, w, h, y=-h * 0.4))
+    return parts
+
+
+def shop_backdrop():
+    """The armoury the shop's preview stands in, around the stage's origin with its camera looking along -z: a
+    back wall of gun racks and lockers, side walls, a striped floor and hanging lamps."""
+    def back(f):  # the camera looks along -z: "ahead" of the shop camera is -z
+        return -f
+    floor = -1.15  # just below the stage's disc
+    parts = [F.box("Floor", "armoury_floor", back(8), 0, 24, 0.2, 20, y=floor - 0.2),
+             F.box("StripeLeft", "stripe", back(8), -4, 0.25, 0.02, 16, y=floor),
+             F.box("StripeRight", "stripe", back(8), 3.4, 0.25, 0.02, 16, y=floor),
+             F.box("BackWall", "armoury_wall", back(15), 0, 24, 10, 0.4, y=floor),
+             F.box("LeftWall", "armoury_wall", back(8), -8, 0.4, 10, 16, y=floor),
+             F.box("RightWall", "armoury_wall", back(8), 8, 0.4, 10, 16, y=floor)]
+    for i, s in enumerate((-5.2, -3.4, 3.0, 4.8)):
+        parts.append(F.box(f"Rack{i}", "rack", back(14.6), s, 1.5, 2.6, 0.4, y=floor))
+        parts += [F.box(f"RackGun{i}_{g}", "gunmetal", back(14.35), s - 0.5 + 0.5 * g, 0.08, 1.6, 0.12, y=floor + 0.4)
+                  for g in range(3)]
+    for i, s in enumerate((-7.2, -6.4, 6.4, 7.2)):
+        parts.append(F.box(f"Locker{i}", "locker", back(12), s, 0.75, 2.2, 0.6, y=floor))
+    parts += [crate("Crate0", back(11), -2.8, y=floor), crate("Crate1", back(11.2), 1.6, size=0.9, y=floor),
+              F.box("LampLeft", "lamp", back(9), -2.5, 0.9, 0.08, 0.35, y=3.2),
+              F.box("LampRight", "lamp", back(9), 2.5, 0.9, 0.08, 0.35, y=3.2)]
     return parts
 
 

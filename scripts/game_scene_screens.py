@@ -294,9 +294,21 @@ def _dress_settings(canvas):
     _text(cash, 40, GOLD, "middle-right")
 
 
-# The panels that fade in as they open (PanelFade); the HUD and the loading cover show at once.
-FADING = ["MM_Panel", "LevelSelectionPanel", "PracticeModePanel", "ZombieModePanel", "ShopPanel", "DailyRewardPanel",
-          "Settings", "M_AssignObj", "Result/completePanel", "Result/failPanel", "Result/YouDiedPanel"]
+# The panels that fade in as they open (PanelFade), rising the given canvas units into place as they do; the
+# HUD and the loading cover show at once. The menu and the shop only fade in: the stage behind them changes
+# with them.
+FADING = {"MM_Panel": 0, "LevelSelectionPanel": 60, "PracticeModePanel": 60, "ZombieModePanel": 60, "ShopPanel": 0,
+          "DailyRewardPanel": 80, "Settings": 80, "M_AssignObj": 80, "Result/completePanel": 80,
+          "Result/failPanel": 80, "Result/YouDiedPanel": 80}
+# Every button of the game's canvas shows a press: smaller and darker while held.
+
+
+def _press_feedback(objects):
+    for o in objects:
+        for c in o.get("components", []):
+            if c["type"] == "Button":
+                c["PressFeedback"] = True
+        _press_feedback(o.get("children", []))
 
 
 def dress(scene):
@@ -310,5 +322,9 @@ def dress(scene):
     _dress_briefing(canvas)
     _dress_complete(canvas)
     _dress_failures(canvas)
-    for path in FADING:
-        _find(canvas, path)["components"].append({"type": "PanelFade", "Duration": 0.2})
+    for path, rise in FADING.items():
+        fade = {"type": "PanelFade", "Duration": 0.2}
+        if rise:
+            fade["Rise"] = rise
+        _find(canvas, path)["components"].append(fade)
+    _press_feedback(canvas)

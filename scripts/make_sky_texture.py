@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the sky panoramas under content/sky/: each a gradient from the haze below the horizon to the colour
 overhead with soft clouds about the horizon (clouds.png the clear day of the town, and one for each other
-setting). Each wraps around the compass (u), so that scrolling it turns the sky; v runs from straight down
+setting, for the practice range and for the menu). Each wraps around the compass (u), so that scrolling it turns the sky; v runs from straight down
 (bottom row) to straight up. Plain Python: the PNG is written with zlib.
 """
 import math
@@ -20,6 +20,9 @@ SKIES = {
     "overcast": ((196, 202, 210), (214, 220, 226), (150, 164, 180), (232, 236, 240), 0.75),
     "jungle": ((150, 176, 160), (196, 214, 200), (104, 150, 176), (236, 242, 236), 0.55),
     "night": ((34, 30, 50), (66, 56, 88), (22, 20, 44), (84, 74, 104), 0.35),
+    # The practice range's spring morning and the menu's sunset.
+    "morning": ((200, 206, 186), (236, 232, 206), (110, 164, 222), (252, 248, 240), 0.3),
+    "sunset": ((110, 80, 84), (214, 112, 74), (34, 38, 86), (244, 170, 130), 0.5),
 }
 
 

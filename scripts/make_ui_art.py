@@ -309,12 +309,18 @@ def _icon_shape(name, u, v):
         eyes = min(math.hypot(u - 0.25, v + 0.15) - 0.14, math.hypot(u + 0.25, v + 0.15) - 0.14)
         mouth = rounded_box(u, v - 0.3, 0.3, 0.06, 0.03)
         return max(head, -min(eyes, mouth))
+    if name == "zoom":
+        # A magnifying glass: a ring, a plus inside it and the handle to the lower right.
+        ring = abs(math.hypot(u + 0.15, v + 0.15) - 0.5) - 0.1
+        plus = min(rounded_box(u + 0.15, v + 0.15, 0.26, 0.06, 0.02), rounded_box(u + 0.15, v + 0.15, 0.06, 0.26, 0.02))
+        handle = segment(u, v, 0.25, 0.25, 0.78, 0.78) - 0.12
+        return min(ring, plus, handle)
     raise ValueError(name)
 
 
 # The icons of ui/icons.png, left to right, ICON_SIZE pixels each; the scene defines a sprite for each.
 ICONS = ["skull", "heart", "arrow", "lock", "coin", "star", "gear", "play", "home", "retry", "cart", "calendar",
-         "target", "zombie"]
+         "target", "zombie", "zoom"]
 ICON_SIZE = 64
 
 

@@ -23,10 +23,11 @@ runs=(
   "desert_mission.txt|--mission 2"
   "snow_mission.txt|--mission 3"
   "jungle_mission.txt|--mission 8"
+  "practice_range.txt|--arena 0"
   "zombie_arena.txt|--arena 1"
+  "prison_arena.txt|--arena 2"
+  "people.txt|--scene $root/content/scenes/people.json"
 )
-# A picture that needs no script: the people, each playing a clip.
-still="people.png|--scene $root/content/scenes/people.json --frames 60"
 
 preset=release
 $check && preset=optimised
@@ -54,10 +55,7 @@ for run in "${runs[@]}"; do
   play "${arguments[@]}" --input "$root/scripts/pictures/$script"
   echo "screenshots: played scripts/pictures/$script"
 done
-read -r -a arguments <<<"${still#*|}"
-play "${arguments[@]}" --screenshot "$out/${still%%|*}"
-
-# Every picture the scripts name, then the still.
+# Every picture the scripts name.
 pictures=()
 for run in "${runs[@]}"; do
   while read -r _ file; do
@@ -65,6 +63,5 @@ for run in "${runs[@]}"; do
     pictures+=("$out/$file")
   done < <(grep '^shot ' "scripts/pictures/${run%%|*}")
 done
-pictures+=("$out/${still%%|*}")
 python3 scripts/check_pictures.py "${pictures[@]}"
 printf 'screenshots: %s\n' "${pictures[@]}"

@@ -10,13 +10,15 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "scripts"))
 
 from game_scene_looks import MODELS, SHIRTS, UNIFORMS  # noqa: E402
+from game_scene_menu import CHARACTERS  # noqa: E402
 
 # Who stands in the row, the colour of their tinted parts and what they do.
 ROW = [("soldier_a", UNIFORMS["uniform_olive"], "shoot"), ("soldier_b", UNIFORMS["uniform_tan"], "idle"),
        ("soldier_c", UNIFORMS["uniform_grey"], "alert"), ("boss", "#ffffff", "idle"),
        ("civilian_man", SHIRTS["shirt_blue"], "idle"), ("civilian_woman", SHIRTS["shirt_red"], "shoot"),
        ("prisoner", "#ffffff", "idle"), ("zombie_walker", "#6a5a40", "walk"), ("zombie_brute", "#4a4a5a", "bite"),
-       ("zombie_runner", "#705050", "idle"), ("player_0", "#ffffff", "idle"), ("player_1", "#ffffff", "aim")]
+       ("zombie_runner", "#705050", "idle"),
+       *[(f"player_{n}", colour, ("idle", "aim")[n % 2]) for n, (_name, _price, colour) in enumerate(CHARACTERS)]]
 assert sorted(m for m, _c, _clip in ROW) == sorted(m for m in MODELS if m != "first_person_rifle")
 
 
@@ -40,7 +42,7 @@ def scene():
                        for c in clips},
     }
     objects = [
-        _object("Camera", [{"type": "Camera", "FieldOfView": 40}], (0, 1.8, -10.5), (7, 0, 0), tag="MainCamera"),
+        _object("Camera", [{"type": "Camera", "FieldOfView": 40}], (0, 1.3, -0.9 * len(ROW)), (3, 0, 0), tag="MainCamera"),
         _object("Sun", [{"type": "Light", "Color": "#fff2d8", "Intensity": 1.0}], rotation=(45, 25, 0)),
         _object("Environment", [{"type": "SceneEnvironment", "Skybox": "material:sky", "AmbientLight": "#6a6e78"}]),
         _object("Ground", [{"type": "MeshRenderer", "Mesh": "mesh:plane", "Materials": ["material:ground"]}], scale=(8, 1, 8)),
@@ -49,7 +51,7 @@ def scene():
         body = _object("Look", [{"type": "SkinnedMeshRenderer", "Model": f"model:{model}",
                                  "Materials": [f"material:{model}_tint"]}])
         objects.append(_object(model, [{"type": "Animator", "Controller": f"controller:{clip}"}],
-                               ((i - 5.5) * 0.95, 0, 0), (0, 180, 0), [body]))
+                               ((i - (len(ROW) - 1) / 2) * 0.95, 0, 0), (0, 180, 0), [body]))
     return {"assets": assets, "objects": objects}
 
 

@@ -17,7 +17,7 @@ COLOURS = {
     "red": (0.6, 0.08, 0.06), "gold": (0.85, 0.65, 0.2), "black": (0.06, 0.06, 0.07),
     "orange": (0.9, 0.45, 0.1), "zombie": (0.45, 0.55, 0.38), "zombie_pale": (0.6, 0.62, 0.55),
     "zombie_dark": (0.3, 0.38, 0.3), "blood": (0.4, 0.02, 0.02), "rags": (0.35, 0.3, 0.25),
-    "ghillie": (0.3, 0.36, 0.25), "navy": (0.15, 0.2, 0.32), "skirt": (0.5, 0.15, 0.3),
+    "ghillie": (0.3, 0.36, 0.25), "navy": (0.15, 0.2, 0.32), "skirt": (0.5, 0.15, 0.3), "nvg": (0.3, 0.95, 0.4),
     "Tint": (1.0, 1.0, 1.0),
 }
 
@@ -73,23 +73,31 @@ def _helmet(colour, strap=True):
 
 
 def soldier(look):
-    """Three soldiers: a vest and round helmet, goggles and a pack, and a scarf with a wide helmet."""
-    parts = _torso("Tint", "Tint", "belt") + _limbs("Tint", "skin", "Tint", "boots") + _head() + ["rifle"]
+    """Three soldiers, apart at a glance: a rifleman in a dark vest and round helmet; a scout with rolled
+    sleeves, goggles on a tan helmet and a tall pack with a bedroll; a gunner in a wide dark helmet and scarf,
+    khaki trousers with knee pads and dark gloves. The tint is the mission's uniform."""
     if look == "a":
-        parts += _helmet("helmet") + [box("Chest", (0, -0.02, 1.33), (0.45, 0.28, 0.28), "vest"),
-                                      box("Chest", (0.1, -0.15, 1.28), (0.1, 0.04, 0.1), "vest"),
-                                      box("Chest", (-0.1, -0.15, 1.28), (0.1, 0.04, 0.1), "vest")]
-    elif look == "b":
-        parts += _helmet("helmet_tan") + [box("Head", (0, -0.1, 1.76), (0.22, 0.05, 0.06), "goggles"),
-                                          box("Chest", (0, 0.18, 1.3), (0.32, 0.16, 0.36), "khaki"),
-                                          box("Chest", (0, 0.19, 1.5), (0.26, 0.14, 0.08), "khaki")]
-    else:
-        parts += _helmet("helmet_dark", strap=False) + [
-            box("Head", (0, 0, 1.72), (0.36, 0.38, 0.03), "helmet_dark"),
-            box("Head", (0, -0.09, 1.59), (0.2, 0.08, 0.09), "scarf"),
-            box("Chest", (0, 0, 1.46), (0.3, 0.26, 0.08), "scarf"),
-            box("Chest", (0.16, -0.14, 1.3), (0.07, 0.04, 0.12), "belt")]
-    return parts
+        return (_torso("Tint", "Tint", "belt") + _limbs("Tint", "skin", "Tint", "boots") + _head() + _helmet("helmet") +
+                [box("Chest", (0, -0.02, 1.33), (0.46, 0.29, 0.3), "vest"),
+                 box("Chest", (0.1, -0.16, 1.27), (0.11, 0.05, 0.11), "vest"),
+                 box("Chest", (-0.1, -0.16, 1.27), (0.11, 0.05, 0.11), "vest"),
+                 box("Chest", (0.22, 0, 1.47), (0.1, 0.26, 0.06), "vest"),
+                 box("Chest", (-0.22, 0, 1.47), (0.1, 0.26, 0.06), "vest"), "rifle"])
+    if look == "b":
+        return (_torso("Tint", "Tint", "belt") + _limbs("Tint", "skin", "Tint", "boots") + _head() + [
+            box("LowerArm.L", (0.26, 0, 1.0), (0.095, 0.105, 0.2), "skin"),
+            box("LowerArm.R", (-0.26, 0, 1.0), (0.095, 0.105, 0.2), "skin")] + _helmet("helmet_tan") + [
+            box("Head", (0, -0.1, 1.78), (0.22, 0.05, 0.06), "goggles"),
+            box("Chest", (0, 0.2, 1.3), (0.34, 0.2, 0.44), "khaki"),
+            box("Chest", (0, 0.2, 1.56), (0.44, 0.16, 0.12), "wood"), "rifle"])
+    return (_torso("Tint", "khaki", "belt") + _limbs("Tint", "black", "khaki", "boots") + _head() +
+            _helmet("helmet_dark", strap=False) + [
+        box("Head", (0, 0, 1.72), (0.4, 0.42, 0.03), "helmet_dark"),
+        box("Head", (0, -0.09, 1.59), (0.2, 0.08, 0.09), "scarf"),
+        box("Chest", (0, 0, 1.46), (0.32, 0.28, 0.09), "scarf"),
+        box("LowerLeg.L", (0.11, -0.07, 0.5), (0.14, 0.04, 0.1), "black"),
+        box("LowerLeg.R", (-0.11, -0.07, 0.5), (0.14, 0.04, 0.1), "black"),
+        box("Chest", (0.16, -0.14, 1.3), (0.07, 0.04, 0.12), "belt"), "rifle"])
 
 
 def civilian(kind):
@@ -137,14 +145,47 @@ def zombie(kind):
 
 
 def player(n):
-    """The shop's characters: a sniper in a ghillie hood, and one in navy with a cap and a balaclava."""
+    """The shop's characters, one model each, told apart by headgear and outline before colour: the tint (the
+    shop card's colour) covers the whole outfit. A recruit in a patrol cap, a ranger in a boonie hat and a
+    ghillie cape, a ghost in a hood and balaclava with goggles, a commando with bare arms, a bandana and a
+    bandolier, a phantom in a helmet with night-vision tubes and a long coat."""
     if n == 0:
-        return (_torso("ghillie", "ghillie", "belt") + _limbs("ghillie", "skin", "ghillie", "boots") + _head() + [
-            ball("Head", (0, 0.03, 1.72), (0.3, 0.32, 0.3), "ghillie"),
-            box("Chest", (0, 0.14, 1.35), (0.4, 0.1, 0.3), "ghillie"), "sniper"])
-    return (_torso("navy", "navy", "belt") + _limbs("navy", "black", "navy", "boots") + _head("black", eyes="skin") + [
-        ball("Head", (0, 0.0, 1.77), (0.25, 0.27, 0.12), "navy"),
-        box("Head", (0, -0.16, 1.74), (0.2, 0.1, 0.02), "navy"), "sniper"])
+        return (_torso("Tint", "Tint", "belt") + _limbs("Tint", "skin", "Tint", "boots") + _head(hair="hair") + [
+            ball("Head", (0, 0.01, 1.76), (0.25, 0.27, 0.13), "Tint"),
+            box("Head", (0, -0.15, 1.755), (0.2, 0.1, 0.02), "black"),
+            box("Chest", (0.1, -0.125, 1.4), (0.09, 0.02, 0.07), "belt"), "sniper"])
+    if n == 1:
+        return (_torso("Tint", "Tint", "belt") + _limbs("Tint", "skin", "Tint", "boots") + _head() + [
+            ball("Head", (0, 0.01, 1.75), (0.26, 0.28, 0.15), "Tint"),
+            box("Head", (0, 0.01, 1.75), (0.46, 0.48, 0.025), "Tint"),
+            box("Chest", (0, 0.15, 1.3), (0.48, 0.1, 0.42), "ghillie"),
+            box("Spine", (0, 0.15, 1.08), (0.44, 0.08, 0.24), "ghillie"),
+            box("Chest", (0, 0.16, 1.52), (0.3, 0.1, 0.1), "ghillie"), "sniper"])
+    if n == 2:
+        return (_torso("Tint", "Tint", "black") + _limbs("Tint", "black", "Tint", "black") + _head("black", eyes="skin") + [
+            ball("Head", (0, 0.06, 1.71), (0.3, 0.28, 0.32), "Tint"),
+            box("Head", (0, -0.11, 1.76), (0.24, 0.06, 0.06), "goggles"),
+            box("Chest", (0, -0.01, 1.33), (0.45, 0.28, 0.28), "black"),
+            box("Chest", (0, 0.17, 1.32), (0.3, 0.12, 0.34), "black"), "sniper"])
+    if n == 3:
+        return (_torso("Tint", "Tint", "belt") + _limbs("skin", "skin", "Tint", "boots", bulk=1.1) +
+                _head(hair="hair") + [
+            box("UpperArm.L", (0.23, 0, 1.38), (0.14, 0.15, 0.14), "Tint"),
+            box("UpperArm.R", (-0.23, 0, 1.38), (0.14, 0.15, 0.14), "Tint"),
+            box("Head", (0, 0, 1.73), (0.25, 0.27, 0.05), "red"),
+            box("Head", (0.05, 0.15, 1.68), (0.04, 0.04, 0.14), "red"),
+            box("Chest", (0, -0.005, 1.35), (0.47, 0.27, 0.06), "gold"),
+            box("Chest", (0, 0, 1.36), (0.06, 0.27, 0.3), "belt"), "sniper"])
+    return (_torso("Tint", "Tint", "black") + _limbs("Tint", "black", "Tint", "black") + _head(eyes="black") + [
+        box("Head", (0, -0.1, 1.61), (0.22, 0.06, 0.1), "black"),
+        ball("Head", (0, 0.01, 1.76), (0.3, 0.32, 0.2), "Tint"),
+        box("Head", (0.05, -0.15, 1.78), (0.05, 0.1, 0.05), "black"),
+        box("Head", (-0.05, -0.15, 1.78), (0.05, 0.1, 0.05), "black"),
+        box("Head", (0.05, -0.205, 1.78), (0.045, 0.01, 0.045), "nvg"),
+        box("Head", (-0.05, -0.205, 1.78), (0.045, 0.01, 0.045), "nvg"),
+        box("Chest", (0.22, 0, 1.46), (0.12, 0.28, 0.08), "black"),
+        box("Chest", (-0.22, 0, 1.46), (0.12, 0.28, 0.08), "black"),
+        box("Hips", (0, 0.02, 0.8), (0.4, 0.25, 0.34), "Tint"), "sniper"])
 
 
 def first_person():
@@ -169,7 +210,6 @@ MODELS = {
     "zombie_walker": (zombie("walker"), clips.zombie()),
     "zombie_brute": (zombie("brute"), clips.zombie()),
     "zombie_runner": (zombie("runner"), clips.zombie()),
-    "player_0": (player(0), clips.player()),
-    "player_1": (player(1), clips.player()),
+    **{f"player_{n}": (player(n), clips.player()) for n in range(5)},
     "first_person_rifle": (first_person(), clips.first_person()),
 }

@@ -6,6 +6,7 @@
 #include "platform/data/TypeBuilder.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace vantage {
 
@@ -13,7 +14,7 @@ VANTAGE_COMPONENT(PanelFade);
 
 void PanelFade::Describe(ComponentType& type) {
     using C = PanelFade;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Duration));
+    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Duration)).Field(VANTAGE_FIELD(Rise));
 }
 
 void PanelFade::OnEnable() {
@@ -25,6 +26,9 @@ void PanelFade::OnEnable() {
     GetGameObject().GetComponentsInChildren<Graphic>(graphics, true);
     for (Graphic* graphic : graphics) {
         faded_.push_back({Ref<Graphic>(graphic), graphic->GetColor().a});
+    }
+    if (const Ref<RectTransform> rect = GetGameObject().GetComponent<RectTransform>()) {
+        restY_ = rect->AnchoredPosition().y;
     }
     Show(Duration > 0.0f ? 0.0f : 1.0f);
 }
@@ -47,6 +51,12 @@ void PanelFade::Show(float share) {
         if (Graphic* graphic = f.graphic.Get()) {
             graphic->SetAlpha(f.alpha * share);
         }
+    }
+    const Ref<RectTransform> rect = GetGameObject().GetComponent<RectTransform>();
+    if (rect && Rise != 0.0f && !faded_.empty()) {
+        // Eased out: quick at first, settling gently on its place.
+        const float left = 1.0f - share;
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, restY_ - Rise * left * left * left});
     }
     if (share >= 1.0f) {
         faded_.clear();

@@ -1,5 +1,6 @@
 // Fades a panel and everything shown on it in as it opens, in real time, so that a panel opened while the
-// game is slowed or paused opens all the same. Presses reach its buttons from the first frame.
+// game is slowed or paused opens all the same; with a rise, the panel also slides up into place from that far
+// below it, slowing as it lands. Presses reach its buttons from the first frame, wherever they are drawn.
 #pragma once
 
 #include <vector>
@@ -17,6 +18,8 @@ public:
 
     // Seconds from hidden to fully shown.
     float Duration = 0.2f;
+    // Canvas units below its place the panel starts from (0: it fades where it is).
+    float Rise = 0.0f;
 
 protected:
     void OnEnable() override;
@@ -33,6 +36,8 @@ private:
 
     std::vector<Faded> faded_;
     float elapsed_ = 0.0f;
+    // The panel's own height on its anchors, which the rise ends at.
+    float restY_ = 0.0f;
 };
 
 }  // namespace vantage

@@ -244,7 +244,8 @@ TEST_F(ScreenLayout, EveryScreenKeepsItsLabelsAndButtonsApartAndOnScreenOnEveryS
             for (const auto& [path, text] : counters) {
                 game_.Find(path).GetComponent<Text>()->SetText(text);
             }
-            game_.Step();
+            // Laid out at rest, once the panels have risen into place.
+            game_.StepSeconds(0.25f);
             ExpectLaidOut(Elements(), size);
         }
         // The notices show over whatever screen is open, each alone.

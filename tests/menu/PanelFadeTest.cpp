@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/SceneHarness.h"
 
@@ -40,4 +41,31 @@ TEST(PanelFade, OpensFromHiddenToEachGraphicsOwnOpacityInRealTime) {
     harness.Step(20, 1.0f / 60.0f);
     EXPECT_FLOAT_EQ(card.GetColor().a, 0.8f);
     EXPECT_FLOAT_EQ(text.GetColor().a, 1.0f);
+}
+
+TEST(PanelFade, ARisingPanelSlidesUpIntoItsPlaceWithinTheFade) {
+    SceneHarness harness;
+    Scene& scene = harness.ActiveScene();
+    GameObject& panel = scene.CreateObject("Panel");
+    RectTransform& rect = panel.AddComponent<RectTransform>();
+    rect.SetAnchoredPosition({30.0f, 100.0f});
+    panel.AddComponent<Image>();
+    PanelFade& fade = panel.AddComponent<PanelFade>();
+    fade.Duration = 0.2f;
+    fade.Rise = 60.0f;
+    panel.SetActive(false);
+    harness.Step();
+
+    panel.SetActive(true);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 40.0f) << "it starts the rise below its place";
+    harness.Step(6, 1.0f / 60.0f);
+    EXPECT_GT(rect.AnchoredPosition().y, 40.0f + 30.0f) << "more than halfway up after half the time";
+    EXPECT_LT(rect.AnchoredPosition().y, 100.0f);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 30.0f) << "it rises straight up";
+
+    panel.SetActive(false);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 100.0f) << "closed halfway, it is back in its place";
+    panel.SetActive(true);
+    harness.Step(20, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 100.0f);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -36,6 +37,7 @@ void ParticleSystem::Describe(ComponentType& type) {
         .Field(VANTAGE_FIELD(startColor_))
         .Field(VANTAGE_FIELD(burstCount_))
         .Field(VANTAGE_FIELD(emissionRate_))
+        .Field(VANTAGE_FIELD(rateOverDistance_))
         .Field(VANTAGE_FIELD(maxParticles_))
         .Field(VANTAGE_FIELD(shapeAngle_))
         .Field(VANTAGE_FIELD(gravityModifier_))
@@ -106,6 +108,8 @@ void ParticleSystem::Restart() {
     playing_ = emitting_ = burstPending_ = true;
     time_ = 0.0;
     emissionDue_ = 0.0;
+    distanceDue_ = 0.0;
+    emittedBefore_ = false;
 }
 
 void ParticleSystem::Halt(bool clear) {
@@ -137,16 +141,23 @@ void ParticleSystem::Advance(float dt) {
     if (emitting_) {
         const double duration = std::max(Finite(duration_, kMinDuration), kMinDuration);
         const double rate = std::max(Finite(emissionRate_, 0.0f), 0.0f);
+        const glm::vec3 here = GetTransform().Position();
+        const glm::vec3 from = emittedBefore_ ? emittedFrom_ : here;
+        emittedFrom_ = here;
+        emittedBefore_ = true;
         if (burstPending_) {
             burstPending_ = false;
-            Emit(burstCount_);
+            Emit(burstCount_, here);
         }
+        distanceDue_ += std::max(Finite(rateOverDistance_, 0.0f), 0.0f) * glm::distance(from, here);
+        Emit(std::floor(distanceDue_), from);
+        distanceDue_ -= std::floor(distanceDue_);
         time_ = std::min(time_, duration);
         double remaining = dt;
         for (int cycle = 0; emitting_ && remaining > 0.0; ++cycle) {
             const double step = std::min(remaining, duration - time_);
             emissionDue_ += rate * step;
-            Emit(std::floor(emissionDue_));
+            Emit(std::floor(emissionDue_), from);
             emissionDue_ -= std::floor(emissionDue_);
             time_ += step;
             remaining -= step;
@@ -158,7 +169,7 @@ void ParticleSystem::Advance(float dt) {
                 emitting_ = false;
             } else {
                 time_ = 0.0;
-                Emit(burstCount_);
+                Emit(burstCount_, here);
                 if (cycle + 1 >= kMaxCyclesPerFrame) {
                     break;
                 }
@@ -170,7 +181,7 @@ void ParticleSystem::Advance(float dt) {
     }
 }
 
-void ParticleSystem::Emit(double count) {
+void ParticleSystem::Emit(double count, const glm::vec3& from) {
     const auto limit = static_cast<std::size_t>(std::clamp(maxParticles_, 0, kParticleLimit));
     const Transform& t = GetTransform();
     const glm::vec3 origin = t.Position();
@@ -182,7 +193,10 @@ void ParticleSystem::Emit(double count) {
     for (double i = 0; i < count && particles_.size() < limit; i += 1.0) {
         const glm::vec3 direction = rotation * ConeDirection();
         const float drawn = spread > 0.0f ? speed * (1.0f - spread * NextUnit()) : speed;
-        particles_.push_back({origin, direction * drawn, 0.0f, lifetime, size, startColor_});
+        // The last of the frame's particles stands where the emitter is now.
+        const float along = static_cast<float>((i + 1.0) / std::ceil(count));
+        particles_.push_back(
+            {from + (origin - from) * along, direction * drawn, 0.0f, lifetime, size, startColor_});
     }
 }
 

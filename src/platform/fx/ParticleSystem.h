@@ -67,6 +67,10 @@ public:
     void SetBurstCount(int count) { burstCount_ = count; }
     float EmissionRate() const { return emissionRate_; }
     void SetEmissionRate(float perSecond) { emissionRate_ = perSecond; }
+    // Particles for each metre the emitter travels while it emits, spread along its way: a trail that stays
+    // unbroken however fast the emitter flies or however slow the game runs.
+    float RateOverDistance() const { return rateOverDistance_; }
+    void SetRateOverDistance(float perMetre) { rateOverDistance_ = perMetre; }
     int MaxParticles() const { return maxParticles_; }
     void SetMaxParticles(int count) { maxParticles_ = count; }
     // Particles leave along the object's forward axis, spread over a cone of this half-angle in degrees.
@@ -105,7 +109,9 @@ private:
     void Restart();
     void Halt(bool clear);
     void Advance(float dt);
-    void Emit(double count);
+    // `count` particles along the way the emitter came this frame, from `from` to where it is now, so that a
+    // moving emitter leaves an unbroken trail; a burst passes where it is.
+    void Emit(double count, const glm::vec3& from);
     glm::vec3 ConeDirection();
     float NextUnit();
     template <class F>
@@ -120,6 +126,7 @@ private:
     Color startColor_;
     int burstCount_ = 0;
     float emissionRate_ = 10.0f;
+    float rateOverDistance_ = 0.0f;
     int maxParticles_ = 1000;
     float shapeAngle_ = 25.0f;
     float gravityModifier_ = 0.0f;
@@ -134,8 +141,12 @@ private:
     bool burstPending_ = false;
     double time_ = 0.0;
     double emissionDue_ = 0.0;
+    double distanceDue_ = 0.0;
     std::uint32_t random_ = 0;
     std::vector<Particle> particles_;
+    // Where the emitter stood when it last emitted at its rate; none before its first emission of a play.
+    glm::vec3 emittedFrom_{0.0f};
+    bool emittedBefore_ = false;
 
     // A pooled copy keeps the room its particles took.
     friend class TypeRegistry;

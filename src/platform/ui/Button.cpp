@@ -1,6 +1,9 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/data/TypeBuilder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace vantage {
 
@@ -8,7 +11,51 @@ VANTAGE_COMPONENT(Button);
 
 void Button::Describe(ComponentType& type) {
     using C = Button;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(interactable_)).Field(VANTAGE_FIELD(onClick_));
+    TypeBuilder<C>(type)
+        .Field(VANTAGE_FIELD(interactable_))
+        .Field(VANTAGE_FIELD(pressFeedback_))
+        .Field(VANTAGE_FIELD(onClick_));
+}
+
+namespace {
+// How much of its size a held button gives up, and the share of its colour it keeps.
+constexpr float kButtonPressShrink = 0.06f;
+constexpr float kButtonPressShade = 0.8f;
+}  // namespace
+
+void Button::OnPointerDown(const PointerEvent&) {
+    if (!pressFeedback_ || !interactable_ || held_) {
+        return;
+    }
+    held_ = true;
+    if (const Ref<RectTransform> rect = GetGameObject().GetComponent<RectTransform>()) {
+        heldSize_ = rect->SizeDelta();
+        rect->SetSizeDelta(heldSize_ -
+                           RectTransform::LayoutOf(GetGameObject()).rect.size * kButtonPressShrink);
+    }
+    if (const Ref<Image> image = GetGameObject().GetComponent<Image>()) {
+        heldColor_ = image->GetColor();
+        image->SetColor({heldColor_.r * kButtonPressShade, heldColor_.g * kButtonPressShade,
+                         heldColor_.b * kButtonPressShade, heldColor_.a});
+    }
+}
+
+void Button::LetGo() {
+    if (!held_) {
+        return;
+    }
+    held_ = false;
+    if (const Ref<RectTransform> rect = GetGameObject().GetComponent<RectTransform>()) {
+        rect->SetSizeDelta(heldSize_);
+    }
+    if (const Ref<Image> image = GetGameObject().GetComponent<Image>()) {
+        // The opacity stays as it is now: a panel may have faded the button in while it was held.
+        image->SetColor({heldColor_.r, heldColor_.g, heldColor_.b, image->GetColor().a});
+    }
+}
+
+void Button::OnDisable() {
+    LetGo();
 }
 
 void Button::Click() {
@@ -20,6 +67,8 @@ void Button::Click() {
 }
 
 void Button::OnPointerUp(const PointerEvent& event) {
+    // Itself again before the click, which may recolour or hide it.
+    LetGo();
     if (event.releasedOver && interactable_) {
         Click();
     }

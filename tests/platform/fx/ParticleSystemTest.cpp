@@ -247,4 +247,56 @@ TEST_F(ParticleFixture, ParticleCountIsCappedAndBadSettingsStayHarmless) {
     EXPECT_TRUE(odd.IsPlaying());
 }
 
+TEST_F(ParticleFixture, AMovingEmitterLeavesAnUnbrokenTrailAndABurstStartsWhereItIs) {
+    ParticleSystem& tracer = Make("Tracer", 1.0f, true, 0, 600.0f, 5.0f);
+    tracer.SetShapeAngle(0.0f);
+    tracer.SetStartSpeed(0.0f);
+    tracer.GetGameObject().SetActive(true);
+    harness.Step();
+    const int first = tracer.ParticleCount();
+    ASSERT_EQ(first, 10);
+    for (const ParticleSystem::Particle& p : tracer.Particles()) {
+        EXPECT_EQ(p.position, glm::vec3(0.0f)) << "a first emission has no way behind it";
+    }
+
+    // Six metres in a frame, as the bullet camera's rig flies: ten particles spread over the way.
+    tracer.GetTransform().SetPosition({0.0f, 0.0f, 6.0f});
+    harness.Step();
+    ASSERT_EQ(tracer.ParticleCount(), first + 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_NEAR(tracer.Particles()[first + i].position.z, 0.6f * static_cast<float>(i + 1), 1e-4f);
+    }
+
+    // Played again somewhere else: no trail from where it was.
+    tracer.GetTransform().SetPosition({50.0f, 0.0f, 0.0f});
+    tracer.Play();
+    tracer.Clear();
+    harness.Step();
+    ASSERT_GT(tracer.ParticleCount(), 0);
+    for (const ParticleSystem::Particle& p : tracer.Particles()) {
+        EXPECT_EQ(p.position, glm::vec3(50.0f, 0.0f, 0.0f));
+    }
+}
+
+TEST_F(ParticleFixture, ATrailByDistanceLaysItsParticlesEvenlyAlongTheWayWhateverTheFrameRate) {
+    ParticleSystem& trail = Make("Trail", 1.0f, true, 0, 0.0f, 5.0f);
+    trail.SetStartSpeed(0.0f);
+    trail.SetRateOverDistance(5.0f);
+    trail.GetGameObject().SetActive(true);
+    harness.Step(3);
+    EXPECT_EQ(trail.ParticleCount(), 0) << "standing still, it leaves nothing";
+
+    // Slowed to a tenth, as the bullet camera slows the game: the same metres give the same particles.
+    Time::SetTimeScale(0.1f);
+    trail.GetTransform().SetPosition({0.0f, 0.0f, 6.0f});
+    harness.Step();
+    ASSERT_EQ(trail.ParticleCount(), 30);
+    EXPECT_NEAR(trail.Particles()[0].position.z, 0.2f, 1e-4f);
+    EXPECT_NEAR(trail.Particles()[29].position.z, 6.0f, 1e-4f);
+    trail.GetTransform().SetPosition({0.0f, 0.0f, 6.3f});
+    harness.Step();
+    EXPECT_EQ(trail.ParticleCount(), 31) << "part of a step is carried over to the next";
+    Time::SetTimeScale(1.0f);
+}
+
 }  // namespace

@@ -196,4 +196,29 @@ TEST_F(EventRoutingTest, FaultingBindingEndsAloneAndTheRestRun) {
         << "the target is gone";
 }
 
+TEST_F(EventRoutingTest, AHeldButtonShowsThePressAndIsItselfAgainOnRelease) {
+    cross->SetPressFeedback(true);
+    crossImage->SetColor({0.5f, 0.4f, 0.3f, 0.9f});
+    auto& rect = *crossImage->GetGameObject().GetComponent<RectTransform>();
+    for (const glm::vec2 releaseAt : {kCross, kOpen}) {
+        SCOPED_TRACE(releaseAt == kCross ? "released over it" : "slid off it");
+        Script().Press(kCross);
+        harness.Step();
+        EXPECT_LT(rect.SizeDelta().x, 200.0f) << "smaller while held";
+        EXPECT_LT(crossImage->GetColor().r, 0.5f) << "darker while held";
+        EXPECT_FLOAT_EQ(crossImage->GetColor().a, 0.9f) << "as opaque as before";
+        Script().MoveTo(releaseAt).NextFrame().Release();
+        harness.Step(2);
+        EXPECT_EQ(rect.SizeDelta(), glm::vec2(200.0f, 200.0f));
+        EXPECT_EQ(crossImage->GetColor(), (Color{0.5f, 0.4f, 0.3f, 0.9f}));
+    }
+
+    Script().Press(kCross);
+    harness.Step();
+    crossImage->GetGameObject().SetActive(false);
+    EXPECT_EQ(rect.SizeDelta(), glm::vec2(200.0f, 200.0f))
+        << "hidden while held, it shows unpressed next time";
+    EXPECT_FALSE(cross->Held());
+}
+
 }  // namespace
