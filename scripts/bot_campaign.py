@@ -18,6 +18,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MISSIONS = 50
+BLOCK = 5  # missions to a block, the last its boss
 COLUMNS = (("mission", "mission"), ("won", "won"), ("outcome", "outcome"), ("seconds", "seconds"),
            ("shots", "shots"), ("hits", "hits"), ("head_shots", "head shots"), ("kills", "kills"),
            ("damage_taken", "damage"), ("cash_earned", "cash"), ("first_target_seconds", "first target (s)"),
@@ -52,7 +53,20 @@ def table(reports):
     won = sum(1 for r in reports if r["won"])
     rows.append("")
     rows.append(f"{won} of {len(reports)} missions won.")
+    rows.append("")
+    rows.append("| block | missions | mean difficulty | boss the hardest |")
+    rows.append("|---|---|---|---|")
+    for block, means in enumerate(block_means(reports)):
+        missions = reports[block * BLOCK:(block + 1) * BLOCK]
+        boss = missions[-1]["difficulty"] >= max(r["difficulty"] for r in missions)
+        rows.append(f"| {block} | {missions[0]['mission']} to {missions[-1]['mission']} | {means:.1f} | "
+                    f"{'yes' if boss else 'no'} |")
     return "\n".join(rows) + "\n"
+
+
+def block_means(reports):
+    """The mean difficulty of each block of five, the figure the campaign's trend is judged by."""
+    return [sum(r["difficulty"] for r in reports[b:b + BLOCK]) / BLOCK for b in range(0, len(reports), BLOCK)]
 
 
 def plot(reports, out):
