@@ -48,6 +48,8 @@ constexpr float kWalkSeconds = 5.0f;
 constexpr float kWidestView = 60.0f;
 // Rays across the near plane, this many gaps each way.
 constexpr int kNearGrid = 6;
+// The opening view looks this close to the middle of the mission's first enemies.
+constexpr float kOpeningViewDegrees = 3.0f;
 // What Blocker says of a target the view cannot turn onto: a moving one is waited for there.
 constexpr const char* kOutsideTheTurn = "outside the camera's turn";
 
@@ -263,6 +265,12 @@ TEST(ShippedScene, EverySoldierCanBeScopedFromThePlayersPost) {
         MyGameManager& manager = game.Manager();
         Sights sights(game);
         EXPECT_EQ(sights.InsideNearPlane(), "") << "reaches into the near plane of the opening view";
+        ASSERT_TRUE(manager.LD->OpeningView);
+        const Transform& opening = game.Find("MainCamera").GetTransform();
+        const glm::vec3 toEnemies = glm::normalize(manager.LD->OpeningView->Position() - opening.Position());
+        EXPECT_LT(glm::degrees(std::acos(glm::clamp(glm::dot(opening.Forward(), toEnemies), -1.0f, 1.0f))),
+                  kOpeningViewDegrees)
+            << "the opening view looks away from " << Show(manager.LD->OpeningView->Position());
         const bool walking = manager.PlayerMoverMission;
         int seen = 0;
         for (int round = 0; round < 8; ++round) {
