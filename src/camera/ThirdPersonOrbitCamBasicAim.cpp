@@ -67,7 +67,8 @@ void ThirdPersonOrbitCamBasic::UpdateMaxAngleAtPeak(float Val) {
 void ThirdPersonOrbitCamBasic::LookToward(const glm::vec3& direction) {
     const float yaw = glm::degrees(std::atan2(direction.x, direction.z));
     const float pitch = glm::degrees(std::atan2(direction.y, std::hypot(direction.x, direction.z)));
-    angleH = Mathf::Clamp(angleH + Mathf::DeltaAngle(angleH, yaw), minHorizontalAngle, targetMaxHorizontalAngle);
+    angleH =
+        Mathf::Clamp(angleH + Mathf::DeltaAngle(angleH, yaw), minHorizontalAngle, targetMaxHorizontalAngle);
     angleV = Mathf::Clamp(pitch, minVerticalAngle, targetMaxVerticalAngle);
 }
 
