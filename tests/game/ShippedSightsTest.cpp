@@ -160,9 +160,9 @@ public:
                " toward " + Show(ZoneCentre(zone));
     }
 
-    // A moving soldier at points along his way (the ends and middles of his beat's legs, or of the route of
-    // the vehicle he rides, which is put there and carries him): at each point where the view can turn onto
-    // him, one of his zones can be scoped. Tells where and what is in the way, or nothing.
+    // A moving soldier at points along his way (the middles and far ends of his beat's legs, or of the route
+    // of the vehicle he rides, which is put there and carries him): at each point where the view can turn
+    // onto him, one of his zones can be scoped. Tells where and what is in the way, or nothing.
     std::string BlockedOnTheWay(std::size_t soldier, const std::vector<GameObject*>& zones) {
         AiController& figure = Owner(soldier);
         const Ref<Transform> seat = figure.GetTransform().Parent();
@@ -185,12 +185,11 @@ public:
             return {};
         }
         *moving = false;
+        // The first point is about where he was looked for already.
         std::vector<glm::vec3> points;
-        for (int i = 0; i < way->Count(); ++i) {
+        for (int i = 1; i < way->Count(); ++i) {
+            points.push_back(((*way)[i - 1]->Position() + (*way)[i]->Position()) * 0.5f);
             points.push_back((*way)[i]->Position());
-            if (i + 1 < way->Count()) {
-                points.push_back(((*way)[i]->Position() + (*way)[i + 1]->Position()) * 0.5f);
-            }
         }
         for (const glm::vec3& point : points) {
             moved->SetPosition(point);
