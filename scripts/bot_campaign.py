@@ -70,7 +70,8 @@ def block_means(reports):
 
 
 def plot(reports, out):
-    """Difficulty over mission number: won missions as bars, lost ones as red crosses at their figure."""
+    """Difficulty over mission number: won missions as bars, lost ones as red crosses at their figure, and each
+    block's mean as a line across its five, the campaign's trend."""
     gnuplot = shutil.which("gnuplot")
     if gnuplot is None:
         sys.exit("bot_campaign: gnuplot is missing (scripts/install-deps.sh test installs gnuplot-nox)")
@@ -79,6 +80,10 @@ def plot(reports, out):
         with open(data, "w", encoding="utf-8") as lines:
             for r in reports:
                 lines.write(f"{r['mission']} {r['difficulty']} {1 if r['won'] else 0}\n")
+        means = os.path.join(work, "blocks.dat")
+        with open(means, "w", encoding="utf-8") as lines:
+            for block, mean in enumerate(block_means(reports)):
+                lines.write(f"{block * BLOCK - 0.4} {mean}\n{block * BLOCK + BLOCK - 0.6} {mean}\n\n")
         script = f"""
 set terminal pngcairo size 1200,500 font "DejaVu Sans,11"
 set output "{os.path.join(out, 'bot_difficulty.png')}"
@@ -94,7 +99,8 @@ set style fill solid 0.8 noborder
 set boxwidth 0.7
 set key top left
 plot "{data}" using 1:($3 == 1 ? $2 : 1/0) with boxes lc rgb "#3b7dd8" title "won", \\
-     "{data}" using 1:($3 == 0 ? $2 : 1/0) with points pt 2 ps 2 lw 2 lc rgb "#d83b3b" title "lost"
+     "{data}" using 1:($3 == 0 ? $2 : 1/0) with points pt 2 ps 2 lw 2 lc rgb "#d83b3b" title "lost", \\
+     "{means}" using 1:2 with lines lw 3 lc rgb "#e0902a" title "mean of its block of five"
 """
         subprocess.run([gnuplot], input=script, text=True, check=True)
 
