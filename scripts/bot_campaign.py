@@ -18,6 +18,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MISSIONS = 50
+BLOCK = 5  # missions to a block, the last its boss
 COLUMNS = (("mission", "mission"), ("won", "won"), ("outcome", "outcome"), ("seconds", "seconds"),
            ("shots", "shots"), ("hits", "hits"), ("head_shots", "head shots"), ("kills", "kills"),
            ("damage_taken", "damage"), ("cash_earned", "cash"), ("first_target_seconds", "first target (s)"),
@@ -52,11 +53,25 @@ def table(reports):
     won = sum(1 for r in reports if r["won"])
     rows.append("")
     rows.append(f"{won} of {len(reports)} missions won.")
+    rows.append("")
+    rows.append("| block | missions | mean difficulty | boss the hardest |")
+    rows.append("|---|---|---|---|")
+    for block, means in enumerate(block_means(reports)):
+        missions = reports[block * BLOCK:(block + 1) * BLOCK]
+        boss = missions[-1]["difficulty"] >= max(r["difficulty"] for r in missions)
+        rows.append(f"| {block} | {missions[0]['mission']} to {missions[-1]['mission']} | {means:.1f} | "
+                    f"{'yes' if boss else 'no'} |")
     return "\n".join(rows) + "\n"
 
 
+def block_means(reports):
+    """The mean difficulty of each block of five, the figure the campaign's trend is judged by."""
+    return [sum(r["difficulty"] for r in reports[b:b + BLOCK]) / BLOCK for b in range(0, len(reports), BLOCK)]
+
+
 def plot(reports, out):
-    """Difficulty over mission number: won missions as bars, lost ones as red crosses at their figure."""
+    """Difficulty over mission number: won missions as bars, lost ones as red crosses at their figure, and each
+    block's mean as a line across its five, the campaign's trend."""
     gnuplot = shutil.which("gnuplot")
     if gnuplot is None:
         sys.exit("bot_campaign: gnuplot is missing (scripts/install-deps.sh test installs gnuplot-nox)")
@@ -65,6 +80,10 @@ def plot(reports, out):
         with open(data, "w", encoding="utf-8") as lines:
             for r in reports:
                 lines.write(f"{r['mission']} {r['difficulty']} {1 if r['won'] else 0}\n")
+        means = os.path.join(work, "blocks.dat")
+        with open(means, "w", encoding="utf-8") as lines:
+            for block, mean in enumerate(block_means(reports)):
+                lines.write(f"{block * BLOCK - 0.4} {mean}\n{block * BLOCK + BLOCK - 0.6} {mean}\n\n")
         script = f"""
 set terminal pngcairo size 1200,500 font "DejaVu Sans,11"
 set output "{os.path.join(out, 'bot_difficulty.png')}"
@@ -80,7 +99,8 @@ set style fill solid 0.8 noborder
 set boxwidth 0.7
 set key top left
 plot "{data}" using 1:($3 == 1 ? $2 : 1/0) with boxes lc rgb "#3b7dd8" title "won", \\
-     "{data}" using 1:($3 == 0 ? $2 : 1/0) with points pt 2 ps 2 lw 2 lc rgb "#d83b3b" title "lost"
+     "{data}" using 1:($3 == 0 ? $2 : 1/0) with points pt 2 ps 2 lw 2 lc rgb "#d83b3b" title "lost", \\
+     "{means}" using 1:2 with lines lw 3 lc rgb "#e0902a" title "mean of its block of five"
 """
         subprocess.run([gnuplot], input=script, text=True, check=True)
 

@@ -115,6 +115,9 @@ ROOF_POSTS = (Stop(0, -4.5, -35), Stop(0, 4.5, 35), Stop(-4, 4.5, 75))
 # boss beside the last post's soldier. NoOfEnemy is all five.
 WALK_START = (Post(25, 0),)
 WALK_GROUPS = ((Post(22, -18.8),), (Post(22, 18.8),), (Post(2.5, 28.6),), (Boss(6, 31),))
+# Soldiers that later walking missions add beside the last post's: the harder the mission, the more of them.
+LAST_POST_GUARDS = (Post(4, 36), Post(10, 34, walk=3), Post(14, 38), Post(8, 42, walk=3), Post(6, 46),
+                    Post(16, 42, walk=3))
 # Halfway along the front of the roof the camera starts turning to the second post's ground.
 WALK_SWEEP = (CamTrigger(1.5, 2.5, 35),)
 # On the game's roofs the sweep waits for the last leg: the camera stays where the sweep finds it.
@@ -171,26 +174,30 @@ ESCORT = "Task {no}: the supply truck must reach the gate.//nKeep the road clear
 RESCUE = "Task {no}: shoot the cage's lock.//nThe prisoner will run for it."
 CARRIERS = "Task {no}: they ride, you ride.//nDrop the riders and their jeeps go up."
 MASTS = "Task {no}: bring down the radio masts.//nThe guard by the first one goes with it."
-TANKS = "Task {no}: burn their fuel.//nThree tanks, two guards."
+TANKS = "Task {no}: burn their fuel.//nThree tanks, three guards."
 HARVEST = "Task {no}: their field feeds the camp.//nThe drum beside it will light it."
 CONVOY = "Task {no}: a convoy is passing.//nThree shots stop a jeep for good."
 HELI = "Task {no}: a helicopter watches the camp.//nBring it down with the guards."
 
-# What the missions hold besides soldiers: barrels beside soldiers in 2, 5, 20 and 25; the player rides a
+# What the missions hold besides soldiers: barrels beside soldiers in 2, 5, 20, 25 and 36; the player rides a
 # truck against jeep riders in 7, 17 and 22 (carriers); an escort ends at a finish gate in 8; a helicopter
 # circles in 10; a convoy of two jeeps passes in 15; radio masts stand in 16 (one with its guard); fuel tanks in
-# 18 and 25; a prisoner's cage in 21; a field that burns in 23. The traffic of missions 0 to 2 drives the road
+# 18, 25, 26, 29, 44 and 49; a prisoner's cage in 21; a field that burns in 23. The campaign grows harder
+# block by block (more kills, more guards at a walk's last post, longer fights) and each block's boss is its
+# hardest, as the bot measures it (docs/bot/bot_table.md). The traffic of missions 0 to 2 drives the road
 # below their roofs. None of these missions has a rule of its own by number. Every soldier stands where the
 # scope reaches him over the parapet and past the setting's scenery (ShippedSightsTest checks it); the
 # settings come in turn (`setting`), rifles in 13, 28 and 38, night in 12, 27, 34 and 43, fog in 18, 33 and 47.
 M = Mission
 
 
-def walking(no, spawn, yaw, brief, sweep=True, weather=None):
-    """A walking boss mission: five kills from post to post along the roof. The game makes a mission walk by
-    its number (src/game/MissionRules.h), so walks and bosses go to the numbers listed there."""
-    return M(no, setting(no), spawn, yaw, SNIPER, 5, soldiers=WALK_START, groups=WALK_GROUPS, walk_posts=ROOF_POSTS,
-             cam_triggers=ROOF_SWEEP if sweep else (), brief=brief, weather=weather)
+def walking(no, spawn, yaw, brief, sweep=True, weather=None, guards=0):
+    """A walking boss mission: five kills from post to post along the roof, and `guards` more of
+    LAST_POST_GUARDS at the last post. The game makes a mission walk by its number (src/game/MissionRules.h),
+    so walks and bosses go to the numbers listed there."""
+    groups = (*WALK_GROUPS[:2], WALK_GROUPS[2] + LAST_POST_GUARDS[:guards], WALK_GROUPS[3])
+    return M(no, setting(no), spawn, yaw, SNIPER, 5 + guards, soldiers=WALK_START, groups=groups,
+             walk_posts=ROOF_POSTS, cam_triggers=ROOF_SWEEP if sweep else (), brief=brief, weather=weather)
 
 
 def at(no, spawn, yaw, weapon, kills, brief, **rest):
@@ -214,114 +221,138 @@ MISSIONS = (
     # no spawn      yaw weapon kills briefing, then who and what stands in front of the player
     at(0, (10, 20), 30, SNIPER, 2, "Task {no}: two guards pace the yard//nacross the street, straight ahead.",
        soldiers=line(2, walk=5), civilians=(STROLLER,)),
-    at(1, (11, 20), 31, SNIPER, 3, "Task {no}: three guards on the quay,//nbetween the containers ahead.",
-       soldiers=(post(22, -4), post(30, 3, walk=4), post(40, -2)), civilians=(Post(20, 8, walk=4),)),
-    at(2, (12, 20), 32, SNIPER, 4, "Task {no}: four guards inside the wall ahead.//nThe red barrel sits among them.",
-       soldiers=line(4, ahead=28, walk=4), civilians=(Post(23, 10, walk=5),), props=(barrel("Barrel0", 28, 0),)),
-    at(3, (13, 20), 33, SNIPER, 5, PEOPLE.format(no="{no}", where="by the rocks ahead"),
-       soldiers=line(5, ahead=30), civilians=(Post(30, 10, walk=6), Post(26, -9))),
+    at(1, (11, 20), 31, SNIPER, 2, "Task {no}: two guards on the quay,//nbetween the containers ahead.",
+       soldiers=(post(22, -4), post(30, 3, walk=4)), civilians=(Post(20, 8, walk=4),)),
+    at(2, (12, 20), 32, SNIPER, 3, "Task {no}: three guards inside the wall ahead.//nThe red barrel sits among them.",
+       soldiers=line(3, ahead=28, walk=4), civilians=(Post(23, 10, walk=5),), props=(barrel("Barrel0", 28, 2),)),
+    at(3, (13, 20), 33, SNIPER, 2, PEOPLE.format(no="{no}", where="by the rocks ahead"),
+       soldiers=line(2, ahead=30), civilians=(Post(30, 10, walk=6), Post(26, -9))),
     walking(4, (14, 20), 34, WALKER),
     at(5, (15, 20), 35, SNIPER, 3, "Task {no}: three guards by the containers ahead.//nThe barrel burns well.",
        soldiers=(post(24, -3), post(26, 4), post(36, 0)), props=(barrel("Barrel0", 25.5, -1),)),
-    at(6, (16, 20), 36, SNIPER, 4, PEOPLE.format(no="{no}", where="inside the wall ahead"),
-       soldiers=(post(26, -6), post(30, 2, walk=4), post(38, -3), post(44, 6)), civilians=(STROLLER, Post(34, -8))),
+    at(6, (16, 20), 36, SNIPER, 2, PEOPLE.format(no="{no}", where="inside the wall ahead"),
+       soldiers=(post(26, -6), post(30, 2, walk=4)), civilians=(STROLLER, Post(34, -8))),
     at(7, (17, 20), 37, SNIPER, 4, CARRIERS + "//nJeeps cross ahead of you.",
        carrier=True, vehicles=(CARRIER, jeep("Jeep0", ((35, -25), (35, 25))), jeep("Jeep1", ((48, 20), (48, -20))))),
     at(8, (18, 20), 38, SNIPER, 3, ESCORT, soldiers=line(3, ahead=34),
        vehicles=(Driven("CarBlue", "Supply", ((22, -45), (22, 40)),
                         set={"ObjectMoverAI": {"Speed": 2, "Switchable": True, "NotLooped": True}}),),
        props=(Placed("FinishLine", "Gate", 22, 30, turn=90),)),
-    walking(9, (19, 20), 39, WALKER),
-    at(10, (20, 20), 40, SNIPER, 4, HELI, soldiers=line(3, ahead=32),
+    walking(9, (19, 20), 39, WALKER, guards=1),
+    at(10, (20, 20), 40, SNIPER, 3, HELI, soldiers=line(2, ahead=32),
        vehicles=(Driven("Helicopter", "Heli0", circle(45, 0, 15, 14)),)),
     at(11, (21, 20), 41, BOW, 5, "Task {no}: five arrows for five guards,//nin a row by the pines ahead.",
        soldiers=line(5, ahead=28)),
-    at(12, (22, 20), 42, SNIPER, 2, "Task {no}: two sentries at night//nby the huts ahead. Find them first.",
-       soldiers=(post(31, -3), post(40, 5, walk=4)), weather=NIGHT),
-    at(13, (23, 20), 43, RIFLE, 3, "Task {no}: they storm the yard below.//nHold the trigger, sweep ahead.",
-       soldiers=(post(21, -5), post(23, 0), post(21, 5))),
-    at(14, (24, 20), 44, SNIPER, 5, BOSSFIGHT.format(no="{no}", where="on the quay, right of ahead"),
-       soldiers=line(3, ahead=30) + (post(42, -6),), bosses=(Boss(30, 8, RUN_AWAY),)),
+    at(12, (22, 20), 42, SNIPER, 4, "Task {no}: four sentries at night//nby the huts ahead. Find them first.",
+       soldiers=(post(31, -3), post(40, 5, walk=4), post(36, -9), post(46, 1)), weather=NIGHT),
+    at(13, (23, 20), 43, RIFLE, 5, "Task {no}: they storm the yard below.//nHold the trigger, sweep ahead.",
+       soldiers=(post(21, -5), post(23, 0), post(21, 5), post(25, -3), post(25, 3))),
+    at(14, (24, 20), 44, SNIPER, 8, BOSSFIGHT.format(no="{no}", where="on the quay, right of ahead"),
+       soldiers=line(3, ahead=30) + (post(42, -6), post(36, -9), post(46, 4), post(38, 3)),
+       bosses=(Boss(30, 8, RUN_AWAY),)),
     at(15, (25, 20), 45, SNIPER, 4, CONVOY + "//nThey drive across ahead.",
        vehicles=tuple(jeep(f"Jeep{i}", ((36 + 8 * i, 8 - 8 * i), (36 + 8 * i, 12 + 3 * i), (36 + 8 * i, -12 - 3 * i)))
                     for i in range(2))),
-    at(16, (26, 20), 46, SNIPER, 4, MASTS, soldiers=line(2, ahead=34),
+    at(16, (26, 20), 46, SNIPER, 6, MASTS, soldiers=line(2, ahead=34) + (post(44, 8), post(46, -2)),
        targets=(Placed("RadioMast", "Mast0", 32, -8, set={"StaticEnemy": {
                     "HasEnemy": True, "Ac": "Missions/M16/Soldier0#AiController"}}),
                 Placed("RadioMast", "Mast1", 40, 10))),
-    at(17, (27, 20), 47, SNIPER, 4, CARRIERS + "//nWatch the road ahead.",
-       carrier=True, vehicles=(CARRIER, jeep("Jeep0", ((30, -20), (30, 20)), FreezeRot=True),
-                               jeep("Jeep1", ((42, 25), (42, -25))))),
-    at(18, (28, 20), 48, SNIPER, 5, TANKS + "//nThe fog hides the quay ahead.", soldiers=line(2, ahead=30),
+    # The far jeep goes up at its first rider's death and takes the second with it uncounted, unless he is shot
+    # before the wreck goes: three kills of the four riders win in any order.
+    at(17, (27, 20), 47, SNIPER, 3, CARRIERS + "//nThe far jeep goes up at its first rider.",
+       carrier=True, vehicles=(CARRIER, jeep("Jeep0", ((42, -20), (42, 20)), FreezeRot=True),
+                               jeep("Jeep1", ((30, 25), (30, -25))))),
+    at(18, (28, 20), 48, SNIPER, 6, TANKS + "//nThe fog hides the quay ahead.", soldiers=line(3, ahead=30),
        targets=tuple(Placed("FuelTank", f"Tank{i}", 36, -10 + 10 * i) for i in range(3)), weather=FOG),
-    walking(19, (29, 20), 49, WALKER),
-    at(20, (30, 20), 50, SNIPER, 4, "Task {no}: two by the river, two by the huts.//nThe drums are close to them.",
-       soldiers=line(2, ahead=24) + line(2, ahead=42), props=(barrel("Barrel0", 24, 0), barrel("Barrel1", 42, 0))),
-    at(21, (31, 20), 51, SNIPER, 4, RESCUE + "//nThe cage is in the yard ahead.", soldiers=line(3, ahead=30),
+    walking(19, (29, 20), 49, WALKER, guards=3),
+    at(20, (30, 20), 50, SNIPER, 6, "Task {no}: guards by the river and by the huts.//nThe drums are close to them.",
+       soldiers=line(2, ahead=24) + line(2, ahead=42) + (post(33, -8), post(33, 8)), props=(barrel("Barrel0", 24, 0), barrel("Barrel1", 42, 0))),
+    at(21, (31, 20), 51, SNIPER, 5, RESCUE + "//nThe cage is in the yard ahead.", soldiers=line(4, ahead=30),
        targets=(Placed("Cage", "Cage", 24, 8, set={"StaticEnemy": {"Task": "Missions/M21/Prisoner#TaskMini"}}),),
        props=(Placed("Prisoner", "Prisoner", 24, 8, set={"TaskMini": {"RunAwayPos": "Missions/M21/Shed"}}),
               Placed("Shed", "Shed", 32, 34, turn=-60))),
     at(22, (32, 20), 52, SNIPER, 6, CARRIERS + "//nThree jeeps weave ahead.",
        carrier=True, vehicles=(CARRIER, *(jeep(f"Jeep{i}", ((34 + 8 * i, -25 + 50 * (i % 2)),
                                                           (34 + 8 * i, 25 - 50 * (i % 2)))) for i in range(3)))),
-    at(23, (33, 20), 53, SNIPER, 4, HARVEST + "//nThe field lies left of ahead.", soldiers=line(3, ahead=30),
+    at(23, (33, 20), 53, SNIPER, 5, HARVEST + "//nThe field lies left of ahead.", soldiers=line(4, ahead=30),
        targets=(Placed("FuelDrum", "Drum", 26, -9, set={"StaticEnemy": {"Task": "Missions/M23/Field#TaskMini"}}),),
        props=(Placed("Field", "Field", 30, -20, turn=90),)),
-    walking(24, (34, 20), 54, WALKER, sweep=False),
-    at(25, (35, 20), 55, SNIPER, 4, "Task {no}: guards by the tank in the yard ahead.//nOne hit and it goes up.",
-       soldiers=line(3, ahead=28), props=(barrel("Barrel0", 28.5, 2),),
-       targets=(Placed("FuelTank", "Tank0", 32, -9),)),
-    at(26, (36, 20), 56, SNIPER, 4, BOSSFIGHT.format(no="{no}", where="far out on the quay")
+    walking(24, (34, 20), 54, WALKER, sweep=False, guards=3),
+    at(25, (35, 20), 55, SNIPER, 8, "Task {no}: guards by the tanks in the yard ahead.//nOne hit and a tank goes up.",
+       soldiers=line(3, ahead=28) + (post(32, 8), post(40, -3)), props=(barrel("Barrel0", 28.5, 2),),
+       targets=(Placed("FuelTank", "Tank0", 32, -9), Placed("FuelTank", "Tank1", 33, 3),
+                Placed("FuelTank", "Tank2", 34, -5))),
+    at(26, (36, 20), 56, SNIPER, 8, BOSSFIGHT.format(no="{no}", where="far out on the quay")
        .replace("He runs at the first shot: take him first.", "He will not run. His guards are near."),
-       soldiers=(post(40, -6), post(46, 4), post(52, -2)), bosses=(Boss(60, 0),)),
-    at(27, (37, 20), 57, SNIPER, 5, "Task {no}: night over the base ahead.//nFive guards, their chief among them.",
-       soldiers=(post(30, -8), post(34, 6), post(44, -2, walk=5), post(54, 10), post(60, -12)), weather=NIGHT),
-    at(28, (38, 20), 58, RIFLE, 2, "Task {no}: two climbers on the slope below.//nSweep them with the rifle.",
-       soldiers=(post(24, -4), post(27, 5))),
-    at(29, (39, 20), 59, SNIPER, 3, BOSSFIGHT.format(no="{no}", where="in the clearing, left of ahead"),
-       soldiers=line(2, ahead=30), bosses=(Boss(30, -8, RUN_AWAY),)),
-    at(30, (40, 20), 60, SNIPER, 4, FAR.format(no="{no}", where="the far end of the quay"),
-       soldiers=(post(52, -8), post(58, 4), post(62, -3, walk=4), post(56, 12))),
+       soldiers=(post(40, -6), post(46, 4), post(52, -2), post(44, -12), post(56, 10)), bosses=(Boss(60, 0),),
+       targets=(Placed("FuelTank", "Tank0", 36, 10), Placed("FuelTank", "Tank1", 48, -8))),
+    at(27, (37, 20), 57, SNIPER, 7, "Task {no}: night over the base ahead.//nFive guards, their chief among them.",
+       soldiers=(post(30, -8), post(34, 6), post(44, -2, walk=5), post(54, 10), post(40, 10)), weather=NIGHT,
+       targets=(Placed("FuelTank", "Tank0", 48, 4), Placed("FuelTank", "Tank1", 38, -12))),
+    at(28, (38, 20), 58, RIFLE, 10, "Task {no}: eight climbers on the slope below.//nSweep them, then burn their fuel.",
+       soldiers=(post(24, -4), post(27, 5), post(22, 0), post(26, -7), post(29, 2), post(23, 7), post(31, -2),
+                 post(30, 9)), targets=(Placed("FuelTank", "Tank0", 34, -5), Placed("FuelTank", "Tank1", 40, 4))),
+    # The later bosses' guards are few enough to survive their fire; their fuel tanks are kills that shoot back
+    # at nobody.
+    at(29, (39, 20), 59, SNIPER, 8, BOSSFIGHT.format(no="{no}", where="in the clearing, left of ahead"),
+       soldiers=line(2, ahead=30) + (post(38, -8), post(42, 4)), bosses=(Boss(30, -8, RUN_AWAY),),
+       targets=(Placed("FuelTank", "Tank0", 34, 8), Placed("FuelTank", "Tank1", 46, -2),
+                Placed("FuelTank", "Tank2", 50, 6))),
+    at(30, (40, 20), 60, SNIPER, 7, FAR.format(no="{no}", where="the far end of the quay"),
+       soldiers=(post(52, -8), post(58, 4), post(62, -3, walk=4), post(56, 12), post(66, -14)),
+       targets=(Placed("FuelTank", "Tank0", 42, -14), Placed("FuelTank", "Tank1", 48, 8))),
     at(31, (41, 20), 61, SNIPER, 5, PEOPLE.format(no="{no}", where="inside the wall ahead"),
        soldiers=line(5, ahead=32), civilians=(STROLLER, Post(28, -9, walk=4))),
-    at(32, (42, 20), 62, SNIPER, 2, COVER.format(no="{no}", where="behind the boulders ahead"),
-       soldiers=(post(25.4, -8), post(29.4, 10))),
-    at(33, (43, 20), 63, BOW, 3, "Task {no}: three arrows, three guards, in the fog//nby the huts ahead.",
-       soldiers=line(3, ahead=28), weather=FOG),
-    walking(34, (44, 20), 64, WALKER, sweep=False, weather=NIGHT),
-    at(35, (45, 20), 65, CROSSBOW, 4, "Task {no}: four bolts, four guards by the huts.//nEvery bolt must kill.",
-       soldiers=line(4, ahead=26)),
-    at(36, (46, 20), 66, SNIPER, 2, "Task {no}: two guards on the slope ahead.//nShoot fast: they call for help.",
-       soldiers=line(2, ahead=26, walk=4)),
-    at(37, (47, 20), 67, SNIPER, 3, PATROL.format(no="{no}", count="three", where="across the clearing"),
-       soldiers=(post(26, -6, walk=6), post(34, 4, walk=6), post(42, -2, walk=8))),
-    at(38, (48, 20), 68, RIFLE, 4, "Task {no}: they rush the wall below.//nHold the trigger, sweep ahead.",
-       soldiers=(post(22, -6), post(24, -2), post(24, 2), post(22, 6))),
-    at(39, (49, 20), 69, SNIPER, 5, BOSSFIGHT.format(no="{no}", where="far out on the quay")
-       .replace("He runs at the first shot: take him first.", "He will not run. Four guards first."),
-       soldiers=(post(36, -6), post(44, 6), post(52, -10), post(60, 2)), bosses=(Boss(64, 6),)),
-    at(40, (50, 20), 70, SNIPER, 2, FAR.format(no="{no}", where="beyond the cabins"),
-       soldiers=(post(72, -16), post(78, 4))),
-    at(41, (51, 20), 71, SNIPER, 3, PEOPLE.format(no="{no}", where="in the clearing ahead"),
-       soldiers=line(3, ahead=28), civilians=(STROLLER, Post(24, -6))),
-    at(42, (52, 20), 72, SNIPER, 4, PATROL.format(no="{no}", count="four", where="in the yard ahead"),
-       soldiers=(post(24, -6, walk=4), post(27, 2, walk=5), post(30, -2), post(26, 7))),
-    at(43, (53, 20), 73, SNIPER, 5, "Task {no}: five guards walk the quay at night.//nLook ahead, then left and right.",
-       soldiers=(post(26, -8, walk=4), post(30, 6), post(40, 0, walk=6), post(50, -12), post(56, 12)), weather=NIGHT),
-    at(44, (54, 20), 74, SNIPER, 3, BOSSFIGHT.format(no="{no}", where="by the huts, right of ahead"),
-       soldiers=line(2, ahead=32), bosses=(Boss(30, 8, RUN_AWAY),)),
-    at(45, (55, 20), 75, SNIPER, 3, COVER.format(no="{no}", where="behind the crates ahead"),
-       soldiers=(post(31, -8.4), post(37.4, 6), post(44, -4))),
-    at(46, (56, 20), 76, SNIPER, 4, FAR.format(no="{no}", where="the far houses"),
-       soldiers=(post(50, -10), post(52, 0, walk=3), post(50, 10), post(54, -4))),
-    at(47, (57, 20), 77, SNIPER, 5, PATROL.format(no="{no}", count="five", where="in the fog on the quay"),
+    at(32, (42, 20), 62, SNIPER, 7, COVER.format(no="{no}", where="behind the boulders ahead"),
+       soldiers=(post(25.4, -8), post(29.4, 10), post(36, -2), post(40, 8), post(33, 4)),
+       targets=(Placed("FuelTank", "Tank0", 44, -6), Placed("FuelTank", "Tank1", 42, -10))),
+    at(33, (43, 20), 63, BOW, 5, "Task {no}: five arrows, five guards, in the fog//nby the huts ahead.",
+       soldiers=line(5, ahead=28), weather=FOG),
+    walking(34, (44, 20), 64, WALKER, sweep=False, weather=NIGHT, guards=6),
+    at(35, (45, 20), 65, CROSSBOW, 6, "Task {no}: six bolts, six guards by the huts.//nEvery bolt must kill.",
+       soldiers=line(4, ahead=26) + line(2, ahead=36, spacing=8)),
+    # Every shot that lands calls the help in 3 s, longer than the last kill's bullet camera takes after a
+    # second aimed shot: each pair stands by a drum that takes both at once, two shots in time.
+    at(36, (46, 20), 66, SNIPER, 4, "Task {no}: two pairs of guards, each by a drum.//nShoot fast: they call for help.",
+       soldiers=(post(14, -4, walk=2), post(14, -1.5, walk=2), post(20, 1.5, walk=2), post(20, 4, walk=2)),
+       props=(barrel("Barrel0", 15, -2.75), barrel("Barrel1", 21, 2.75))),
+    at(37, (47, 20), 67, SNIPER, 6, PATROL.format(no="{no}", count="six", where="across the clearing"),
+       soldiers=(post(26, -6, walk=6), post(34, 4, walk=6), post(42, -2, walk=8), post(30, 8, walk=4),
+                 post(38, -10, walk=5), post(48, 6, walk=6))),
+    at(38, (48, 20), 68, RIFLE, 7, "Task {no}: they rush the wall below.//nHold the trigger, sweep ahead.",
+       soldiers=(post(22, -6), post(24, -2), post(24, 2), post(22, 6), post(27, -4), post(27, 0), post(27, 4))),
+    at(39, (49, 20), 69, SNIPER, 8, BOSSFIGHT.format(no="{no}", where="far out on the quay")
+       .replace("He runs at the first shot: take him first.", "He will not run. Seven guards first."),
+       soldiers=(post(36, -6), post(44, 6), post(52, -10), post(60, 2), post(40, 10), post(48, -4), post(56, 12)),
+       bosses=(Boss(64, 6),)),
+    at(40, (50, 20), 70, SNIPER, 5, FAR.format(no="{no}", where="beyond the cabins"),
+       soldiers=(post(72, -16), post(78, 4), post(60, -14), post(56, 14), post(50, -4))),
+    at(41, (51, 20), 71, SNIPER, 7, PEOPLE.format(no="{no}", where="in the clearing ahead"),
+       soldiers=line(3, ahead=28) + line(4, ahead=36), civilians=(STROLLER, Post(24, -6))),
+    at(42, (52, 20), 72, SNIPER, 7, PATROL.format(no="{no}", count="seven", where="in the yard ahead"),
+       soldiers=(post(24, -6, walk=4), post(27, 2, walk=5), post(30, -2), post(26, 7), post(28, -10, walk=4),
+                 post(40, -3, walk=5), post(44, 9))),
+    at(43, (53, 20), 73, SNIPER, 6, "Task {no}: six guards walk the quay at night.//nLook ahead, then left and right.",
+       soldiers=(post(26, -8, walk=4), post(30, 6), post(40, 0, walk=6), post(50, -12), post(56, 12), post(46, 6)),
+       weather=NIGHT),
+    at(44, (54, 20), 74, SNIPER, 9, BOSSFIGHT.format(no="{no}", where="by the huts, right of ahead"),
+       soldiers=line(2, ahead=32) + (post(38, -8), post(42, -2)), bosses=(Boss(30, 8, RUN_AWAY),),
+       targets=(Placed("FuelTank", "Tank0", 40, 6), Placed("FuelTank", "Tank1", 48, -10),
+                Placed("FuelTank", "Tank2", 36, -4), Placed("FuelTank", "Tank3", 52, 4))),
+    at(45, (55, 20), 75, SNIPER, 6, COVER.format(no="{no}", where="behind the crates ahead"),
+       soldiers=(post(31, -8.4), post(37.4, 6), post(44, -4), post(40, 10), post(48, -10), post(52, 4))),
+    at(46, (56, 20), 76, SNIPER, 6, FAR.format(no="{no}", where="the far houses"),
+       soldiers=(post(50, -10), post(52, 0, walk=3), post(50, 10), post(54, -4), post(44, -6), post(46, 6))),
+    at(47, (57, 20), 77, SNIPER, 6, PATROL.format(no="{no}", count="five", where="in the fog on the quay"),
        soldiers=(post(24, -4, walk=5), post(30, 6, walk=5), post(36, -8), post(42, 2, walk=6), post(50, 10)),
-       weather=FOG),
-    at(48, (58, 20), 78, SNIPER, 2, FAR.format(no="{no}", where="between the far huts"),
-       soldiers=(post(70, -13.5), post(72, 2))),
-    at(49, (59, 20), 79, SNIPER, 4, BOSSFIGHT.format(no="{no}", where="by the far cabins")
-       .replace("He runs at the first shot: take him first.", "He will not run. Three guards first."),
-       soldiers=(post(38, -6), post(44, 8), post(50, -12)), bosses=(Boss(58, 2),)),
+       targets=(Placed("FuelTank", "Tank0", 40, -4),), weather=FOG),
+    at(48, (58, 20), 78, SNIPER, 4, FAR.format(no="{no}", where="between the far huts"),
+       soldiers=(post(70, -13.5), post(72, 2), post(60, 2), post(58, -14))),
+    at(49, (59, 20), 79, SNIPER, 10, BOSSFIGHT.format(no="{no}", where="by the far cabins")
+       .replace("He runs at the first shot: take him first.", "He will not run. Five guards first."),
+       soldiers=(post(38, -6), post(44, 8), post(50, -12), post(42, -2), post(48, 2)), bosses=(Boss(58, 2),),
+       targets=(Placed("FuelTank", "Tank0", 41, 4), Placed("FuelTank", "Tank1", 47, -6),
+                Placed("FuelTank", "Tank2", 56, 8), Placed("FuelTank", "Tank3", 36, -10))),
 )
 
 # The tests' scene: every mission flat, empty and sniper-played with three kills to make, except the few

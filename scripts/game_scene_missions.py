@@ -13,6 +13,8 @@ WEAPON_FLAGS = {RIFLE: "IsRiffle", BOW: "IsBowArrow", CROSSBOW: "IsCrossBow"}
 # middle of the mission's figures and things, looking down on them as they celebrate.
 EYE_HEIGHT = 1.5
 FAIL_VIEW_SHARE = 0.6
+# The opening view looks at the middle of the first enemies, this high over their ground.
+CHEST_HEIGHT = 1.2
 
 
 def spawn_position(m):
@@ -130,7 +132,7 @@ def _level_data(m):
     # On a carrier the player stands on its deck, and rides it.
     spawn = f"{base}/Carrier/Spawn" if m.carrier else f"{base}/Spawn"
     record = {"type": "LevelData", "MissionNo": m.no, "NoOfEnemy": m.kills,
-              "PlayerSpawnPoint": spawn, "CamTargetPos": f"{base}/FailView",
+              "PlayerSpawnPoint": spawn, "CamTargetPos": f"{base}/FailView", "OpeningView": f"{base}/OpeningView",
               "PWMD": {"BossSprite": boss_portrait(m.no),
                        "NxtStepPos": [f"{base}/Post{i}" for i in range(len(m.walk_posts))],
                        "Enemies": [f"{base}/Group{i}" for i in range(len(m.groups))],
@@ -148,7 +150,8 @@ def mission(m):
     base = f"Missions/M{m.no}"
     frame = _Frame(m)
     spawn = obj("Spawn", transform={"position": spawn_position(m), "rotation": [0, m.yaw, 0]})
-    children = [spawn, obj("FailView", transform={"position": _fail_view(m, frame)}), _extra(m, frame)]
+    children = [spawn, obj("FailView", transform={"position": _fail_view(m, frame)}),
+                obj("OpeningView", transform={"position": _opening_view(m, frame)}), _extra(m, frame)]
     children += [obj(f"Post{i}", transform=frame.on_roof(p.ahead, p.side, p.turn, m.place.roof))
                  for i, p in enumerate(m.walk_posts)]
     children += [_cam_trigger(frame, f"CamTrigger{i}", t, m.place.roof) for i, t in enumerate(m.cam_triggers)]
@@ -172,6 +175,18 @@ def _fail_view(m, frame):
     middle = frame.at(ahead, side)
     middle[1] += EYE_HEIGHT
     return [round(e + (t - e) * FAIL_VIEW_SHARE, 3) for e, t in zip(eye, middle)]
+
+
+def _opening_view(m, frame):
+    """Where the opening view looks: the middle of the enemies in front of the spawn at the start (a walk's
+    first soldier; the riders' jeeps where no one stands), chest high; 30 m ahead when there are none."""
+    spots = [(f.ahead, f.side) for f in (*m.soldiers, *m.bosses, *m.targets)]
+    if not spots:
+        spots = [v.route[0][:2] for v in m.vehicles if isinstance(v, Driven) and v.name != "Carrier"]
+    ahead, side = [sum(axis) / len(spots) for axis in zip(*spots)] if spots else (30.0, 0.0)
+    middle = frame.at(ahead, side)
+    middle[1] = round(middle[1] + CHEST_HEIGHT, 3)
+    return middle
 
 
 def _extra(m, frame):

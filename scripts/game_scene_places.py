@@ -452,8 +452,31 @@ def template_name(place):
     return "Place" + place.name.title().replace(" ", "")
 
 
+# A carrier mission rides out in front of the spawn and its jeeps cross ahead: the setting's pieces standing
+# in this stretch (ahead from the back to the front, up to the side either way) are left out, and so is the
+# vantage, so that nothing stands on the routes or between the truck and the riders.
+CARRIER_CLEAR_BACK, CARRIER_CLEAR_FRONT, CARRIER_CLEAR_SIDE = -12.0, 55.0, 30.0
+VANTAGE_PIECES = ("Vantage", "VantageRoof", "Parapet", "ParapetLeft", "ParapetRight", "Floor", "Rail",
+                  "RailLeft", "RailRight")
+
+
+def _on_the_ride(piece):
+    """Whether a piece's footprint reaches into the stretch a carrier mission rides and fights in."""
+    side, _, ahead = piece["transform"]["position"]
+    width, _, depth = piece["transform"]["scale"]
+    if piece["transform"]["rotation"][1]:
+        width = depth = max(width, depth)
+    return (ahead + depth / 2 > CARRIER_CLEAR_BACK and ahead - depth / 2 < CARRIER_CLEAR_FRONT
+            and abs(side) - width / 2 < CARRIER_CLEAR_SIDE)
+
+
 def carrier_ground(place):
-    """A carrier mission rides the open ground of its setting: no vantage, the ground and the far backdrop."""
-    material = {TOWN.name: "town_ground", HARBOUR.name: "quay", DESERT.name: "sand", SNOW.name: "snow",
-                JUNGLE.name: "jungle_ground"}[place.name]
-    return obj("Carrier" + template_name(place), [], [ground(material)])
+    """A carrier mission rides the open ground of its setting: its buildings and props stand around the ride,
+    none on it; the ground is the setting's own."""
+    pieces = [p for p in BUILDERS[place.name](place.roof)
+              if p["name"] not in VANTAGE_PIECES and not p["name"].startswith("Leg")]
+    # A tree's trunk and crown, a hut and its roof share their middle and go or stay together.
+    middle = lambda p: (p["transform"]["position"][0], p["transform"]["position"][2])
+    cleared = {middle(p) for p in pieces if p["name"] != "Ground" and _on_the_ride(p)}
+    kept = [p for p in pieces if p["name"] == "Ground" or middle(p) not in cleared]
+    return obj("Carrier" + template_name(place), [], kept)

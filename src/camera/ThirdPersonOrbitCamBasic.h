@@ -42,6 +42,9 @@ public:
     void UpdateMaxAngleWide(float Val);
     void UpdateMaxAngleAtPeak(float Val);
     glm::quat CharacterRotation(float Val);
+    // Turns the view to look along `direction`, as far as its yaw and pitch limits let it: a mission's
+    // opening view onto its soldiers.
+    void LookToward(const glm::vec3& direction);
 
     // Scope and aim pose.
     void ZoomingIn();

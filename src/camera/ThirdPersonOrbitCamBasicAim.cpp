@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "camera/ThirdPersonOrbitCamBasic.h"
 #include "platform/core/GameObject.h"
@@ -59,6 +62,14 @@ void ThirdPersonOrbitCamBasic::UpdateMaxAngleWide(float Val) {
 void ThirdPersonOrbitCamBasic::UpdateMaxAngleAtPeak(float Val) {
     PlayerAtStaticPoint = true;
     UpdateMaxAngle(Val);
+}
+
+void ThirdPersonOrbitCamBasic::LookToward(const glm::vec3& direction) {
+    const float yaw = glm::degrees(std::atan2(direction.x, direction.z));
+    const float pitch = glm::degrees(std::atan2(direction.y, std::hypot(direction.x, direction.z)));
+    angleH =
+        Mathf::Clamp(angleH + Mathf::DeltaAngle(angleH, yaw), minHorizontalAngle, targetMaxHorizontalAngle);
+    angleV = Mathf::Clamp(pitch, minVerticalAngle, targetMaxVerticalAngle);
 }
 
 glm::quat ThirdPersonOrbitCamBasic::CharacterRotation(float Val) {

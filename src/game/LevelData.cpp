@@ -30,6 +30,7 @@ void LevelData::Describe(ComponentType& type) {
         .Field(VANTAGE_FIELD(IsZombieMode))
         .Field(VANTAGE_FIELD(PlayerSpawnPoint))
         .Field(VANTAGE_FIELD(CamTargetPos))
+        .Field(VANTAGE_FIELD(OpeningView))
         .Field(VANTAGE_FIELD(PWMD))
         .Field(VANTAGE_FIELD(Targets))
         .Op("ActiveNext", &C::ActiveNext)

@@ -31,6 +31,8 @@ public:
     bool IsZombieMode = false;
     Ref<Transform> PlayerSpawnPoint;
     Ref<Transform> CamTargetPos;
+    // Where the opening view looks: the middle of the mission's first enemies, chest high; none in an arena.
+    Ref<Transform> OpeningView;
     PlayerWalkerMissionData PWMD;
 
 private:

@@ -61,6 +61,10 @@ Routine MyGameManager::SetLevelData() {
     } else {
         ML->UpdateMaxAngle(spawnYaw);
     }
+    // Near soldiers sit low on a level screen: the view opens on them, from the camera's pivot.
+    if (LD->OpeningView) {
+        ML->LookToward(LD->OpeningView->Position() - (spawn.Position() + ML->pivotOffset));
+    }
     Player->SetActive(true);
     CrossHair->GetComponent<Image>()->SetSprite(
         CrosshairSprites[StoredSettings::GetInt(StoredKeys::kCurrentGun, 0)]);

@@ -1,6 +1,7 @@
 // The shipped missions as a player meets them: every soldier and static target can be put in the scope from
-// where the player stands when it is to be shot, through the real colliders; no scenery sits inside the near
-// plane there; and what is drawn of a place is what stops a shot.
+// where the player stands when it is to be shot, through the real colliders, a moving one all along its way
+// whenever it is within the camera's turn; no scenery sits inside the near plane there; and what is drawn of
+// a place is what stops a shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/StoredSettings.h"
 #include "shooting/HitPart.h"
+#include "shooting/ObjectMoverAI.h"
 #include "shooting/StaticEnemy.h"
 #include "support/GameScene.h"
 
@@ -46,6 +48,10 @@ constexpr float kWalkSeconds = 5.0f;
 constexpr float kWidestView = 60.0f;
 // Rays across the near plane, this many gaps each way.
 constexpr int kNearGrid = 6;
+// The opening view looks this close to the middle of the mission's first enemies.
+constexpr float kOpeningViewDegrees = 3.0f;
+// What Blocker says of a target the view cannot turn onto: a moving one is waited for there.
+constexpr const char* kOutsideTheTurn = "outside the camera's turn";
 
 glm::vec3 ZoneCentre(const GameObject& zone) {
     glm::vec3 local(0.0f);
@@ -131,7 +137,7 @@ public:
             return "out of range (" + std::to_string(distance) + " units)";
         }
         if (glm::degrees(std::acos(glm::clamp(glm::dot(eye.Forward(), to / distance), -1.0f, 1.0f))) > 1.0f) {
-            return "outside the camera's turn";
+            return kOutsideTheTurn;
         }
         RaycastHit hit;
         if (!Physics::Raycast(eye.Position(), eye.Forward(), hit, kRange) || !hit.gameObject) {
@@ -144,6 +150,56 @@ public:
         }
         return hit.gameObject->Path() + " at " + Show(hit.point) + ", seen from " + Show(eye.Position()) +
                " toward " + Show(ZoneCentre(zone));
+    }
+
+    // A moving soldier at points along his way (the middles and far ends of his beat's legs, or of the route
+    // of the vehicle he rides, which is put there and carries him): at each point where the view can turn
+    // onto him, one of his zones can be scoped. Tells where and what is in the way, or nothing.
+    std::string BlockedOnTheWay(std::size_t soldier, const std::vector<GameObject*>& zones) {
+        AiController& figure = Owner(soldier);
+        const Ref<Transform> seat = figure.GetTransform().Parent();
+        const Ref<Transform> ride = seat ? seat->Parent() : Ref<Transform>();
+        const Ref<ObjectMoverAI> vehicle = ride ? ride->GetComponent<ObjectMoverAI>() : Ref<ObjectMoverAI>();
+        Transform* moved = nullptr;
+        const List<Ref<Transform>>* way = nullptr;
+        // Held at each point while the view turns onto him.
+        bool* moving = nullptr;
+        if (vehicle && vehicle->CanRun) {
+            moved = ride.Get();
+            way = &vehicle->Path;
+            moving = &vehicle->CanRun;
+        } else if (figure.CanRun && !figure.IsBossStopper) {
+            moved = &figure.GetTransform();
+            way = &figure.Path;
+            moving = &figure.CanRun;
+        }
+        if (moved == nullptr || way->Count() < 2) {
+            return {};
+        }
+        *moving = false;
+        // The first point is about where he was looked for already.
+        std::vector<glm::vec3> points;
+        for (int i = 1; i < way->Count(); ++i) {
+            points.push_back(((*way)[i - 1]->Position() + (*way)[i]->Position()) * 0.5f);
+            points.push_back((*way)[i]->Position());
+        }
+        for (const glm::vec3& point : points) {
+            moved->SetPosition(point);
+            std::string blocked;
+            for (const GameObject* zone : zones) {
+                blocked = Blocker(*zone);
+                if (blocked.empty() || blocked == kOutsideTheTurn) {
+                    blocked.clear();
+                    break;
+                }
+            }
+            if (!blocked.empty()) {
+                *moving = true;
+                return "at " + Show(point) + " on the way: " + blocked;
+            }
+        }
+        *moving = true;
+        return {};
     }
 
     // Scenery between the lens and the near plane, where it would be cut open on the widest screen: rays from
@@ -198,6 +254,12 @@ TEST(ShippedScene, EverySoldierCanBeScopedFromThePlayersPost) {
         MyGameManager& manager = game.Manager();
         Sights sights(game);
         EXPECT_EQ(sights.InsideNearPlane(), "") << "reaches into the near plane of the opening view";
+        ASSERT_TRUE(manager.LD->OpeningView);
+        const Transform& opening = game.Find("MainCamera").GetTransform();
+        const glm::vec3 toEnemies = glm::normalize(manager.LD->OpeningView->Position() - opening.Position());
+        EXPECT_LT(glm::degrees(std::acos(glm::clamp(glm::dot(opening.Forward(), toEnemies), -1.0f, 1.0f))),
+                  kOpeningViewDegrees)
+            << "the opening view looks away from " << Show(manager.LD->OpeningView->Position());
         const bool walking = manager.PlayerMoverMission;
         int seen = 0;
         for (int round = 0; round < 8; ++round) {
@@ -223,13 +285,20 @@ TEST(ShippedScene, EverySoldierCanBeScopedFromThePlayersPost) {
                     ADD_FAILURE() << sights.Owner(s).GetGameObject().Path()
                                   << " cannot be scoped: " << blocked;
                 }
-                // A walking mission moves on after each kill; elsewhere every soldier is looked for first.
+                // A walking mission moves on after each kill; elsewhere every soldier is looked for first,
+                // then the moving ones along their ways.
                 if (walking) {
+                    const std::string onTheWay = sights.BlockedOnTheWay(s, soldiers[s]);
+                    EXPECT_EQ(onTheWay, "") << PathOf(sights.Owner(s).GetGameObject()) << " cannot be scoped";
                     sights.Owner(s).ApplyDamage(1000, false);
                     break;
                 }
             }
             if (!walking) {
+                for (std::size_t s = 0; s < soldiers.size(); ++s) {
+                    const std::string onTheWay = sights.BlockedOnTheWay(s, soldiers[s]);
+                    EXPECT_EQ(onTheWay, "") << PathOf(sights.Owner(s).GetGameObject()) << " cannot be scoped";
+                }
                 for (const GameObject* target : sights.StaticTargets()) {
                     const std::string blocked = sights.Blocker(*target);
                     EXPECT_EQ(blocked, "") << target->Path() << " cannot be scoped";

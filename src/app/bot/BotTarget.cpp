@@ -1,5 +1,7 @@
 #include "app/bot/BotTarget.h"
 
+#include <algorithm>
+
 #include "app/bot/BotRules.h"
 #include "enemies/AiController.h"
 #include "game/LevelData.h"
@@ -8,8 +10,11 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "practice/TrainingTarget.h"
+#include "shooting/Exploded.h"
 #include "shooting/HitPart.h"
 #include "shooting/HitPartZombie.h"
 #include "shooting/ObjectMoverAI.h"
@@ -37,6 +42,23 @@ int RiderUrgency(const AiController& soldier) {
     return mission.HasParent && vehicle->FreezeRot && !vehicle->Switchable ? 1 : 0;
 }
 
+// A barrel is worth a shot when its blast would take more than the one soldier a bullet takes.
+constexpr int kSoldiersWorthABlast = 2;
+
+int SoldiersInBlast(const Exploded& barrel) {
+    std::vector<const AiController*> caught;
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(barrel.GetTransform().Position(), barrel.radius)) {
+        const Ref<HitPart> zone = collider ? collider->GetComponent<HitPart>() : Ref<HitPart>();
+        const AiController* soldier = zone ? zone->AC.Get() : nullptr;
+        if (soldier != nullptr && soldier->IsThisShooter && soldier->CurrentHealth > 0 &&
+            std::find(caught.begin(), caught.end(), soldier) == caught.end()) {
+            caught.push_back(soldier);
+        }
+    }
+    return static_cast<int>(caught.size());
+}
+
 template <class T, class Add>
 void AddEach(const GameObject& root, const Add& add) {
     std::vector<T*> found;
@@ -61,6 +83,12 @@ std::optional<BotTarget> BotTarget::Of(GameObject& object) {
     }
     if (object.CompareTag("SEnemy") && object.GetComponent<StaticEnemy>()) {
         return BotTarget{.kind = Kind::Static, .object = object};
+    }
+    if (object.CompareTag("Exploder")) {
+        const Ref<Exploded> barrel = object.GetComponent<Exploded>();
+        if (barrel && barrel->Exp && !barrel->JustExploder && !barrel->JustPowerUp) {
+            return BotTarget{.kind = Kind::Blast, .object = object};
+        }
     }
     if (object.CompareTag("PracticeTarget")) {
         const Ref<TargetHitPart> zone = object.GetComponent<TargetHitPart>();
@@ -97,6 +125,7 @@ void BotTarget::Collect(const Scene& scene, const BotRules& rules, std::vector<B
         AddEach<HitPart>(*root, add);
         AddEach<StaticEnemy>(*root, add);
         AddEach<ObjectMoverAI>(*root, add);
+        AddEach<Exploded>(*root, add);
         AddEach<TargetHitPart>(*root, add);
         AddEach<HitPartZombie>(*root, add);
     }
@@ -119,6 +148,11 @@ bool BotTarget::Live() const {
         case Kind::Vehicle: {
             const ObjectMoverAI& vehicle = *self->GetComponent<ObjectMoverAI>();
             return vehicle.bulletCount < vehicle.Health;
+        }
+        case Kind::Blast: {
+            // The blast shows when it goes off, once.
+            const Exploded& barrel = *self->GetComponent<Exploded>();
+            return !barrel.Exp->ActiveSelf() && SoldiersInBlast(barrel) >= kSoldiersWorthABlast;
         }
         case Kind::Practice:
             // A hit target stays up a moment with its cheer; the next one is already showing.

@@ -1,5 +1,6 @@
 // Something the bot may shoot: a soldier's hit zone, a static target (a mast, a tank, a cage's lock), a
-// vehicle whose wreck counts as a kill (a helicopter); in the arenas a practice target's or a zombie's zone.
+// vehicle whose wreck counts as a kill (a helicopter), an explosive barrel whose blast takes two soldiers or
+// more; in the arenas a practice target's or a zombie's zone.
 #pragma once
 
 #include <optional>
@@ -16,7 +17,7 @@ struct BotRules;
 class Scene;
 
 struct BotTarget {
-    enum class Kind { Zone, Static, Vehicle, Practice, Zombie };
+    enum class Kind { Zone, Static, Vehicle, Blast, Practice, Zombie };
 
     Kind kind = Kind::Zone;
     // What the shot's ray must meet.
@@ -34,7 +35,8 @@ struct BotTarget {
     // Everything in the scene still standing that the rules let the bot shoot.
     static void Collect(const Scene& scene, const BotRules& rules, std::vector<BotTarget>& out);
 
-    // Still to be shot: a soldier alive, a target unbroken, a vehicle not yet a wreck.
+    // Still to be shot: a soldier alive, a target unbroken, a vehicle not yet a wreck, a barrel not yet gone
+    // off with two soldiers or more in its blast.
     bool Live() const;
     // The middle of its collider, where a player aims.
     glm::vec3 Centre() const;

@@ -41,10 +41,11 @@ constexpr float kHopelessMetres = 0.5f;
 // A zone given up on is passed over for this long.
 constexpr float kSkipSeconds = 5.0f;
 // Order of choice, in degrees of turn that each is worth: a running boss before all, then a rider whose
-// vehicle will soon take him with it, a head before a body, a soldier before a target that stands still or
-// flies.
+// vehicle will soon take him with it, a barrel that takes several soldiers at once, a head before a body, a
+// soldier before a target that stands still or flies.
 constexpr float kRunnerFirst = 2000.0f;
 constexpr float kUrgentFirst = 500.0f;
+constexpr float kBlastFirst = 400.0f;
 constexpr float kBodyAfterHead = 2.0f;
 constexpr float kThingsAfterSoldiers = 360.0f;
 // Past the view's limits by more than this, a target cannot be turned onto; one that went there is given up
@@ -242,6 +243,7 @@ bool MissionBot::ChooseTarget(MyGameManager& manager, Transform& camera) {
         float score = std::abs(Mathf::DeltaAngle(facing.x, angles.x)) + std::abs(angles.y - facing.y) +
                       (candidate.head ? 0.0f : kBodyAfterHead) +
                       (candidate.kind == BotTarget::Kind::Zone ? 0.0f : kThingsAfterSoldiers) -
+                      (candidate.kind == BotTarget::Kind::Blast ? kThingsAfterSoldiers + kBlastFirst : 0.0f) -
                       (candidate.runner ? kRunnerFirst : 0.0f) -
                       kUrgentFirst * static_cast<float>(candidate.urgency);
         const bool reachable = Reachable(candidate, orbit, camera);

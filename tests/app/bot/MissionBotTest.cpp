@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/GameContent.h"
 #include "app/bot/MissionRun.h"
@@ -115,9 +118,43 @@ TEST(MissionBot, AShotGivenUpIsCrossedOutAndNeverFires) {
 // player's run through it would be.
 constexpr int kBlocks = 10;
 constexpr int kMissionsPerBlock = 5;
+// The campaign grows harder block by block: a block is measured against the block two before it, as the bot's
+// published campaign (scripts/bot_campaign.py, seed 1) found it, which steps over a neighbour's noise.
+constexpr int kTrendStep = 2;
+constexpr const char* kPublishedReports = VANTAGE_CONTENT_DIR "/../docs/bot/bot_reports.jsonl";
+
+float MeanDifficulty(const std::vector<BotReport>& reports) {
+    float sum = 0.0f;
+    for (const BotReport& report : reports) {
+        sum += report.Difficulty();
+    }
+    return reports.empty() ? 0.0f : sum / static_cast<float>(reports.size());
+}
+
+// The mean difficulty of a block in the published reports; nullopt when a mission of it is missing.
+std::optional<float> PublishedMeanDifficulty(int block) {
+    std::ifstream lines(kPublishedReports);
+    float sum = 0.0f;
+    int found = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json report = nlohmann::json::parse(line, nullptr, false);
+        if (report.is_discarded() || !report.contains("mission") || !report.contains("difficulty")) {
+            continue;
+        }
+        if (report["mission"].get<int>() / kMissionsPerBlock == block) {
+            sum += report["difficulty"].get<float>();
+            ++found;
+        }
+    }
+    if (found != kMissionsPerBlock) {
+        return std::nullopt;
+    }
+    return sum / static_cast<float>(found);
+}
+
 class BotWinsShipped : public ::testing::TestWithParam<int> {};
 
-TEST_P(BotWinsShipped, WinsEveryMissionOfTheBlockAndItsBossIsNoEasierThanItsFirst) {
+TEST_P(BotWinsShipped, WinsEveryMissionOfTheBlockAndGrowsHarder) {
     GameScene game;
     UseGameContent(game.GetEngine(), VANTAGE_CONTENT_DIR);
     std::vector<BotReport> reports;
@@ -134,6 +171,13 @@ TEST_P(BotWinsShipped, WinsEveryMissionOfTheBlockAndItsBossIsNoEasierThanItsFirs
         << "the boss mission is easier than the block's first:\n"
         << reports.front().ToJson() << "\n"
         << reports.back().ToJson();
+    if (GetParam() >= kTrendStep) {
+        const std::optional<float> earlier = PublishedMeanDifficulty(GetParam() - kTrendStep);
+        ASSERT_TRUE(earlier) << kPublishedReports << " lacks block " << GetParam() - kTrendStep
+                             << " (python3 scripts/bot_campaign.py writes it)";
+        EXPECT_GE(MeanDifficulty(reports), *earlier)
+            << "the block is easier on average than the block " << kTrendStep << " before it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, BotWinsShipped, ::testing::Range(0, kBlocks),
