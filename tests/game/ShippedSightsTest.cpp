@@ -289,7 +289,7 @@ TEST(ShippedScene, EverySoldierCanBeScopedFromThePlayersPost) {
                 // then the moving ones along their ways.
                 if (walking) {
                     const std::string onTheWay = sights.BlockedOnTheWay(s, soldiers[s]);
-                    EXPECT_EQ(onTheWay, "") << PathOf(sights.Owner(s).GetGameObject()) << " cannot be scoped";
+                    EXPECT_EQ(onTheWay, "") << sights.Owner(s).GetGameObject().Path() << " cannot be scoped";
                     sights.Owner(s).ApplyDamage(1000, false);
                     break;
                 }
@@ -297,7 +297,7 @@ TEST(ShippedScene, EverySoldierCanBeScopedFromThePlayersPost) {
             if (!walking) {
                 for (std::size_t s = 0; s < soldiers.size(); ++s) {
                     const std::string onTheWay = sights.BlockedOnTheWay(s, soldiers[s]);
-                    EXPECT_EQ(onTheWay, "") << PathOf(sights.Owner(s).GetGameObject()) << " cannot be scoped";
+                    EXPECT_EQ(onTheWay, "") << sights.Owner(s).GetGameObject().Path() << " cannot be scoped";
                 }
                 for (const GameObject* target : sights.StaticTargets()) {
                     const std::string blocked = sights.Blocker(*target);
