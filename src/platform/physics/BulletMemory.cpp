@@ -134,7 +134,7 @@ private:
 };
 
 // Never destroyed: Bullet objects in statics may be freed after every other static is gone.
-BulletBlockRecycler& Recycler() {
+BulletBlockRecycler& BulletRecycler() {
     static auto* recycler = new BulletBlockRecycler();
     return *recycler;
 }
@@ -156,15 +156,15 @@ BulletMemoryInstaller bulletMemoryInstaller __attribute__((init_priority(101)));
 }  // namespace
 
 std::uint64_t BulletMemory::HeapAllocations() {
-    return Recycler().HeapAllocations();
+    return BulletRecycler().HeapAllocations();
 }
 
 void* BulletMemory::Allocate(std::size_t size, int alignment) {
-    return Recycler().Allocate(size, static_cast<std::size_t>(alignment > 0 ? alignment : 1));
+    return BulletRecycler().Allocate(size, static_cast<std::size_t>(alignment > 0 ? alignment : 1));
 }
 
 void BulletMemory::Free(void* block) {
-    Recycler().Free(block);
+    BulletRecycler().Free(block);
 }
 
 }  // namespace vantage
