@@ -1,7 +1,8 @@
 // A mission under fire: 10, 40 or 160 soldiers in their firing loops around the player, with their bullets
 // in flight (about 100 for 40 soldiers); the cost per soldier shows whether a frame grows linearly with them.
-// Heap allocations (every allocator, Bullet's included) are counted apart for the frames that create objects
-// and for the quiet frames that neither create nor end one.
+// Heap allocations (every allocator, Bullet's included) are counted apart for the frames that create objects,
+// for the quiet frames that neither create nor end one, and for the steady frames in which every copy made
+// came from the pool (a frame with more bullets alive than ever before makes fresh ones).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -98,10 +99,13 @@ void SoldiersFiring(benchmark::State& state) {
     std::int64_t made = 0;
     std::int64_t inFlight = 0;
     std::uint64_t bulletAllocations = 0;
+    std::uint64_t steadyAllocations = 0;
+    std::int64_t growingFrames = 0;
     double frameMicroseconds = 0.0;
     for (auto _ : state) {
         const std::uint64_t before = vantage::bench::AllocationCount();
         const std::uint64_t bulletBefore = vantage::bench::BulletAllocationCount();
+        const std::uint64_t missesBefore = engine.Pool().MissCount();
         const auto start = std::chrono::steady_clock::now();
         engine.Frame(kFrame);
         frameMicroseconds +=
@@ -109,6 +113,9 @@ void SoldiersFiring(benchmark::State& state) {
         const std::uint64_t frameAllocations = vantage::bench::AllocationCount() - before;
         bulletAllocations += vantage::bench::BulletAllocationCount() - bulletBefore;
         state.PauseTiming();
+        const bool growing = engine.Pool().MissCount() != missesBefore;
+        growingFrames += growing ? 1 : 0;
+        steadyAllocations += growing ? 0 : frameAllocations;
         census.Take(scene);
         allocations += frameAllocations;
         made += census.made;
@@ -136,6 +143,9 @@ void SoldiersFiring(benchmark::State& state) {
     state.counters["allocations_per_creating_frame"] = per(creatingAllocations, creatingFrames);
     state.counters["allocations_per_quiet_frame"] = per(quietAllocations, quietFrames);
     state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    state.counters["allocations_per_steady_frame"] =
+        per(steadyAllocations, state.iterations() - growingFrames);
+    state.counters["pool_growing_frames"] = static_cast<double>(growingFrames);
 }
 BENCHMARK(SoldiersFiring)->Arg(10)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 

@@ -2,13 +2,11 @@
 // which sets 200 loose parts falling onto the street. Reports the simulation of a frame (everything but
 // drawing, on the main thread) and the heap allocations of frames once the parts lie still.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 #include <glm/geometric.hpp>
 
@@ -25,19 +23,9 @@ using namespace vantage;
 
 namespace {
 
-// Bullet allocates through its own hook, not operator new; it is counted here, set before any Bullet object.
-std::atomic<std::uint64_t> bulletAllocations{0};
-void* CountBulletAllocation(std::size_t size) {
-    bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-[[maybe_unused]] const bool bulletCounted = [] {
-    btAlignedAllocSetCustom(CountBulletAllocation, std::free);
-    return true;
-}();
-
+// Bullet's allocations are among those counted: its allocator takes what it lacks from the heap.
 std::uint64_t Allocations() {
-    return bench::AllocationCount() + bulletAllocations.load();
+    return bench::AllocationCount();
 }
 
 constexpr int kVehicles = 20;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-#include <LinearMath/btAlignedAllocator.h>
+#include "platform/physics/BulletMemory.h"
 
 // glibc's own allocator under the names that it keeps for programs that replace malloc.
 extern "C" {
@@ -18,7 +18,6 @@ void __libc_free(void* p);
 
 namespace {
 std::atomic<std::uint64_t> allocations{0};
-std::atomic<std::uint64_t> bulletAllocations{0};
 
 void Count() {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -41,20 +40,6 @@ void* NewAligned(std::size_t size, std::align_val_t alignment) {
     throw std::bad_alloc();
 }
 
-// Bullet allocates through a hook of its own; counted apart and passed straight to glibc, so that the malloc
-// below does not count it twice.
-void* BulletAllocate(std::size_t size) {
-    Count();
-    bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void BulletFree(void* p) {
-    __libc_free(p);
-}
-[[maybe_unused]] const bool bulletHooked = [] {
-    btAlignedAllocSetCustom(BulletAllocate, BulletFree);
-    return true;
-}();
 }  // namespace
 
 extern "C" {
@@ -145,7 +130,7 @@ std::uint64_t AllocationCount() {
 }
 
 std::uint64_t BulletAllocationCount() {
-    return bulletAllocations.load(std::memory_order_relaxed);
+    return BulletMemory::HeapAllocations();
 }
 
 }  // namespace vantage::bench

@@ -18,7 +18,8 @@ struct VoiceSettings {
 };
 
 // One implementation per output: silent (tests, headless runs) and OpenAL (desktop, browser). The clip
-// is only read inside StartVoice: a backend copies what it needs, so a voice outlives a redefined clip.
+// is only read inside StartVoice: a backend copies what it needs, so a voice outlives a redefined clip, and
+// may keep that copy for the clip's next plays (OpenAL sends each clip to the output once, by its serial).
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;

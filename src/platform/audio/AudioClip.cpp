@@ -1,5 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
+#include <atomic>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/ClipSynth.h"
@@ -20,6 +22,11 @@ std::unique_ptr<AudioClip> FromFile(const std::string& name, const nlohmann::jso
         [&](const std::filesystem::path& path) { return WavReader::Read(name, path); });
 }
 }  // namespace
+
+std::uint64_t ClipSerial::Next() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 std::unique_ptr<AudioClip> AudioClip::Define(const std::string& name, const nlohmann::json& definition,
                                              const std::filesystem::path& contentFolder) {

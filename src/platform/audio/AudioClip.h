@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,7 +13,26 @@
 
 namespace vantage {
 
+// Tells clips apart for as long as the process runs, so that an output can keep what it made of a clip:
+// every clip has its own, a copy or an assigned clip a new one.
+class ClipSerial {
+public:
+    ClipSerial() : value_(Next()) {}
+    ClipSerial(const ClipSerial&) : value_(Next()) {}
+    ClipSerial& operator=(const ClipSerial&) {
+        value_ = Next();
+        return *this;
+    }
+    std::uint64_t Value() const { return value_; }
+
+private:
+    static std::uint64_t Next();
+    std::uint64_t value_;
+};
+
+// A clip's samples stay as they are once it has played: outputs keep their own copy of them by `serial`.
 struct AudioClip {
+    ClipSerial serial;
     std::string name;
     int sampleRate = 44100;
     // Mono, -1 to 1; empty until first use for a clip made on first use (hence mutable: playing a shared

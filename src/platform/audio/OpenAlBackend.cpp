@@ -40,6 +40,11 @@ OpenAlBackend::~OpenAlBackend() {
     for (Voice& voice : voices_) {
         Release(voice);
     }
+    for (auto& [serial, buffer] : buffers_) {
+        if (buffer != 0) {
+            alDeleteBuffers(1, &buffer);
+        }
+    }
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
@@ -49,7 +54,31 @@ void OpenAlBackend::Release(Voice& voice) {
     alSourceStop(voice.source);
     alSourcei(voice.source, AL_BUFFER, 0);
     alDeleteSources(1, &voice.source);
-    alDeleteBuffers(1, &voice.buffer);
+}
+
+unsigned int OpenAlBackend::BufferOf(const AudioClip& clip) {
+    const auto [found, added] = buffers_.try_emplace(clip.serial.Value(), 0u);
+    if (!added) {
+        return found->second;
+    }
+    const std::vector<float>& clipSamples = clip.Samples();
+    std::vector<std::int16_t> samples(clipSamples.size());
+    std::transform(clipSamples.begin(), clipSamples.end(), samples.begin(), [](float s) {
+        const float clamped = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+        return static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
+    });
+    alGetError();
+    unsigned int buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip.sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        Log::Warning("audio: clip " + clip.name + " cannot be sent to the output");
+        return 0;
+    }
+    found->second = buffer;
+    return buffer;
 }
 
 VoiceId OpenAlBackend::StartVoice(const AudioClip& clip, const VoiceSettings& settings) {
@@ -57,6 +86,10 @@ VoiceId OpenAlBackend::StartVoice(const AudioClip& clip, const VoiceSettings& se
     // An empty clip has nothing to play, looping or not.
     const std::vector<float>& clipSamples = clip.Samples();
     if (clipSamples.empty() || clip.sampleRate <= 0) {
+        return id;
+    }
+    const unsigned int buffer = BufferOf(clip);
+    if (buffer == 0) {
         return id;
     }
     alGetError();
@@ -71,20 +104,7 @@ VoiceId OpenAlBackend::StartVoice(const AudioClip& clip, const VoiceSettings& se
         }
         return id;
     }
-    samples_.resize(clipSamples.size());
-    std::transform(clipSamples.begin(), clipSamples.end(), samples_.begin(), [](float s) {
-        const float clamped = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
-        return static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
-    });
-    alGenBuffers(1, &voice.buffer);
-    alBufferData(voice.buffer, AL_FORMAT_MONO16, samples_.data(),
-                 static_cast<ALsizei>(samples_.size() * sizeof(std::int16_t)), clip.sampleRate);
-    if (alGetError() != AL_NO_ERROR) {
-        Release(voice);
-        Log::Warning("audio: clip " + clip.name + " cannot be sent to the output");
-        return id;
-    }
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(voice.buffer));
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(voice.source, AL_POSITION, 0.0f, 0.0f, 0.0f);
     alSourcef(voice.source, AL_GAIN, settings.volume);

@@ -1,10 +1,11 @@
-// The audio output of the desktop and browser games: every voice is an OpenAL source playing its own copy
-// of the clip.
+// The audio output of the desktop and browser games: every voice is an OpenAL source playing the buffer
+// that its clip was sent to once, at its first play.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <AL/alc.h>
@@ -36,12 +37,13 @@ public:
     void Advance(double realSeconds) override;
 
     int VoiceCount() const { return static_cast<int>(voices_.size()); }
+    // Clips sent to the output so far, each once.
+    int BufferCount() const { return static_cast<int>(buffers_.size()); }
 
 private:
     struct Voice {
         VoiceId id = 0;
         unsigned int source = 0;
-        unsigned int buffer = 0;
         bool held = false;  // paused by a zero pitch
     };
 
@@ -49,12 +51,16 @@ private:
     Voice* Find(VoiceId voice);
     const Voice* Find(VoiceId voice) const;
     static void Release(Voice& voice);
+    // The clip's buffer, sent to the output at its first play; 0 when the output refuses it.
+    unsigned int BufferOf(const AudioClip& clip);
     static bool IsSounding(const Voice& voice);
 
     ALCdevice* device_;
     ALCcontext* context_;
     std::vector<Voice> voices_;
-    std::vector<std::int16_t> samples_;
+    // Every clip played, by serial, with its buffer (0 for one the output refused, logged once). Kept until
+    // the output closes: a game plays a fixed set of clips.
+    std::unordered_map<std::uint64_t, unsigned int> buffers_;
     VoiceId nextId_ = 1;
     bool warnedNoSource_ = false;
 };

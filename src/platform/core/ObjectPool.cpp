@@ -5,6 +5,10 @@
 
 namespace vantage {
 
+namespace {
+constexpr std::size_t kKeptRoom = 32;
+}  // namespace
+
 ObjectPool::ObjectPool() = default;
 ObjectPool::~ObjectPool() = default;
 
@@ -16,6 +20,7 @@ GameObject* ObjectPool::Reuse(const void* origin, Scene& scene, const std::strin
                               Fits fits) {
     const auto found = kept_.find(origin);
     if (found == kept_.end()) {
+        ++misses_;
         return nullptr;
     }
     std::vector<std::unique_ptr<GameObject>>& copies = found->second;
@@ -29,6 +34,7 @@ GameObject* ObjectPool::Reuse(const void* origin, Scene& scene, const std::strin
         object->Renew(home, name);
         return &home.Insert(std::move(object), parent);
     }
+    ++misses_;
     return nullptr;
 }
 
@@ -38,7 +44,10 @@ void ObjectPool::Keep(std::unique_ptr<GameObject>& object) {
     }
     const void* origin = object->origin_;
     object->Retire();
-    kept_[origin].push_back(std::move(object));
+    std::vector<std::unique_ptr<GameObject>>& copies = kept_[origin];
+    // Room for a burst at once, so that keeping seldom reaches the heap.
+    copies.reserve(kKeptRoom);
+    copies.push_back(std::move(object));
 }
 
 void ObjectPool::Clear() {

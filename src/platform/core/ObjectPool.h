@@ -4,6 +4,7 @@
 // component made afresh in place, with Awake and OnEnable still to run as for a new copy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,9 +42,12 @@ public:
     // Frees everything kept; with the scenes that the copies came from.
     void Clear();
     int KeptCount() const;
+    // Copies asked for when none was kept, each then made fresh: how often the pool has grown.
+    std::uint64_t MissCount() const { return misses_; }
 
 private:
     std::unordered_map<const void*, std::vector<std::unique_ptr<GameObject>>> kept_;
+    std::uint64_t misses_ = 0;
 };
 
 }  // namespace vantage

@@ -182,6 +182,9 @@ void ParticleSystem::Advance(float dt) {
 }
 
 void ParticleSystem::Emit(double count, const glm::vec3& from) {
+    if (count < 1.0) {
+        return;
+    }
     const auto limit = static_cast<std::size_t>(std::clamp(maxParticles_, 0, kParticleLimit));
     const Transform& t = GetTransform();
     const glm::vec3 origin = t.Position();

@@ -144,6 +144,9 @@ PhysicsWorld::PhysicsWorld(Engine&) : bullet_(std::make_unique<Bullet>()) {
     bullet_->world.setGravity(btVector3(0.0f, kGravity, 0.0f));
     // Colliders that stand still cost nothing per step: the sync updates the ones whose transforms moved.
     bullet_->world.setForceUpdateAllAabbs(false);
+    // Moved entries meet the rest in one pass over the trees as the step pairs them, not each in two
+    // searches of its own as it moves: the same pairs, for much less when hundreds move at once.
+    bullet_->broadphase.m_deferedcollide = true;
     bullet_->probe.setCollisionShape(&bullet_->probeShape);
     colliders_.reserve(1024);
     watched_.reserve(1024);
@@ -437,6 +440,11 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
     }
     rigid.setMassProps(mass, inertia);
     rigid.updateInertiaTensor();
+    // A body that turns alike about every axis (a ball) feels no gyroscopic torque: Bullet's solve for it
+    // would come to nothing at some cost per step.
+    const bool even = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+    rigid.setFlags(even ? rigid.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                        : rigid.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     if (body.useGravity_) {
         rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     } else {

@@ -99,4 +99,25 @@ TEST_F(OpenAlBackendTest, AZeroPitchHoldsAVoiceUntilThePitchReturns) {
     EXPECT_TRUE(EndsWithin(voice, 2.0));
 }
 
+TEST_F(OpenAlBackendTest, EachClipIsSentToTheOutputOnceAndACopyIsAClipOfItsOwn) {
+    const AudioClip shot = Tone(0.05f);
+    const VoiceId first = backend_->StartVoice(shot, {1.0f, 1.0f, false, true});
+    const VoiceId second = backend_->StartVoice(shot, {1.0f, 1.5f, false, true});
+    EXPECT_TRUE(backend_->IsVoicePlaying(first));
+    EXPECT_TRUE(backend_->IsVoicePlaying(second));
+    EXPECT_EQ(openAl_->BufferCount(), 1);
+    EXPECT_TRUE(EndsWithin(first, 2.0));
+    EXPECT_TRUE(EndsWithin(second, 2.0));
+    // The buffer outlives the voices that played it.
+    EXPECT_TRUE(backend_->IsVoicePlaying(backend_->StartVoice(shot, {})));
+    EXPECT_EQ(openAl_->BufferCount(), 1);
+
+    AudioClip louder = shot;
+    for (float& sample : louder.samples) {
+        sample *= 2.0f;
+    }
+    EXPECT_TRUE(backend_->IsVoicePlaying(backend_->StartVoice(louder, {})));
+    EXPECT_EQ(openAl_->BufferCount(), 2);
+}
+
 }  // namespace
