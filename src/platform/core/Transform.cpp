@@ -193,6 +193,15 @@ void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, floa
     SetRotation(turn * Rotation());
 }
 
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    glm::mat4 local = glm::mat4_cast(LocalRotation());
+    local[0] *= LocalScale().x;
+    local[1] *= LocalScale().y;
+    local[2] *= LocalScale().z;
+    local[3] = glm::vec4(LocalPosition(), 1.0f);
+    return Parent() == nullptr ? local : Parent()->LocalToWorldMatrix() * local;
+}
+
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     const glm::vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
     return parent_ == nullptr ? inParent : parent_->TransformPoint(inParent);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
@@ -76,6 +77,9 @@ public:
     void Rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
     void RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
 
+    // Object to world: position, rotation and scale of each level, parents last, as TransformPoint places
+    // points and as the renderer draws.
+    glm::mat4 LocalToWorldMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const;

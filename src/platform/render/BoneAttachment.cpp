@@ -19,16 +19,6 @@ glm::mat4 ToWorld(const Transform& transform) {
     return m;
 }
 
-// With the scale of every level, as the body is drawn.
-glm::mat4 BodyToWorld(const Transform& transform) {
-    glm::mat4 local = glm::mat4_cast(transform.LocalRotation());
-    local[0] *= transform.LocalScale().x;
-    local[1] *= transform.LocalScale().y;
-    local[2] *= transform.LocalScale().z;
-    local[3] = glm::vec4(transform.LocalPosition(), 1.0f);
-    const Transform* parent = transform.Parent();
-    return parent == nullptr ? local : BodyToWorld(*parent) * local;
-}
 }  // namespace
 
 VANTAGE_COMPONENT(BoneAttachment);
@@ -57,7 +47,7 @@ bool BoneAttachment::Bind() {
         if (joint_ >= 0) {
             // Placed at rest relative to the body's object; that placement is kept in the joint's space.
             const glm::mat4 inBody =
-                glm::inverse(BodyToWorld(body->GetTransform())) * ToWorld(GetTransform());
+                glm::inverse(body->GetTransform().LocalToWorldMatrix()) * ToWorld(GetTransform());
             offset_ = glm::inverse(body->RestJointMatrices()[static_cast<std::size_t>(joint_)]) * inBody;
         } else if (!warned_) {
             warned_ = true;
@@ -73,8 +63,8 @@ void BoneAttachment::LateUpdate() {
         return;
     }
     const SkinnedMeshRenderer& body = *body_;
-    const glm::mat4 world =
-        BodyToWorld(body.GetTransform()) * body.JointMatrices()[static_cast<std::size_t>(joint_)] * offset_;
+    const glm::mat4 world = body.GetTransform().LocalToWorldMatrix() *
+                            body.JointMatrices()[static_cast<std::size_t>(joint_)] * offset_;
     const glm::mat3 turn(glm::normalize(glm::vec3(world[0])), glm::normalize(glm::vec3(world[1])),
                          glm::normalize(glm::vec3(world[2])));
     GetTransform().SetPositionAndRotation(glm::vec3(world[3]), glm::normalize(glm::quat_cast(turn)));

@@ -128,4 +128,25 @@ TEST(Transform, KeptWorldPlacementFollowsEveryChangeAboveAndStampsTheMovedSubtre
     EXPECT_EQ(hand.MoveStamp(), still);
 }
 
+TEST(Transform, LocalToWorldMatrixPlacesPointsAsTransformPointDoes) {
+    test::SceneHarness harness;
+    Scene& scene = harness.ActiveScene();
+    Transform& root = scene.CreateObject("Carrier").GetTransform();
+    root.SetLocalPosition({10.0f, 0.0f, 5.0f});
+    root.SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    root.SetLocalScale({2.0f, 1.0f, 0.5f});
+    Transform& arm = scene.CreateObject("Arm", &root).GetTransform();
+    arm.SetLocalPosition({1.0f, 2.0f, 3.0f});
+    arm.SetLocalEulerAngles({30.0f, 0.0f, 45.0f});
+    arm.SetLocalScale({1.0f, -3.0f, 1.0f});
+
+    const glm::mat4 model = arm.LocalToWorldMatrix();
+    for (const glm::vec3& local :
+         {glm::vec3(0.0f), glm::vec3(0.5f, -0.5f, 0.5f), glm::vec3(-1.0f, 2.0f, 0.25f)}) {
+        ExpectNear(glm::vec3(model * glm::vec4(local, 1.0f)), arm.TransformPoint(local), 1e-4f, "vertex");
+    }
+    // The mirroring scale shows in the determinant, which turns the front face over.
+    EXPECT_LT(glm::determinant(glm::mat3(model)), 0.0f);
+}
+
 }  // namespace

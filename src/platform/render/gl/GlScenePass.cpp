@@ -7,6 +7,7 @@
 #include <glm/mat3x3.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
@@ -180,7 +181,7 @@ void GlScenePass::Collect(const SceneView& view, const RenderWorld& world, GlMes
         const Material& material = renderer->MaterialCount() > 0 ? renderer->DrawnMaterial(0) : kPlain;
         const std::string& name = material.GetTexture();
         const GlTexture& texture = name.empty() ? textures.White() : textures.Find(name, contentFolder);
-        const glm::mat4 model = RenderMath::ModelMatrix(renderer->GetTransform());
+        const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
         const glm::vec3 centre(model * glm::vec4(mesh->centre, 1.0f));
         const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                       glm::length(glm::vec3(model[2]))});

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/Model.h"
 #include "platform/render/RenderWorld.h"
@@ -113,9 +114,9 @@ GlSkinnedPass::~GlSkinnedPass() {
     }
 }
 
-const GlSkinnedPass::Buffers& GlSkinnedPass::Upload(const Model& model) {
+const GlMesh& GlSkinnedPass::Upload(const Model& model) {
     auto [found, added] = models_.try_emplace(&model);
-    Buffers& buffers = found->second;
+    GlMesh& buffers = found->second;
     if (!added) {
         return buffers;
     }
@@ -148,6 +149,7 @@ const GlSkinnedPass::Buffers& GlSkinnedPass::Upload(const Model& model) {
         low = glm::min(low, p);
         high = glm::max(high, p);
     }
+    // Round the rest pose, grown so that a limb swung out stays inside.
     buffers.centre = (low + high) * 0.5f;
     buffers.radius = glm::length(high - low) * 0.75f + 0.5f;
     return buffers;
@@ -166,8 +168,8 @@ void GlSkinnedPass::Collect(const SceneView& view, const RenderWorld& world) {
         if (renderer->SkinMatrices().size() != renderer->GetModel()->joints.size()) {
             continue;
         }
-        const Buffers& buffers = Upload(*renderer->GetModel());
-        const glm::mat4 placed = RenderMath::ModelMatrix(renderer->GetTransform());
+        const GlMesh& buffers = Upload(*renderer->GetModel());
+        const glm::mat4 placed = renderer->GetTransform().LocalToWorldMatrix();
         const glm::vec3 centre(placed * glm::vec4(buffers.centre, 1.0f));
         const float scale = std::max({glm::length(glm::vec3(placed[0])), glm::length(glm::vec3(placed[1])),
                                       glm::length(glm::vec3(placed[2]))});
@@ -186,7 +188,7 @@ void GlSkinnedPass::DrawBodies(const std::vector<const SkinnedMeshRenderer*>& bo
     for (const SkinnedMeshRenderer* renderer : bodies) {
         const Model& model = *renderer->GetModel();
         const std::vector<glm::mat4>& joints = renderer->SkinMatrices();
-        const glm::mat4 placed = RenderMath::ModelMatrix(renderer->GetTransform());
+        const glm::mat4 placed = renderer->GetTransform().LocalToWorldMatrix();
         glFrontFace(glm::determinant(glm::mat3(placed)) < 0.0f ? GL_CCW : GL_CW);
         glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(placed));
         glUniformMatrix4fv(uniforms.joints, static_cast<GLsizei>(joints.size()), GL_FALSE,
@@ -196,7 +198,7 @@ void GlSkinnedPass::DrawBodies(const std::vector<const SkinnedMeshRenderer*>& bo
                 renderer->MaterialCount() > 0 ? renderer->DrawnMaterial(0).GetColor() : Color{};
             glUniform4f(uniforms.tint, tint.r, tint.g, tint.b, tint.a);
         }
-        const Buffers& buffers = Upload(model);
+        const GlMesh& buffers = Upload(model);
         glBindVertexArray(buffers.vertexArray);
         glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
         tally.Add(buffers.indexCount / 3);

@@ -9,6 +9,7 @@
 
 #include "platform/render/gl/DrawTally.h"
 #include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/SceneLighting.h"
 #include "platform/render/gl/SceneView.h"
@@ -35,17 +36,8 @@ public:
     void Draw(const SceneView& view, DrawTally& tally);
 
 private:
-    struct Buffers {
-        GLuint vertexArray = 0;
-        GLuint vertices = 0;
-        GLuint indices = 0;
-        GLsizei indexCount = 0;
-        // Round the rest pose, grown so that a limb swung out stays inside.
-        glm::vec3 centre{0.0f};
-        float radius = 0.0f;
-    };
     // Models live as long as the asset registry and never change, so one upload each is enough.
-    const Buffers& Upload(const Model& model);
+    const GlMesh& Upload(const Model& model);
 
     struct Uniforms {
         GLint model, viewProjection, joints, tint;
@@ -56,7 +48,7 @@ private:
     GlProgram program_;
     GlProgram depth_;
     SceneLighting lighting_;
-    std::unordered_map<const Model*, Buffers> models_;
+    std::unordered_map<const Model*, GlMesh> models_;
     std::vector<const SkinnedMeshRenderer*> bodies_;
     std::vector<const SkinnedMeshRenderer*> casters_;
     Uniforms uniforms_{};

@@ -8,16 +8,6 @@
 
 namespace vantage {
 
-glm::mat4 RenderMath::ModelMatrix(const Transform& transform) {
-    glm::mat4 local = glm::mat4_cast(transform.LocalRotation());
-    local[0] *= transform.LocalScale().x;
-    local[1] *= transform.LocalScale().y;
-    local[2] *= transform.LocalScale().z;
-    local[3] = glm::vec4(transform.LocalPosition(), 1.0f);
-    const Transform* parent = transform.Parent();
-    return parent == nullptr ? local : ModelMatrix(*parent) * local;
-}
-
 glm::mat4 RenderMath::ViewProjection(const Camera& camera) {
     return camera.ProjectionMatrix() * camera.PunchMatrix() * camera.WorldToCameraMatrix();
 }

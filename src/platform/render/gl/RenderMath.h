@@ -10,7 +10,6 @@
 namespace vantage {
 
 class Camera;
-class Transform;
 
 // The engine's world is left-handed (x right, y up, z ahead). GL's clip space is the same way round (its
 // depth grows away from the viewer), so the camera's left-handed projection goes to GL as it is: no axis
@@ -18,9 +17,6 @@ class Transform;
 // which makes clockwise the front face.
 class RenderMath {
 public:
-    // Object to world: position, rotation and scale of each level, parents last, as
-    // Transform::TransformPoint.
-    static glm::mat4 ModelMatrix(const Transform& transform);
     // World to clip space for the camera at the screen's aspect.
     static glm::mat4 ViewProjection(const Camera& camera);
     // World directions from the camera to clip space, its position left out: where the sky dome is drawn.
