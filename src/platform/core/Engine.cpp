@@ -72,6 +72,10 @@ void Engine::RunSubsystems(void (Subsystem::*hook)()) {
 }
 
 void Engine::RunStarts() {
+    if (!startsDue_) {
+        return;
+    }
+    startsDue_ = false;
     // Indexed: a Start may make components, which start in this pass too.
     auto& list = phases_[static_cast<int>(FramePhase::Start)];
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -141,6 +145,7 @@ void Engine::AddComponent(Component& component) {
         return;
     }
     Enlist(FramePhase::Start, component);
+    startsDue_ = true;
     for (FramePhase phase : {FramePhase::FixedUpdate, FramePhase::Update, FramePhase::LateUpdate}) {
         if (component.Type().UsesHook(phase)) {
             Enlist(phase, component);

@@ -84,6 +84,8 @@ public:
     // Called by components as they are made and destroyed.
     void AddComponent(Component& component);
     void RemoveComponent(Component& component);
+    // Called as a component not yet started turns live: the next frame looks for Starts to run.
+    void WakeStarts() { startsDue_ = true; }
 
 private:
     Subsystem& Install(std::type_index type, std::unique_ptr<Subsystem> subsystem);
@@ -123,6 +125,9 @@ private:
     std::vector<GameObject*> doomed_;  // the subtrees being destroyed, reused
     double fixedAccumulator_ = 0.0;
     int activationSuspended_ = 0;
+    // Most components waiting for their Start sit in inactive objects (the missions not in play); the list
+    // is looked through only in frames after one was made or turned live.
+    bool startsDue_ = false;
 };
 
 }  // namespace vantage

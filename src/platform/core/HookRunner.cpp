@@ -1,5 +1,6 @@
 #include "platform/core/HookRunner.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/FaultGuard.h"
 
 namespace vantage {
@@ -10,6 +11,9 @@ void HookRunner::Awake(Component& c) {
 }
 void HookRunner::OnEnable(Component& c) {
     c.live_ = true;
+    if (!c.started_) {
+        c.GetEngine().WakeStarts();
+    }
     FaultGuard::Run(&c, "OnEnable", [&] { c.OnEnable(); });
 }
 void HookRunner::OnDisable(Component& c) {

@@ -41,6 +41,36 @@ TEST(Lifecycle, HooksRunInFrameOrderAndStartWaitsForTheNextFrame) {
         << "Awake and Start run once";
 }
 
+TEST(Lifecycle, AComponentThatTurnsLiveFramesAfterItWasMadeStartsInTheNextFrame) {
+    for (const char* way : {"its object", "its parent", "itself"}) {
+        SCOPED_TRACE(way);
+        std::vector<std::string> journal;
+        SceneHarness h;
+        GameObject& parent = h.ActiveScene().CreateObject("P");
+        GameObject& object = h.ActiveScene().CreateObject("A", &parent.GetTransform());
+        Recorder& r = AddRecorder(object, journal, "a");
+        const std::string w = way;
+        if (w == "its object") {
+            object.SetActive(false);
+        } else if (w == "its parent") {
+            parent.SetActive(false);
+        } else {
+            r.SetEnabled(false);
+        }
+        h.Step(5);
+        journal.clear();
+        if (w == "its object") {
+            object.SetActive(true);
+        } else if (w == "its parent") {
+            parent.SetActive(true);
+        } else {
+            r.SetEnabled(true);
+        }
+        h.Step();
+        EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    }
+}
+
 TEST(Lifecycle, ParentActivationReachesChildrenAndComponentSwitches) {
     std::vector<std::string> journal;
     SceneHarness h;
