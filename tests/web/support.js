@@ -100,8 +100,27 @@ async function centreOf(page, objectPath, fx = 0.5, fy = 0.5) {
   }, [objectPath, fx, fy]);
 }
 
+// The point once the object holds still: a panel slides into place as it opens, and on a slow machine a
+// tap read at its first frame lands where the button no longer is. A game that makes no frames (a hidden
+// tab) is tapped where the object stands.
+async function restingCentreOf(page, objectPath, fx, fy) {
+  let point = await centreOf(page, objectPath, fx, fy);
+  for (let tries = 0; point !== null && tries < 50; ++tries) {
+    const start = (await state(page)).frame;
+    try {
+      await page.waitForFunction((end) => window.vantage.state().frame >= end, start + 2, {polling: 'raf', timeout: 2000});
+    } catch (error) {
+      return point;
+    }
+    const next = await centreOf(page, objectPath, fx, fy);
+    if (next !== null && Math.abs(next.x - point.x) < 0.5 && Math.abs(next.y - point.y) < 0.5) return next;
+    point = next;
+  }
+  return point;
+}
+
 async function tapObject(page, objectPath, fx = 0.5, fy = 0.5) {
-  const point = await centreOf(page, objectPath, fx, fy);
+  const point = await restingCentreOf(page, objectPath, fx, fy);
   if (point === null) throw new Error(`${objectPath} is not shown`);
   await page.touchscreen.tap(point.x, point.y);
   return point;
