@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -42,30 +44,26 @@ TEST(Lifecycle, HooksRunInFrameOrderAndStartWaitsForTheNextFrame) {
 }
 
 TEST(Lifecycle, AComponentThatTurnsLiveFramesAfterItWasMadeStartsInTheNextFrame) {
-    for (const char* way : {"its object", "its parent", "itself"}) {
-        SCOPED_TRACE(way);
+    struct Way {
+        const char* name;
+        std::function<void(GameObject& parent, GameObject& object, Recorder& r, bool on)> turn;
+    };
+    const Way ways[] = {
+        {"its object", [](GameObject&, GameObject& object, Recorder&, bool on) { object.SetActive(on); }},
+        {"its parent", [](GameObject& parent, GameObject&, Recorder&, bool on) { parent.SetActive(on); }},
+        {"itself", [](GameObject&, GameObject&, Recorder& r, bool on) { r.SetEnabled(on); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
         std::vector<std::string> journal;
         SceneHarness h;
         GameObject& parent = h.ActiveScene().CreateObject("P");
         GameObject& object = h.ActiveScene().CreateObject("A", &parent.GetTransform());
         Recorder& r = AddRecorder(object, journal, "a");
-        const std::string w = way;
-        if (w == "its object") {
-            object.SetActive(false);
-        } else if (w == "its parent") {
-            parent.SetActive(false);
-        } else {
-            r.SetEnabled(false);
-        }
+        way.turn(parent, object, r, false);
         h.Step(5);
         journal.clear();
-        if (w == "its object") {
-            object.SetActive(true);
-        } else if (w == "its parent") {
-            parent.SetActive(true);
-        } else {
-            r.SetEnabled(true);
-        }
+        way.turn(parent, object, r, true);
         h.Step();
         EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
     }
