@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/time/Time.h"
 
 namespace vantage {
 

@@ -570,10 +570,10 @@ void SceneFile::CheckText(std::string_view text, const std::string& fileName) {
 }
 
 struct SceneFileCheck::State {
-    State(json document, const std::string& fileName, AssetRegistry& registry)
+    State(nlohmann::json document, const std::string& fileName, AssetRegistry& registry)
         : file(std::move(document)), parser(fileName, registry), assets(registry), before(registry.Save()) {}
 
-    json file;
+    nlohmann::json file;
     scene_reading::Parser parser;
     AssetRegistry& assets;
     AssetRegistry::Checkpoint before;
@@ -583,7 +583,7 @@ struct SceneFileCheck::State {
     bool finished = false;
 };
 
-SceneFileCheck::SceneFileCheck(json file, const std::string& fileName, AssetRegistry& assets)
+SceneFileCheck::SceneFileCheck(nlohmann::json file, const std::string& fileName, AssetRegistry& assets)
     : state_(std::make_unique<State>(std::move(file), fileName, assets)) {
     state_->pieces = state_->parser.Plan(state_->file, *state_->scene);
 }
@@ -617,8 +617,8 @@ std::shared_ptr<const SceneDef> SceneFileCheck::Result() const {
     return state_->finished ? state_->scene : nullptr;
 }
 
-json SceneFileCheck::TakeFile() {
-    return state_->finished ? std::move(state_->file) : json();
+nlohmann::json SceneFileCheck::TakeFile() {
+    return state_->finished ? std::move(state_->file) : nlohmann::json();
 }
 
 namespace {
