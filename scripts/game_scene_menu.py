@@ -183,6 +183,10 @@ def arena_chooser(name, heading, close, arenas):
 def _item(kind, n, name, price, colour, position, character):
     path = f"Canvas/ShopPanel/{kind}s/{kind}{n}"
     op = "OnClickCharacter" if character else "OnClickGun"
+    # A character card wears a gold ring while its character stands on the stage.
+    preview = [picture("Previewed", "#f0c040", rect((0, 0), (1, 1), (18, 18)), active=False, sprite="sprite:frame",
+                       sliced=True)] if character else []
+    marked = {"PreviewMark": f"{path}/Previewed"} if character else {}
     return button(f"{kind}{n}", None, [call(op, target=f"{path}#Mylocker")], colour,
                   rect(size=(230, 130), position=position),
                   children=[label("Name", name, 36, place=rect((0, 1), (1, 1), (0, 60), (0, -30))),
@@ -190,10 +194,11 @@ def _item(kind, n, name, price, colour, position, character):
                             picture("LockImg", "#f0c040", rect((0, 0), size=(44, 44), position=(30, 34)),
                                     sprite="sprite:icon_lock"),
                             label("Price", "OWNED" if price == 0 else "", 40, "#f0d060",
-                                  place=rect((0, 0), (1, 0), (0, 60), (0, 34)))],
+                                  place=rect((0, 0), (1, 0), (0, 60), (0, 34))),
+                            *preview],
                   extra=[{"type": "Mylocker", "MyName": "Player" if character else "Gun", "No": n,
                           "PriceAmount": price, "LockImg": f"{path}/LockImg", "lockBg": f"{path}/LockBg",
-                          "PriceTxt": f"{path}/Price#Text", "IsCharacter": character}])
+                          "PriceTxt": f"{path}/Price#Text", "IsCharacter": character, **marked}])
 
 
 def zoom_button():

@@ -191,7 +191,6 @@ def _dress_briefing(canvas):
     """The briefing over the upper middle: its words above the aim point, START below it, so that neither the
     crosshair nor a control ever covers them."""
     brief = _find(canvas, "M_AssignObj")
-    _rect(brief, (0.5, 0.5), (0.5, 0.5), (1300, 600), (0, 40))
     _look(brief, PANEL, "panel")
     _add(brief, _label("Heading", "MISSION BRIEFING", 40, GOLD, place=_place((0.5, 1), size=(800, 60),
                                                                             position=(0, -50))))
@@ -199,7 +198,6 @@ def _dress_briefing(canvas):
     _rect(text, (0, 1), (1, 1), (-100, 170), (0, -175))
     _text(text, 50, "#ffffff")
     start = _find(canvas, "M_AssignObj/M_PlayNow")
-    _rect(start, (0.5, 0), (0.5, 0), (380, 110), (0, 95))
     _look(start, GO, "button")
     _caption(start, "START", 52, "play")
 

@@ -113,11 +113,11 @@ WEAPON_CROSSHAIRS = ["cross_sniper", "cross_rifle", "cross_bow", "cross_crossbow
 
 def sprites():
     """The scope views, the crosshairs, the hit marker, the edge zones' arrows and the icons: transparent but
-    for their lines and the scope's surround; the button and panel pieces keep their rounded corners when
+    for their lines and the scope's surround; the button, panel and frame pieces keep their rounded corners when
     sliced."""
     pictures = [*CROSSHAIRS, *WEAPON_CROSSHAIRS, "crosshair", "hit_marker", "edge_left", "edge_right", "edge_bottom"]
     made = {name: {"texture": f"ui/{name}.png"} for name in pictures}
-    for piece in ("button", "panel"):
+    for piece in ("button", "panel", "frame"):
         made[piece] = {"texture": f"ui/{piece}.png", "border": [24, 24, 24, 24]}
     for i, icon in enumerate(ICONS):
         made[f"icon_{icon}"] = {"texture": "ui/icons.png", "rect": [i * ICON_SIZE, 0, ICON_SIZE, ICON_SIZE]}

@@ -223,6 +223,18 @@ def panel_piece(size=96, radius=20):
     write_png(CONTENT_UI / "panel.png", size, pixel)
 
 
+def frame_piece(size=96, radius=20, width=7.0):
+    """A rounded ring, white to be tinted, clear inside: the mark around a chosen card; border 24 px."""
+    c = (size - 1) / 2.0
+
+    def pixel(x, y):
+        d = rounded_box(x - c, y - c, size / 2.0 - 1.0, size / 2.0 - 1.0, radius)
+        ring = coverage(abs(d + width / 2.0), width / 2.0)
+        return (255, 255, 255, int(round(255 * ring)))
+
+    write_png(CONTENT_UI / "frame.png", size, pixel)
+
+
 def _star(u, v, points=5, outer=0.95, inner=0.42):
     angle = math.atan2(u, -v)
     sector = 2 * math.pi / points
@@ -354,6 +366,7 @@ def main():
     edge_zone("edge_bottom", 768, 56, "down")
     button_piece()
     panel_piece()
+    frame_piece()
     icons()
 
 

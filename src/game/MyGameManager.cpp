@@ -162,6 +162,7 @@ void MyGameManager::Describe(ComponentType& type) {
         .Op("Home", &C::Home)
         .Op("PlayerHasParent", &C::PlayerHasParent)
         .Op("ShowMassage", &C::ShowMassage)
+        .Op("CloseBriefing", &C::CloseBriefing)
         .Op("leftSideOfScreenTouched", &C::leftSideOfScreenTouched)
         .Op("RightSideOfScreenTouched", &C::RightSideOfScreenTouched)
         .Op("BottomSideOfScreenTouched", &C::BottomSideOfScreenTouched)

@@ -84,6 +84,7 @@ public:
     // Mission set-up (MyGameManagerMissionSetup.cpp) and the briefing ticker (MyGameManagerBriefing.cpp).
     bool PlayerHasParent();             // by name
     void ShowMassage(std::string Msg);  // by name
+    void CloseBriefing();               // by name
 
     // Aim and fire input (shooting/MyGameManagerAim.cpp).
     void leftSideOfScreenTouched(bool Check);    // by name
@@ -118,6 +119,9 @@ public:
     void ShowWeaponCrossHair();
     void ShowHitMarker(bool Head);
     void HideHitMarker();  // by name
+    // The HUD steps aside for the bullet camera's flight and comes back to a mission that goes on.
+    void HideHudForBulletCamera();
+    void ShowHudAfterBulletCamera();
 
     // Damage feedback (player/MyGameManagerDamageFeedback.cpp).
     void ZombieDamageEffect();

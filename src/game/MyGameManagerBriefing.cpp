@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/MyGameManager.h"
+#include "menu/SfxHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
@@ -10,6 +11,17 @@ void MyGameManager::ShowMassage(std::string Msg) {
     M_PlayNow->SetActive(false);
     MissionDesText->SetText("");
     StartRoutine(PlayText(std::move(Msg)));
+}
+
+// START closes the briefing as the first aim does, but it is a button: its press never reaches the aim area,
+// so it neither raises the scope nor fires.
+void MyGameManager::CloseBriefing() {
+    if (!M_AssignObj->ActiveInHierarchy()) {
+        return;
+    }
+    SfxHandler::PlayClick(0);
+    M_AssignObj->SetActive(false);
+    HealthBar->SetActive(true);
 }
 
 namespace {

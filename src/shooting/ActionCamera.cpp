@@ -59,6 +59,8 @@ void ActionCamera::Describe(ComponentType& type) {
 
 void ActionCamera::StartMoving(Transform& Tar, int No) {
     MainView().SetEnabled(false);
+    // The flight is a cinematic: the HUD, the scope view and the controls step aside for it.
+    MyGameManager::Instance->HideHudForBulletCamera();
     hitObj[No]->SetActive(true);
     Target = &Tar;
     ActionNo = Random::Range(1, 4);
@@ -213,6 +215,7 @@ void ActionCamera::KillConfirm() {
 
 void ActionCamera::OffCamera() {
     MainView().SetEnabled(true);
+    MyGameManager::Instance->ShowHudAfterBulletCamera();
     Time::SetTimeScale(1.0f);
     Destroy(CameraTrans->GetGameObject());
     Destroy(GetGameObject());

@@ -37,4 +37,15 @@ void MyGameManager::HideHitMarker() {
     HitMarker->GetGameObject().SetActive(false);
 }
 
+void MyGameManager::HideHudForBulletCamera() {
+    Gp_Panel->SetActive(false);
+}
+
+// The kill that ended the mission has put up its result instead.
+void MyGameManager::ShowHudAfterBulletCamera() {
+    if (MissionContinue) {
+        Gp_Panel->SetActive(true);
+    }
+}
+
 }  // namespace vantage

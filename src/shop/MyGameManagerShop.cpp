@@ -65,6 +65,9 @@ void MyGameManager::SelectCharacter(int No) {
     }
     CurrentCharacterNo = No;
     CharactersInShop[No]->SetActive(true);
+    for (int i = 0; i < CharacterBtns.Count(); ++i) {
+        CharacterBtns[i]->GetComponent<Mylocker>()->ShowPreviewed(i == No);
+    }
 }
 
 void MyGameManager::SelectGun(int No) {

@@ -23,6 +23,7 @@ void Mylocker::Describe(ComponentType& type) {
         .Field(VANTAGE_FIELD(PriceTxt))
         .Field(VANTAGE_FIELD(IsCharacter))
         .Field(VANTAGE_FIELD(IsMission))
+        .Field(VANTAGE_FIELD(PreviewMark))
         .Op("OnClickGun", &C::OnClickGun)
         .Op("OnClickCharacter", &C::OnClickCharacter)
         .Op("UnlockMeGun", &C::UnlockMeGun)
@@ -41,6 +42,10 @@ bool Mylocker::MiLocked() {
         return false;
     }
     return StoredSettings::GetInt(UnlockKey(), 0) != 1;
+}
+
+void Mylocker::ShowPreviewed(bool previewed) {
+    PreviewMark->SetActive(previewed);
 }
 
 void Mylocker::OnEnable() {

@@ -22,6 +22,8 @@ public:
     void SelectMeGun();
     void SelectMeCharacter();
     void OnClickMission();
+    // A character card's mark while its character is the shop's preview.
+    void ShowPreviewed(bool previewed);
 
 protected:
     void OnEnable() override;
@@ -41,6 +43,7 @@ private:
     Ref<Text> PriceTxt;
     bool IsCharacter = false;
     bool IsMission = false;
+    Ref<GameObject> PreviewMark;
 };
 
 }  // namespace vantage

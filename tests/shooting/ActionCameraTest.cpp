@@ -237,6 +237,45 @@ TEST(BulletCamera, TheArrivalAppliesTheHitThenGivesTheViewBack) {
     EXPECT_EQ(Roots(game, "Cam"), 0) << "the camera left behind goes too";
 }
 
+// The HUD once stayed over the slow-motion flight. It comes back after the flight only if the mission goes
+// on.
+struct HudCase {
+    const char* name;
+    int health;
+    bool lastKill;
+    bool hudAfter;
+};
+void PrintTo(const HudCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class BulletCameraHud : public ::testing::TestWithParam<HudCase> {};
+
+TEST_P(BulletCameraHud, TheHudStepsAsideForTheFlight) {
+    GameScene game;
+    PlayMission(game, 2);
+    MyGameManager& m = game.Manager();
+    Soldier soldier = AddSoldier(game, 30.0f, Zone::Head, false, GetParam().health);
+    if (GetParam().lastKill) {
+        m.EnemyKillCounter = m.TotalEnemyKillCounter = m.LD->NoOfEnemy - 1;
+    }
+    Settle(game);
+    ASSERT_TRUE(game.IsShown("Canvas/Gp_Panel"));
+    ActionCamera& rig = Launch(game, soldier.head.GetTransform(), 1);
+    const ObjectId id = rig.GetGameObject().Id();
+    for (int frame = 0; frame < 600 && Object::Find(id) != nullptr; ++frame) {
+        game.Step();
+        ASSERT_TRUE(Object::Find(id) == nullptr || !game.IsShown("Canvas/Gp_Panel")) << "frame " << frame;
+    }
+    ASSERT_EQ(Object::Find(id), nullptr) << "the flight ended";
+    EXPECT_TRUE(MainCameraOn(game));
+    EXPECT_EQ(game.IsShown("Canvas/Gp_Panel"), GetParam().hudAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, BulletCameraHud,
+                         ::testing::Values(HudCase{"the_target_survives", 500, false, true},
+                                           HudCase{"the_last_kill_ends_the_mission", 100, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BulletCamera, TheFirstEnemyZoneEnteredTakesTheHit) {
     GameScene game;
     PlayMission(game, 2);

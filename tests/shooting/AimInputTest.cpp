@@ -151,6 +151,31 @@ TEST(AimInput, TheScopeViewShowsWhileAimingAndFadesAfterTheRelease) {
     EXPECT_EQ(game.CountLog("no receiver"), 0);
 }
 
+// START lies over the aim area: its press once fell through to it, and the release fired a shot. A press on
+// the briefing's words still reaches the aim area, whose first aim closes the briefing.
+TEST(AimInput, StartClosesTheBriefingWithoutAShotAndTheWordsLetTheAimThrough) {
+    for (const bool onStart : {true, false}) {
+        SCOPED_TRACE(onStart ? "START" : "the briefing's words");
+        GameScene game;
+        PlayMission(game, 2);
+        game.StepSeconds(6.0f);
+        ASSERT_TRUE(game.IsShown("Canvas/M_AssignObj/M_PlayNow")) << "the briefing is typed";
+        AddTarget(game, "Wood", 20.0f);
+        Settle(game);
+        FiredCounter& fired = CountFired(game);
+        game.Tap(onStart ? "Canvas/M_AssignObj/M_PlayNow" : "Canvas/M_AssignObj/MissionDesText");
+        EXPECT_FALSE(game.IsShown("Canvas/M_AssignObj"));
+        EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/HealthBar"));
+        EXPECT_TRUE(game.IsShown("Canvas/Gp_Panel/SettingBtn"));
+        EXPECT_EQ(game.IsShown("Canvas/Gp_Panel/CrossHair"), !onStart)
+            << "only the aim area raises the scope";
+        // A shot at once at the wall: the gun is still armed only if the tap fired nothing.
+        fired.count = 0;
+        FireAlongRange(game);
+        EXPECT_EQ(fired.count, onStart ? 1 : 0);
+    }
+}
+
 TEST(AimInput, TheFirstAimOfTheGameShowsTheTutorialHandOnce) {
     GameScene game;
     PlayMission(game, 2);

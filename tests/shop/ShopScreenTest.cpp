@@ -31,6 +31,15 @@ public:
         }
         return held;
     }
+    // Which character cards wear the preview's mark, as "01000" for card 1 of five.
+    std::string MarkedCards() {
+        std::string marked;
+        for (int n = 0; n < 5; ++n) {
+            marked +=
+                IsShown("Canvas/ShopPanel/Characters/Char" + std::to_string(n) + "/Previewed") ? '1' : '0';
+        }
+        return marked;
+    }
     std::string Sky() { return RenderSettings::Current().Skybox()->Name(); }
 };
 
@@ -107,6 +116,19 @@ TEST(ShopScreen, SwitchingCharactersAndBackShowsEmptyHandsOnTheMark) {
     EXPECT_EQ(shop.GunsHeld(0), "000");
     EXPECT_LT(glm::length(first.LocalPosition() - glm::vec3(-0.26f, -1.0f, -7.95f)), 1e-5f);
     EXPECT_LT(glm::length(first.LocalEulerAngles()), 1e-3f);
+}
+
+// The cards once showed no sign of which character stood on the stage.
+TEST(ShopScreen, TheCardOfThePreviewedCharacterIsMarked) {
+    ShopOnScreen shop;
+    StoredSettings::SetInt("CurrentCharacter", 1);
+    shop.Manager().OnClickShop(true);
+    EXPECT_EQ(shop.MarkedCards(), "10000") << "the shop opens on character 0, whatever is selected";
+    shop.Click("Canvas/ShopPanel/Characters/Char2");
+    EXPECT_EQ(shop.MarkedCards(), "00100") << "a locked character is previewed and marked too";
+    shop.Manager().OnClickShop(false);
+    shop.Manager().OnClickShop(true);
+    EXPECT_EQ(shop.MarkedCards(), "10000");
 }
 
 TEST(ShopScreen, TheMenuCharactersHaloShowsWithItsSoundForThreeSeconds) {

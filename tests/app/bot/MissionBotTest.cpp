@@ -183,6 +183,14 @@ TEST_P(BotWinsShipped, WinsEveryMissionOfTheBlockAndGrowsHarder) {
 INSTANTIATE_TEST_SUITE_P(Game, BotWinsShipped, ::testing::Range(0, kBlocks),
                          [](const auto& info) { return "block_" + std::to_string(info.param); });
 
+// Mission 22 once sent six jeep riders at the player on the truck, where no parapet covers him: at seed 2
+// their fire killed the bot after three kills.
+TEST(MissionBot, SurvivesTheJeepRidersOfMission22AtSeed2) {
+    const BotReport report = PlayOut(Mission(22, 2), true);
+    EXPECT_TRUE(report.won) << report.ToJson();
+    EXPECT_LT(report.damageTaken, 60) << report.ToJson();
+}
+
 TEST(MissionBot, PlaysEachArenaForItsTimeAndScores) {
     // The shipped arenas in one engine: the practice range's pop-up targets, then zombies against the
     // rifle, then zombies coming for the prisoners.
