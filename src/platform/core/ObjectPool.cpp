@@ -1,13 +1,11 @@
 #include "platform/core/ObjectPool.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
 namespace vantage {
-
-namespace {
-constexpr std::size_t kKeptRoom = 32;
-}  // namespace
 
 ObjectPool::ObjectPool() = default;
 ObjectPool::~ObjectPool() = default;
@@ -18,12 +16,8 @@ void ObjectPool::Mark(GameObject& object, const void* origin) {
 
 GameObject* ObjectPool::Reuse(const void* origin, Scene& scene, const std::string& name, Transform* parent,
                               Fits fits) {
-    const auto found = kept_.find(origin);
-    if (found == kept_.end()) {
-        ++misses_;
-        return nullptr;
-    }
-    std::vector<std::unique_ptr<GameObject>>& copies = found->second;
+    Copies& entry = kept_[origin];
+    std::vector<std::unique_ptr<GameObject>>& copies = entry.kept;
     while (!copies.empty()) {
         std::unique_ptr<GameObject> object = std::move(copies.back());
         copies.pop_back();
@@ -35,6 +29,12 @@ GameObject* ObjectPool::Reuse(const void* origin, Scene& scene, const std::strin
         return &home.Insert(std::move(object), parent);
     }
     ++misses_;
+    // The caller makes a fresh copy: room for it among the kept ones, which can never be more than were made,
+    // so that destroying copies never reaches the heap. The room doubles, as a vector's would.
+    ++entry.made;
+    if (copies.capacity() < entry.made) {
+        copies.reserve(std::max(entry.made, 2 * copies.capacity()));
+    }
     return nullptr;
 }
 
@@ -44,10 +44,7 @@ void ObjectPool::Keep(std::unique_ptr<GameObject>& object) {
     }
     const void* origin = object->origin_;
     object->Retire();
-    std::vector<std::unique_ptr<GameObject>>& copies = kept_[origin];
-    // Room for a burst at once, so that keeping seldom reaches the heap.
-    copies.reserve(kKeptRoom);
-    copies.push_back(std::move(object));
+    kept_[origin].kept.push_back(std::move(object));
 }
 
 void ObjectPool::Clear() {
@@ -57,7 +54,7 @@ void ObjectPool::Clear() {
 int ObjectPool::KeptCount() const {
     std::size_t count = 0;
     for (const auto& [origin, copies] : kept_) {
-        count += copies.size();
+        count += copies.kept.size();
     }
     return static_cast<int>(count);
 }

@@ -4,6 +4,7 @@
 // component made afresh in place, with Awake and OnEnable still to run as for a new copy.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,7 +47,12 @@ public:
     std::uint64_t MissCount() const { return misses_; }
 
 private:
-    std::unordered_map<const void*, std::vector<std::unique_ptr<GameObject>>> kept_;
+    struct Copies {
+        std::vector<std::unique_ptr<GameObject>> kept;
+        // Copies of the origin made fresh since the pool was last cleared.
+        std::size_t made = 0;
+    };
+    std::unordered_map<const void*, Copies> kept_;
     std::uint64_t misses_ = 0;
 };
 

@@ -60,8 +60,15 @@ void Transform::SetRotation(const glm::quat& rotation) {
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    // As SetPosition then SetRotation, which read only the parent, with one pass over the children.
+    if (parent_ == nullptr) {
+        localPosition_ = position;
+        localRotation_ = glm::normalize(rotation);
+    } else {
+        localPosition_ = parent_->InverseTransformPoint(position);
+        localRotation_ = glm::normalize(glm::inverse(parent_->Rotation()) * rotation);
+    }
+    Moved();
 }
 
 glm::vec3 Transform::EulerAngles() const {

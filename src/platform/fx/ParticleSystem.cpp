@@ -125,6 +125,9 @@ void ParticleSystem::LateUpdate() {
 
 void ParticleSystem::Advance(float dt) {
     const float gravity = kGravity * Finite(gravityModifier_, 0.0f);
+    // Particles that left at no speed and feel no gravity (tracers) stay where they were laid: only their
+    // ages run.
+    const bool still = !moving_ && gravity == 0.0f;
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.age += dt;
@@ -133,10 +136,13 @@ void ParticleSystem::Advance(float dt) {
             particles_.pop_back();
             continue;
         }
-        p.velocity.y -= gravity * dt;
-        p.position += p.velocity * dt;
+        if (!still) {
+            p.velocity.y -= gravity * dt;
+            p.position += p.velocity * dt;
+        }
         ++i;
     }
+    moving_ = moving_ && !particles_.empty();
 
     if (emitting_) {
         const double duration = std::max(Finite(duration_, kMinDuration), kMinDuration);
@@ -193,13 +199,20 @@ void ParticleSystem::Emit(double count, const glm::vec3& from) {
     const float lifetime = Finite(startLifetime_, 0.0f);
     const float size = Finite(startSize_, 0.0f);
     const float spread = std::clamp(Finite(speedSpread_, 0.0f), 0.0f, 1.0f);
+    const float coneCos =
+        speed != 0.0f ? std::cos(glm::radians(std::clamp(Finite(shapeAngle_, 0.0f), 0.0f, 180.0f))) : 1.0f;
+    const double steps = std::ceil(count);
     for (double i = 0; i < count && particles_.size() < limit; i += 1.0) {
-        const glm::vec3 direction = rotation * ConeDirection();
-        const float drawn = spread > 0.0f ? speed * (1.0f - spread * NextUnit()) : speed;
+        // A particle that leaves at no speed (a tracer's) has no direction to draw.
+        glm::vec3 velocity(0.0f);
+        if (speed != 0.0f) {
+            const glm::vec3 direction = rotation * ConeDirection(coneCos);
+            velocity = direction * (spread > 0.0f ? speed * (1.0f - spread * NextUnit()) : speed);
+            moving_ = true;
+        }
         // The last of the frame's particles stands where the emitter is now.
-        const float along = static_cast<float>((i + 1.0) / std::ceil(count));
-        particles_.push_back(
-            {from + (origin - from) * along, direction * drawn, 0.0f, lifetime, size, startColor_});
+        const float along = static_cast<float>((i + 1.0) / steps);
+        particles_.push_back({from + (origin - from) * along, velocity, 0.0f, lifetime, size, startColor_});
     }
 }
 
@@ -229,9 +242,8 @@ float ParticleSystem::NextUnit() {
     return static_cast<float>(random_ >> 8) / static_cast<float>(1u << 24);
 }
 
-glm::vec3 ParticleSystem::ConeDirection() {
-    const float angle = glm::radians(std::clamp(Finite(shapeAngle_, 0.0f), 0.0f, 180.0f));
-    const float cosTheta = 1.0f - NextUnit() * (1.0f - std::cos(angle));
+glm::vec3 ParticleSystem::ConeDirection(float coneCos) {
+    const float cosTheta = 1.0f - NextUnit() * (1.0f - coneCos);
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
     const float phi = NextUnit() * glm::two_pi<float>();
     return {sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta};

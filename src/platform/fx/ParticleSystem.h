@@ -112,7 +112,8 @@ private:
     // `count` particles along the way the emitter came this frame, from `from` to where it is now, so that a
     // moving emitter leaves an unbroken trail; a burst passes where it is.
     void Emit(double count, const glm::vec3& from);
-    glm::vec3 ConeDirection();
+    // A direction within the cone whose half-angle has this cosine, about the forward axis.
+    glm::vec3 ConeDirection(float coneCos);
     float NextUnit();
     template <class F>
     void ForEachSystem(bool withChildren, F&& action);
@@ -144,6 +145,8 @@ private:
     double distanceDue_ = 0.0;
     std::uint32_t random_ = 0;
     std::vector<Particle> particles_;
+    // Some particle alive may have a velocity; false once they have all died.
+    bool moving_ = false;
     // Where the emitter stood when it last emitted at its rate; none before its first emission of a play.
     glm::vec3 emittedFrom_{0.0f};
     bool emittedBefore_ = false;

@@ -9,9 +9,12 @@
 
 namespace vantage {
 
-Collider::Collider() = default;
+Collider::Collider() {
+    ++existing_;
+}
 
 Collider::~Collider() {
+    --existing_;
     // Reached without OnDisable only when a scene is torn down without hooks.
     if (world_ != nullptr) {
         world_->RemoveCollider(*this);

@@ -1,6 +1,7 @@
 // Base of the shapes the physics world sees: ray casts and overlaps hit them, triggers and bodies meet them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -28,6 +29,8 @@ public:
     Ref<Rigidbody> AttachedRigidbody() const;
     // In the world with a shape: what ray casts, overlaps and contacts can see.
     bool IsInWorld() const { return placement_ != Placement::Outside; }
+    // Colliders in existence, in or out of a world (pooled copies too): more can never be in one world.
+    static std::size_t Existing() { return existing_; }
 
 protected:
     Collider();
@@ -81,6 +84,7 @@ private:
     std::uint64_t seenStamp_ = 0;
     std::unique_ptr<btCollisionObject> object_;
     bool reused_ = false;  // object_ is a kept one, to be made afresh when it enters the world
+    static inline std::size_t existing_ = 0;
 };
 
 }  // namespace vantage

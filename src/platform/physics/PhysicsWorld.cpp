@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
@@ -131,7 +132,13 @@ struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    // Bullet's solver, given room for the bodies of a step up front.
+    class Solver final : public btSequentialImpulseConstraintSolver {
+    public:
+        // Room for the bodies and the one fixed body that stands for all scenery.
+        void ReserveBodies(int bodies) { m_tmpSolverBodyPool.reserve(bodies + 1); }
+    };
+    Solver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     // The shape of a body with no solid colliders of its own.
     btEmptyShape empty;
@@ -147,11 +154,11 @@ PhysicsWorld::PhysicsWorld(Engine&) : bullet_(std::make_unique<Bullet>()) {
     // Moved entries meet the rest in one pass over the trees as the step pairs them, not each in two
     // searches of its own as it moves: the same pairs, for much less when hundreds move at once.
     bullet_->broadphase.m_deferedcollide = true;
+    // No body sets a swept-sphere threshold, so Bullet's continuous mode would only stretch each moving
+    // body's bounds over where it will be after the step: pairs a step early, whose contacts the discrete
+    // test finds no sooner, at the price of a second placement and bounds for every body in every step.
+    bullet_->world.getDispatchInfo().m_useContinuous = false;
     bullet_->probe.setCollisionShape(&bullet_->probeShape);
-    colliders_.reserve(1024);
-    watched_.reserve(1024);
-    bodies_.reserve(64);
-    strays_.reserve(16);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -233,6 +240,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.world_ != nullptr) {
         return;
     }
+    KeepRoom();
     collider.world_ = this;
     collider.slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
@@ -300,6 +308,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     if (body.world_ != nullptr) {
         return;
     }
+    KeepRoom();
     body.world_ = this;
     body.slot_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
@@ -582,6 +591,31 @@ void PhysicsWorld::Teleport(Rigidbody& body, const Pose& pose) {
     body.body_->setInterpolationWorldTransform(frame);
     body.pose_ = pose;
     body.seenStamp_ = body.GetTransform().MoveStamp();
+}
+
+void PhysicsWorld::KeepRoom() {
+    const std::size_t colliders = Collider::Existing();
+    const std::size_t bodies = Rigidbody::Existing();
+    if (colliders <= colliderRoom_ && bodies <= bodyRoom_) {
+        return;
+    }
+    // Doubling, so that making copies one at a time does not move the lists each time.
+    const auto grown = [](std::size_t needed, std::size_t room) {
+        return needed > room ? std::max(needed, 2 * room) : room;
+    };
+    colliderRoom_ = grown(colliders, colliderRoom_);
+    bodyRoom_ = grown(bodies, bodyRoom_);
+    colliders_.reserve(colliderRoom_);
+    watched_.reserve(colliderRoom_);
+    bodies_.reserve(bodyRoom_);
+    strays_.reserve(colliderRoom_);
+    moving_.reserve(colliderRoom_);
+    // Each collider standing alone is one collision object, each body one; the island search keeps an entry
+    // for each, and holds on to the room it is given.
+    const int objects = static_cast<int>(colliderRoom_ + bodyRoom_);
+    bullet_->world.getCollisionObjectArray().reserve(objects);
+    bullet_->world.getSimulationIslandManager()->getUnionFind().allocate(objects);
+    bullet_->solver.ReserveBodies(static_cast<int>(bodyRoom_));
 }
 
 void PhysicsWorld::SyncTransforms() {

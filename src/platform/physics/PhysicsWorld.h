@@ -71,6 +71,9 @@ private:
     void Teleport(Rigidbody& body, const Pose& pose);
     // Drops the pairs (and their collision algorithms) of a body in the world whose shape changes.
     void ForgetPairs(btRigidBody& rigid);
+    // Room in our lists and Bullet's for every collider and body in existence, so that a new peak of them in
+    // the world, pooled copies coming back, allocates nothing; grows only as new ones are made.
+    void KeepRoom();
     void SyncTransforms();
     void WriteBack();
 
@@ -88,6 +91,9 @@ private:
     std::vector<Collider*> strays_;
     // Reused lists of colliders that a body gains or gives up, so that bodies come and go without allocating.
     std::vector<Collider*> moving_;
+    // Colliders and bodies that KeepRoom has made room for.
+    std::size_t colliderRoom_ = 0;
+    std::size_t bodyRoom_ = 0;
     ContactTracker contacts_;
 };
 

@@ -13,9 +13,12 @@
 
 namespace vantage {
 
-Rigidbody::Rigidbody() = default;
+Rigidbody::Rigidbody() {
+    ++existing_;
+}
 
 Rigidbody::~Rigidbody() {
+    --existing_;
     // Reached without OnDisable only when a scene is torn down without hooks.
     if (world_ != nullptr) {
         world_->ForgetBody(*this);

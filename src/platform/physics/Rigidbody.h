@@ -2,6 +2,7 @@
 // body is not simulated: its colliders follow their transforms.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,6 +76,8 @@ public:
     // bodies.
     void AddExplosionForce(float force, const glm::vec3& position, float radius, float upwardsModifier = 0.0f,
                            ForceMode mode = ForceMode::Force);
+    // Bodies in existence, in or out of a world (pooled copies too): more can never be in one world.
+    static std::size_t Existing() { return existing_; }
 
 protected:
     void OnEnable() override;
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btRigidBody> body_;
     bool reused_ = false;  // body_ is a kept one, to be made afresh when it enters the world
+    static inline std::size_t existing_ = 0;
 };
 
 }  // namespace vantage

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Scene.h"
@@ -184,6 +186,34 @@ TEST_F(ParticleFixture, ParticlesFlyAlongTheObjectsForwardAxisInGameTime) {
     muzzle.SetGravityModifier(1.0f);
     harness.Step();
     EXPECT_NEAR(muzzle.Particles()[0].velocity.y, -ParticleSystem::kGravity / 60.0f, 1e-4f);
+}
+
+TEST_F(ParticleFixture, ParticlesLaidAtNoSpeedStayUntilALaterSpeedOrGravityMovesThem) {
+    ParticleSystem& tracer = Make("Tracer", 0.25f, true, 1, 0.0f, 10.0f);
+    tracer.SetStartSpeed(0.0f);
+    tracer.GetGameObject().SetActive(true);
+    harness.Step(10);
+    ASSERT_EQ(tracer.ParticleCount(), 1);
+    EXPECT_EQ(tracer.Particles()[0].position, glm::vec3(0.0f));
+    EXPECT_EQ(tracer.Particles()[0].velocity, glm::vec3(0.0f));
+
+    // The next cycle's particle leaves at speed beside the one that stays.
+    tracer.SetShapeAngle(0.0f);
+    tracer.SetStartSpeed(6.0f);
+    harness.Step(10);
+    ASSERT_EQ(tracer.ParticleCount(), 2);
+    const auto& laid = tracer.Particles();
+    const float first = laid[0].position.z;
+    const float second = laid[1].position.z;
+    EXPECT_EQ(std::min(first, second), 0.0f);
+    EXPECT_GT(std::max(first, second), 0.0f);
+
+    tracer.SetStartSpeed(0.0f);
+    tracer.SetGravityModifier(1.0f);
+    harness.Step();
+    for (const ParticleSystem::Particle& p : tracer.Particles()) {
+        EXPECT_LT(p.velocity.y, 0.0f) << "gravity pulls even the particles laid still";
+    }
 }
 
 TEST_F(ParticleFixture, ConeSpreadStaysWithinItsAngle) {
