@@ -13,7 +13,8 @@ namespace vantage {
 namespace {
 // Bilinear, wrapping in u and clamped in v; rows are bottom first, as ImagePixels keeps them.
 void SamplePanorama(const ImagePixels& image, float u, float v, std::uint8_t* out) {
-    const float x = u * static_cast<float>(image.width) - 0.5f;
+    // u brought into 0..1 first, so that the two columns wrap without a division.
+    const float x = (u - std::floor(u)) * static_cast<float>(image.width) - 0.5f;
     const float y = v * static_cast<float>(image.height) - 0.5f;
     const float floorX = std::floor(x);
     const float floorY = std::floor(y);
@@ -21,13 +22,13 @@ void SamplePanorama(const ImagePixels& image, float u, float v, std::uint8_t* ou
     const float fy = y - floorY;
     const int x0 = static_cast<int>(floorX);
     const int y0 = static_cast<int>(floorY);
-    const auto column = [&](int i) { return ((i % image.width) + image.width) % image.width; };
     const auto row = [&](int j) { return std::clamp(j, 0, image.height - 1); };
     const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
     const std::uint8_t* rows[2] = {image.rgba.data() + row(y0) * stride,
                                    image.rgba.data() + row(y0 + 1) * stride};
-    const std::size_t cx[2] = {static_cast<std::size_t>(column(x0)) * 4,
-                               static_cast<std::size_t>(column(x0 + 1)) * 4};
+    const int left = x0 < 0 ? x0 + image.width : x0;
+    const int right = x0 + 1 >= image.width ? x0 + 1 - image.width : x0 + 1;
+    const std::size_t cx[2] = {static_cast<std::size_t>(left) * 4, static_cast<std::size_t>(right) * 4};
     const float weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
     for (int channel = 0; channel < 4; ++channel) {
         const float value = weights[0] * static_cast<float>(rows[0][cx[0] + channel]) +
