@@ -3,7 +3,10 @@
 // clears it once. Every sample is a fresh process (this program run again with --start-child), so each pays
 // what a player's start pays: the dynamic loader, the GL driver's loading, the window and context. The clock
 // starts before the process is spawned and stops when the child's frame is on screen (after glFinish); the
-// child reports its steps' times on a pipe. Needs an X server; run it under
+// child reports its steps' times on a pipe. The game's starts keep their linked shader programs in a folder
+// of this run, as the game keeps them in the player's data folder: the first start compiles them, the
+// later ones (the median's) read them back, as every start of a player's after the first. Needs an X
+// server; run it under
 //   xvfb-run -a -s "-screen 0 1280x720x24 -noreset" taskset -c 2 build/bench/bench/StartupBench
 #include <benchmark/benchmark.h>
 
@@ -22,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #define GLFW_INCLUDE_NONE
@@ -45,6 +49,8 @@ using StartClock = std::chrono::steady_clock;
 constexpr std::string_view kChildFlag = "--start-child=";
 // The child writes "<step> <nanoseconds on the steady clock>" lines to this descriptor.
 constexpr int kStepsDescriptor = 3;
+// The folder of the run's kept programs, passed to the children in the environment.
+constexpr const char* kProgramsVariable = "VANTAGE_STARTUP_BENCH_PROGRAMS";
 
 void MarkStartStep(const char* step) {
     const auto now =
@@ -98,6 +104,9 @@ int RunGameChild(bool splash) {
     options.vsync = false;
     options.samples = 0;
     options.pauseWhenUnfocused = false;
+    if (const char* programs = std::getenv(kProgramsVariable)) {
+        options.programFolder = programs;
+    }
     std::unique_ptr<DesktopRunner> runner;
     try {
         runner = std::make_unique<DesktopRunner>(engine, options);
@@ -227,8 +236,13 @@ int main(int argc, char** argv) {
         return RunStartChild(std::string_view(argv[1]).substr(kChildFlag.size()));
     }
     selfPath = std::filesystem::canonical("/proc/self/exe").string();
+    const std::filesystem::path programs =
+        std::filesystem::temp_directory_path() / ("vantage-startup-programs-" + std::to_string(getpid()));
+    setenv(kProgramsVariable, programs.c_str(), 1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(programs, ignored);
     return 0;
 }

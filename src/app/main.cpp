@@ -44,13 +44,14 @@ std::filesystem::path GameSceneFile(const CommandLine& line) {
                               : std::filesystem::absolute(line.scene);
 }
 
-// The player's data, the content, and the splash that loads the game scene (or the --scene file) behind it;
-// with --mission or --arena the game scene starts there. Without `playerData` progress stays in memory,
-// unless
-// --data-dir names a folder.
-void Prepare(Engine& engine, const CommandLine& line, bool playerData = true) {
-    const std::filesystem::path folder =
-        playerData || !line.dataDir.empty() ? DataFolder::Prepare(line.dataDir) : std::filesystem::path();
+// Where progress is kept; without `playerData` it stays in memory (empty), unless --data-dir names a folder.
+std::filesystem::path PlayerDataFolder(const CommandLine& line, bool playerData = true) {
+    return playerData || !line.dataDir.empty() ? DataFolder::Prepare(line.dataDir) : std::filesystem::path();
+}
+
+// The player's data in `folder` (none when empty), the content, and the splash that loads the game scene (or
+// the --scene file) behind it; with --mission or --arena the game scene starts there.
+void Prepare(Engine& engine, const CommandLine& line, const std::filesystem::path& folder) {
     if (!folder.empty()) {
         engine.Install(std::make_unique<SettingsStore>(folder / SettingsFile::kFileName));
         engine.Get<Analytics>().InstallSink(std::make_unique<FileAnalyticsSink>(folder));
@@ -101,7 +102,7 @@ void CheckGameSceneNotReached(Engine& engine, const CommandLine& line, std::stri
 
 int RunHeadless(const CommandLine& line) {
     Engine engine;
-    Prepare(engine, line);
+    Prepare(engine, line, PlayerDataFolder(line));
     std::string failure;
     if (!LoadSplash(engine, failure)) {
         return 1;
@@ -133,7 +134,7 @@ int RunHeadless(const CommandLine& line) {
 // progress never reach the player's own data folder.
 int RunBot(const CommandLine& line) {
     Engine engine;
-    Prepare(engine, line, false);
+    Prepare(engine, line, PlayerDataFolder(line, false));
     // The test player starts in the game scene itself, without the splash.
     engine.Scenes().SetBuildList({SceneFile::Builder(GameSceneFile(line))});
     MissionRun run;
@@ -166,15 +167,20 @@ int RunWindow(const CommandLine& line) {
         }
     }
     Engine engine;
+    const std::filesystem::path folder = PlayerDataFolder(line);
+    DesktopOptions options;
+    if (!folder.empty()) {
+        options.programFolder = folder / "programs";
+    }
     std::unique_ptr<DesktopRunner> runner;
     try {
-        runner = std::make_unique<DesktopRunner>(engine, DesktopOptions{});
+        runner = std::make_unique<DesktopRunner>(engine, options);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "vantage: no window could be opened (%s); try --headless\n", error.what());
         return 1;
     }
     engine.Get<UrlOpener>().InstallLauncher(std::make_unique<SpawnUrlLauncher>());
-    Prepare(engine, line);
+    Prepare(engine, line, folder);
     std::string failure;
     if (LoadSplash(engine, failure)) {
         engine.Scenes().OnBackgroundLoadFailed([&engine, &failure](const std::string& why) {
@@ -232,7 +238,7 @@ int RunWeb(const CommandLine& line) {
     runner->Start([line](const std::filesystem::path& folder) {
         CommandLine stored = line;
         stored.dataDir = folder.string();
-        Prepare(engine, stored);
+        Prepare(engine, stored, PlayerDataFolder(stored));
         engine.Scenes().LoadSceneNow(0);
     });
     return 0;

@@ -1,6 +1,7 @@
 // How the desktop game's window is opened: size, title, fullscreen, vsync, sound and focus handling.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace vantage {
@@ -21,6 +22,9 @@ struct DesktopOptions {
     bool pauseWhenUnfocused = true;
     // An OpenGL ES 3.0 context with the ES shaders: the browser's path, tried on the desktop.
     bool openGlEs = false;
+    // Where linked shader programs are kept between runs, so that later starts skip compiling them (the
+    // game uses a folder in the player's data folder); empty keeps none.
+    std::filesystem::path programFolder;
 };
 
 }  // namespace vantage

@@ -83,7 +83,8 @@ DesktopRunner::DesktopRunner(Engine& engine, const DesktopOptions& options)
 
     try {
         renderer_ = &engine_.Install(std::make_unique<GlRenderer>(
-            engine_, options.openGlEs ? ShaderDialect::GlslEs300 : ShaderDialect::Glsl330));
+            engine_, options.openGlEs ? ShaderDialect::GlslEs300 : ShaderDialect::Glsl330,
+            options.programFolder));
     } catch (...) {
         glfwDestroyWindow(window_);
         glfwTerminate();

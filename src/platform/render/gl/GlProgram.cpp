@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/render/gl/GlProgramCache.h"
+
 namespace vantage {
 
 namespace {
@@ -26,12 +28,19 @@ std::string ProgramLog(GLuint program) {
 GlProgram::GlProgram(ShaderDialect dialect, std::string_view name, std::string_view vertexBody,
                      std::string_view fragmentBody)
     : name_(name) {
-    const GLuint vertex =
-        Compile(GL_VERTEX_SHADER, ShaderSource::Build(dialect, ShaderStage::Vertex, vertexBody));
+    const std::string vertexSource = ShaderSource::Build(dialect, ShaderStage::Vertex, vertexBody);
+    const std::string fragmentSource = ShaderSource::Build(dialect, ShaderStage::Fragment, fragmentBody);
+    GlProgramCache* cache = GlProgramCache::Current();
+    if (cache != nullptr) {
+        program_ = cache->Load(name_, vertexSource, fragmentSource);
+        if (program_ != 0) {
+            return;
+        }
+    }
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
     GLuint fragment = 0;
     try {
-        fragment =
-            Compile(GL_FRAGMENT_SHADER, ShaderSource::Build(dialect, ShaderStage::Fragment, fragmentBody));
+        fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     } catch (...) {
         glDeleteShader(vertex);
         throw;
@@ -39,6 +48,11 @@ GlProgram::GlProgram(ShaderDialect dialect, std::string_view name, std::string_v
     program_ = glCreateProgram();
     glAttachShader(program_, vertex);
     glAttachShader(program_, fragment);
+#ifndef __EMSCRIPTEN__
+    if (cache != nullptr && cache->Keeps()) {
+        glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+    }
+#endif
     glLinkProgram(program_);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -48,6 +62,9 @@ GlProgram::GlProgram(ShaderDialect dialect, std::string_view name, std::string_v
         const std::string log = ProgramLog(program_);
         glDeleteProgram(program_);
         throw std::runtime_error("shader program " + name_ + " does not link: " + log);
+    }
+    if (cache != nullptr) {
+        cache->Store(name_, program_, vertexSource, fragmentSource);
     }
 }
 

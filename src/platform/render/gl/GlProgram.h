@@ -11,8 +11,9 @@ namespace vantage {
 
 class GlProgram {
 public:
-    // Compiles and links; throws std::runtime_error with the driver's log when either fails, which is a
-    // fault of the build, not of the scene.
+    // Compiles and links, or reads the program back from the current GlProgramCache; throws
+    // std::runtime_error with the driver's log when either fails, which is a fault of the build, not of
+    // the scene.
     GlProgram(ShaderDialect dialect, std::string_view name, std::string_view vertexBody,
               std::string_view fragmentBody);
     ~GlProgram();

@@ -13,6 +13,7 @@
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlParticlePass.h"
+#include "platform/render/gl/GlProgramCache.h"
 #include "platform/render/gl/GlScenePass.h"
 #include "platform/render/gl/GlShadowPass.h"
 #include "platform/render/gl/GlSkinnedPass.h"
@@ -37,7 +38,8 @@ struct GlRenderer::Gpu {
         GlParticlePass particles;
     };
 
-    explicit Gpu(ShaderDialect shaders) : dialect(shaders), ui(shaders) {}
+    Gpu(ShaderDialect shaders, const std::filesystem::path& programFolder)
+        : programs(programFolder), dialect(shaders), ui(shaders) {}
 
     World& Passes() {
         if (!world) {
@@ -46,6 +48,8 @@ struct GlRenderer::Gpu {
         return *world;
     }
 
+    // First, so that every pass's programs, the UI's included, are read from it and written to it.
+    GlProgramCache programs;
     ShaderDialect dialect;
     GlTextureCache textures;
     GlMeshCache meshes;
@@ -94,8 +98,8 @@ SceneView ViewOf(const Camera& camera, const Light* sun, const RenderSettings& s
 }
 }  // namespace
 
-GlRenderer::GlRenderer(Engine& engine, ShaderDialect dialect)
-    : engine_(engine), gpu_(std::make_unique<Gpu>(dialect)) {
+GlRenderer::GlRenderer(Engine& engine, ShaderDialect dialect, const std::filesystem::path& programFolder)
+    : engine_(engine), gpu_(std::make_unique<Gpu>(dialect, programFolder)) {
     canvases_.reserve(8);
 #ifdef GL_TEXTURE_CUBE_MAP_SEAMLESS
     // ES 3.0 filters across cube faces always; desktop GL only when asked.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -35,8 +36,9 @@ public:
     };
 
     // Throws std::runtime_error when a shader does not build, which no scene can cause: the UI's here, the
-    // passes that draw through a camera at the first frame with one.
-    GlRenderer(Engine& engine, ShaderDialect dialect);
+    // passes that draw through a camera at the first frame with one. Linked programs are kept in
+    // `programFolder` between runs (GlProgramCache); empty keeps none.
+    GlRenderer(Engine& engine, ShaderDialect dialect, const std::filesystem::path& programFolder = {});
     ~GlRenderer() override;
 
     void Render() override;

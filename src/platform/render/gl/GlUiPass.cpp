@@ -42,6 +42,11 @@ void main() {
 }
 )";
 
+// Blended at an alpha below half a step of an 8-bit channel, an element changes no pixel: it is not drawn
+// (a screen at the very start of its fade-in, the menu's first frame, costs nothing to draw; its font
+// and pictures wait for the first frame that shows them).
+constexpr float kUiUnseenAlpha = 0.5f / 255.0f;
+
 Color Tint(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -198,13 +203,16 @@ void GlUiPass::AddObject(const GameObject& object, const Rect& parent, const glm
 }
 
 void GlUiPass::AddImage(const Image& image, const Rect& rect) {
-    Color color = image.GetColor();
+    const Sprite* sprite = image.GetSprite().Get();
+    const Color color = sprite != nullptr ? Tint(image.GetColor(), sprite->color) : image.GetColor();
+    if (color.a < kUiUnseenAlpha) {
+        return;
+    }
     const GlTexture* texture = &textures_->White();
     UiBatch::UvRect uv = UiBatch::kWholeTexture;
     UiBatch::ImageShape shape{image.GetImageType(), image.GetFillMethod(), image.FillAmount(),
                               glm::vec4(0.0f), glm::vec2(0.0f)};
-    if (const Sprite* sprite = image.GetSprite().Get()) {
-        color = Tint(color, sprite->color);
+    if (sprite != nullptr) {
         if (!sprite->texture.empty()) {
             texture = &textures_->Find(sprite->texture, *contentFolder_);
         }
@@ -216,16 +224,13 @@ void GlUiPass::AddImage(const Image& image, const Rect& rect) {
         shape.border = sprite->border;
         shape.uvPerUnit = 1.0f / size;
     }
-    if (color.a <= 0.0f) {
-        return;
-    }
     batch_.SetTexture(texture->id);
     batch_.AddImage(rect, uv, color, shape);
 }
 
 void GlUiPass::AddText(const Text& text, const Rect& rect) {
     const Color& color = text.GetColor();
-    if (color.a <= 0.0f || text.GetText().empty()) {
+    if (color.a < kUiUnseenAlpha || text.GetText().empty()) {
         return;
     }
     const FontAtlas* font = Font();

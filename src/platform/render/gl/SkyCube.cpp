@@ -2,34 +2,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/vec2.hpp>
 
 namespace vantage {
 
 namespace {
 // Bilinear, wrapping in u and clamped in v; rows are bottom first, as ImagePixels keeps them.
-void Sample(const ImagePixels& image, float u, float v, std::uint8_t* out) {
-    const float x = u * static_cast<float>(image.width) - 0.5f;
+void SamplePanorama(const ImagePixels& image, float u, float v, std::uint8_t* out) {
+    // u brought into 0..1 first, so that the two columns wrap without a division.
+    const float x = (u - std::floor(u)) * static_cast<float>(image.width) - 0.5f;
     const float y = v * static_cast<float>(image.height) - 0.5f;
-    const float fx = x - std::floor(x);
-    const float fy = y - std::floor(y);
-    const int x0 = static_cast<int>(std::floor(x));
-    const int y0 = static_cast<int>(std::floor(y));
-    const auto column = [&](int i) { return ((i % image.width) + image.width) % image.width; };
+    const float floorX = std::floor(x);
+    const float floorY = std::floor(y);
+    const float fx = x - floorX;
+    const float fy = y - floorY;
+    const int x0 = static_cast<int>(floorX);
+    const int y0 = static_cast<int>(floorY);
     const auto row = [&](int j) { return std::clamp(j, 0, image.height - 1); };
-    const int cx[2] = {column(x0), column(x0 + 1)};
-    const int cy[2] = {row(y0), row(y0 + 1)};
+    const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+    const std::uint8_t* rows[2] = {image.rgba.data() + row(y0) * stride,
+                                   image.rgba.data() + row(y0 + 1) * stride};
+    const int left = x0 < 0 ? x0 + image.width : x0;
+    const int right = x0 + 1 >= image.width ? x0 + 1 - image.width : x0 + 1;
+    const std::size_t cx[2] = {static_cast<std::size_t>(left) * 4, static_cast<std::size_t>(right) * 4};
+    const float weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
     for (int channel = 0; channel < 4; ++channel) {
-        const auto at = [&](int i, int j) {
-            return static_cast<float>(
-                image.rgba[(static_cast<std::size_t>(cy[j]) * image.width + cx[i]) * 4 + channel]);
-        };
-        const float value =
-            (at(0, 0) * (1 - fx) + at(1, 0) * fx) * (1 - fy) + (at(0, 1) * (1 - fx) + at(1, 1) * fx) * fy;
-        out[channel] = static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+        const float value = weights[0] * static_cast<float>(rows[0][cx[0] + channel]) +
+                            weights[1] * static_cast<float>(rows[0][cx[1] + channel]) +
+                            weights[2] * static_cast<float>(rows[1][cx[0] + channel]) +
+                            weights[3] * static_cast<float>(rows[1][cx[1] + channel]);
+        // A mean of bytes with weights summing to one: rounding half up stays within 0..255.
+        out[channel] = static_cast<std::uint8_t>(std::min(value + 0.5f, 255.0f));
     }
+}
+
+// Where each texel of a face looks on the panorama, (u, v) pairs row by row.
+std::vector<glm::vec2> PanoramaCoordinates(int face, int side) {
+    std::vector<glm::vec2> coordinates;
+    coordinates.reserve(static_cast<std::size_t>(side) * side);
+    for (int j = 0; j < side; ++j) {
+        for (int i = 0; i < side; ++i) {
+            const glm::vec3 d = glm::normalize(SkyCube::Direction(face, (static_cast<float>(i) + 0.5f) / side,
+                                                                  (static_cast<float>(j) + 0.5f) / side));
+            coordinates.emplace_back(std::atan2(d.x, d.z) / glm::two_pi<float>() + 0.5f,
+                                     std::asin(std::clamp(d.y, -1.0f, 1.0f)) / glm::pi<float>() + 0.5f);
+        }
+    }
+    return coordinates;
 }
 }  // namespace
 
@@ -59,6 +82,12 @@ glm::vec3 SkyCube::Direction(int face, float s, float t) {
 
 std::array<ImagePixels, 6> SkyCube::FromPanorama(const ImagePixels& panorama) {
     const int side = Side(panorama);
+    // The trigonometry is done for +z and +y alone (it is most of the work, and the sky is made while the
+    // first frame waits): the other sides are +z turned a quarter round the compass each (+x a quarter
+    // on, -x a quarter back, -z half a turn), and -y is +y upside down.
+    const std::vector<glm::vec2> around = PanoramaCoordinates(4, side);
+    const std::vector<glm::vec2> top = PanoramaCoordinates(2, side);
+    const float turns[6] = {0.25f, -0.25f, 0.0f, 0.0f, 0.0f, 0.5f};
     std::array<ImagePixels, 6> faces;
     for (int face = 0; face < 6; ++face) {
         ImagePixels& image = faces[face];
@@ -66,11 +95,18 @@ std::array<ImagePixels, 6> SkyCube::FromPanorama(const ImagePixels& panorama) {
         image.rgba.resize(static_cast<std::size_t>(side) * side * 4);
         for (int j = 0; j < side; ++j) {
             for (int i = 0; i < side; ++i) {
-                const glm::vec3 d = glm::normalize(Direction(face, (static_cast<float>(i) + 0.5f) / side,
-                                                             (static_cast<float>(j) + 0.5f) / side));
-                const float u = std::atan2(d.x, d.z) / glm::two_pi<float>() + 0.5f;
-                const float v = std::asin(std::clamp(d.y, -1.0f, 1.0f)) / glm::pi<float>() + 0.5f;
-                Sample(panorama, u, v, &image.rgba[(static_cast<std::size_t>(j) * side + i) * 4]);
+                glm::vec2 uv;
+                if (face == 2) {
+                    uv = top[static_cast<std::size_t>(j) * side + i];
+                } else if (face == 3) {
+                    uv = top[static_cast<std::size_t>(side - 1 - j) * side + i];
+                    uv.y = 1.0f - uv.y;
+                } else {
+                    uv = around[static_cast<std::size_t>(j) * side + i];
+                    uv.x += turns[face];
+                }
+                SamplePanorama(panorama, uv.x, uv.y,
+                               &image.rgba[(static_cast<std::size_t>(j) * side + i) * 4]);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdint>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -184,6 +185,30 @@ TEST_P(GlRendererTest, DrawsTheLabelsTextInsideItsRectangle) {
     const int left = CountPixels(withText, x0, y0, 116, 67, IsBright);
     const int right = CountPixels(withText, x0 + 117, y0, 116, 67, IsBright);
     EXPECT_NEAR(left, right, lit / 4);
+}
+
+// A screen at the very start of its fade-in (the menu's first frame) costs nothing to draw: below half a
+// step of an 8-bit channel an element would change no pixel, so it is left out; a step more and it shows.
+TEST_P(GlRendererTest, AnElementTooFaintToChangeAPixelIsNotDrawn) {
+    square_->GetGameObject().SetActive(false);
+    label_->GetGameObject().SetActive(false);
+    Runner().RunFrames(1);
+    const std::int64_t hiddenTriangles = Runner().Renderer().LastFrame().triangles;
+    const ImagePixels hidden = Screenshot();
+
+    square_->GetGameObject().SetActive(true);
+    label_->GetGameObject().SetActive(true);
+    square_->SetColor({0.0f, 0.0f, 1.0f, 0.4f / 255.0f});
+    label_->SetColor({1.0f, 1.0f, 1.0f, 0.4f / 255.0f});
+    Runner().RunFrames(1);
+    EXPECT_EQ(Runner().Renderer().LastFrame().triangles, hiddenTriangles);
+    EXPECT_EQ(Screenshot().rgba, hidden.rgba);
+
+    square_->SetColor({0.0f, 0.0f, 1.0f, 2.0f / 255.0f});
+    label_->SetColor({1.0f, 1.0f, 1.0f, 2.0f / 255.0f});
+    Runner().RunFrames(1);
+    EXPECT_GT(Runner().Renderer().LastFrame().triangles, hiddenTriangles + 2);
+    EXPECT_NE(Screenshot().rgba, hidden.rgba);
 }
 
 TEST_P(GlRendererTest, FollowsTheCamerasFieldOfViewNearPlaneAndTakeOver) {

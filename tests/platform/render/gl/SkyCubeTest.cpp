@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "platform/render/gl/SkyCube.h"
 
@@ -62,6 +66,37 @@ TEST(SkyCube, LaysThePanoramaRoundTheCompassFromStraightBehind) {
     EXPECT_LT(Texel(faces[3], 0.5f, 0.5f)[2], 15);
     EXPECT_NEAR(Texel(faces[4], 0.5f, 0.5f)[2], 128, 8);
     EXPECT_EQ(Texel(faces[4], 0.5f, 0.5f)[3], 255);
+}
+
+// Every texel of every face against the panorama looked up along the texel's own direction: red says the
+// column, green the row, so a face turned the wrong way round the compass or flipped shows at once.
+TEST(SkyCube, EveryFaceTexelShowsThePanoramaAlongItsDirection) {
+    ImagePixels panorama{64, 32, {}};
+    for (int y = 0; y < panorama.height; ++y) {
+        for (int x = 0; x < panorama.width; ++x) {
+            panorama.rgba.insert(panorama.rgba.end(), {static_cast<std::uint8_t>(x * 4),
+                                                       static_cast<std::uint8_t>(y * 8), 0, 255});
+        }
+    }
+    const std::array<ImagePixels, 6> faces = SkyCube::FromPanorama(panorama);
+    const int side = SkyCube::Side(panorama);
+    for (int face = 0; face < 6; ++face) {
+        for (int j = 0; j < side; ++j) {
+            for (int i = 0; i < side; ++i) {
+                const glm::vec3 d = glm::normalize(SkyCube::Direction(
+                    face, (static_cast<float>(i) + 0.5f) / side, (static_cast<float>(j) + 0.5f) / side));
+                const float x = (std::atan2(d.x, d.z) / glm::two_pi<float>() + 0.5f) * 64.0f - 0.5f;
+                const float y = (std::asin(d.y) / glm::pi<float>() + 0.5f) * 32.0f - 0.5f;
+                const std::uint8_t* texel = &faces[face].rgba[(static_cast<std::size_t>(j) * side + i) * 4];
+                // Where the panorama's ends meet, red blends its last column into its first.
+                if (x > 0.0f && x < 63.0f) {
+                    EXPECT_NEAR(texel[0], x * 4.0f, 1.5f) << face << " " << i << " " << j;
+                }
+                EXPECT_NEAR(texel[1], std::clamp(y, 0.0f, 31.0f) * 8.0f, 1.5f)
+                    << face << " " << i << " " << j;
+            }
+        }
+    }
 }
 
 }  // namespace
