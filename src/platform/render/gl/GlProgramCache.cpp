@@ -110,7 +110,14 @@ GLuint GlProgramCache::Load(std::string_view name, std::string_view vertex, std:
     if (!keeps_) {
         return 0;
     }
-    std::ifstream in(FileOf(name), std::ios::binary);
+    const std::filesystem::path path = FileOf(name);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    // Whatever lies there is read whole only when it can be one of ours.
+    if (error || size > kLargestProgramBinary + 4096u) {
+        return 0;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         return 0;
     }
