@@ -128,12 +128,14 @@ void ParticleSystem::Advance(float dt) {
     // Particles that left at no speed and feel no gravity (tracers) stay where they were laid: only their
     // ages run.
     const bool still = !moving_ && gravity == 0.0f;
-    for (std::size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
+    // A dead particle takes the place of the last living one, which is aged in its turn.
+    Particle* const first = particles_.data();
+    std::size_t alive = particles_.size();
+    for (std::size_t i = 0; i < alive;) {
+        Particle& p = first[i];
         p.age += dt;
         if (p.age >= p.lifetime) {
-            p = particles_.back();
-            particles_.pop_back();
+            p = first[--alive];
             continue;
         }
         if (!still) {
@@ -142,7 +144,8 @@ void ParticleSystem::Advance(float dt) {
         }
         ++i;
     }
-    moving_ = moving_ && !particles_.empty();
+    particles_.resize(alive);
+    moving_ = moving_ && alive > 0;
 
     if (emitting_) {
         const double duration = std::max(Finite(duration_, kMinDuration), kMinDuration);
