@@ -42,6 +42,10 @@ void main() {
 }
 )";
 
+// Fainter than this an image or label changes no pixel by more than four steps in 255, which no player
+// sees; the edge zones rest at 0.01 over most of the screen and would cost a full-screen blend a frame.
+constexpr float kUiUnseenAlpha = 1.0f / 64.0f;
+
 Color Tint(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -216,7 +220,7 @@ void GlUiPass::AddImage(const Image& image, const Rect& rect) {
         shape.border = sprite->border;
         shape.uvPerUnit = 1.0f / size;
     }
-    if (color.a <= 0.0f) {
+    if (color.a < kUiUnseenAlpha) {
         return;
     }
     batch_.SetTexture(texture->id);
@@ -225,7 +229,7 @@ void GlUiPass::AddImage(const Image& image, const Rect& rect) {
 
 void GlUiPass::AddText(const Text& text, const Rect& rect) {
     const Color& color = text.GetColor();
-    if (color.a <= 0.0f || text.GetText().empty()) {
+    if (color.a < kUiUnseenAlpha || text.GetText().empty()) {
         return;
     }
     const FontAtlas* font = Font();

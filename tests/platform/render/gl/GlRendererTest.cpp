@@ -299,6 +299,16 @@ TEST_P(GlRendererTest, TheSunCastsShadowsOnTheGroundAndTheLatestLightIsTheSun) {
     EXPECT_EQ(shadowed.sceneDrawCalls, 4);
     EXPECT_EQ(shadowed.drawCalls, 4 + shadowed.uiDraws);
     EXPECT_EQ(shadowed.triangles - plain.triangles, 12 + 200);
+    // While nothing moves the kept map of the still casters serves: no caster is drawn, the shadow stays.
+    shot = Screenshot();
+    EXPECT_NEAR(PixelColor(shot, under.x, under.y).r, 0.45f, 0.02f);
+    EXPECT_EQ(Runner().Renderer().LastFrame().sceneDrawCalls, 2);
+    // A kept caster that moves takes its shadow along in that very frame.
+    box_->GetTransform().SetPosition({2.5f, 0.0f, 0.0f});
+    shot = Screenshot();
+    EXPECT_NEAR(PixelColor(shot, under.x, under.y).r, 0.7f, 0.02f);
+    EXPECT_NEAR(PixelColor(shot, beside.x, beside.y).r, 0.45f, 0.02f);
+    box_->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
     // A floor that casts no shadows stays out of the map and still takes the box's shadow.
     renderer.SetCastShadows(false);
     shot = Screenshot();
