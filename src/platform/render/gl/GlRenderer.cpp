@@ -36,6 +36,7 @@ struct GlRenderer::Gpu {
         GlSkinnedPass skinned;
         GlShadowPass shadows;
         GlParticlePass particles;
+        std::vector<bool> keptCasters;  // this frame's, one per mesh caster
     };
 
     Gpu(ShaderDialect shaders, const std::filesystem::path& programFolder)
@@ -96,6 +97,19 @@ SceneView ViewOf(const Camera& camera, const Light* sun, const RenderSettings& s
     }
     return view;
 }
+// The still scenery comes from the kept map when it can; what moves, and every skinned body, is drawn over
+// it.
+void DrawShadowMap(GlShadowPass& shadows, const GlScenePass& scene, GlSkinnedPass& skinned,
+                   const glm::mat4& lightViewProjection, std::vector<bool>& kept, DrawTally& tally) {
+    const ShadowScenery::Plan plan = shadows.PlanCasters(lightViewProjection, scene.ShadowCasters(), kept);
+    if (plan == ShadowScenery::Plan::Redraw) {
+        shadows.BeginScenery(lightViewProjection);
+        scene.DrawShadowCasters(shadows, kept, true, tally);
+    }
+    shadows.Begin(lightViewProjection, plan != ShadowScenery::Plan::DrawAll);
+    scene.DrawShadowCasters(shadows, kept, false, tally);
+    skinned.DrawShadowCasters(lightViewProjection, tally);
+}
 }  // namespace
 
 GlRenderer::GlRenderer(Engine& engine, ShaderDialect dialect, const std::filesystem::path& programFolder)
@@ -140,10 +154,11 @@ void GlRenderer::Render() {
         passes->scene.Collect(view, world, gpu_->meshes, gpu_->textures, content);
         passes->skinned.Collect(view, world);
         if (view.shadowStrength > 0.0f) {
-            passes->shadows.Begin(view.lightViewProjection);
-            passes->scene.DrawShadowCasters(passes->shadows, tally);
-            passes->skinned.DrawShadowCasters(view.lightViewProjection, tally);
+            DrawShadowMap(passes->shadows, passes->scene, passes->skinned, view.lightViewProjection,
+                          passes->keptCasters, tally);
             passes->shadows.End(width, height);
+        } else {
+            passes->shadows.Skip();
         }
     }
 

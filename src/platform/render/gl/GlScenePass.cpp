@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlScenePass.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -26,7 +27,8 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
-out vec3 vNormal;
+uniform vec3 uLightDirection;
+out float vFacing;
 out vec2 vUv;
 out vec3 vWorld;
 )") + SceneLighting::kVertexGlsl +
@@ -34,7 +36,8 @@ out vec3 vWorld;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    // Per vertex: the meshes are flat-faced or finely curved, so it equals the per-pixel sum to the eye.
+    vFacing = dot(normalize(uNormalMatrix * aNormal), -uLightDirection);
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vShadow = ShadowCoordinate(world);
     gl_Position = uViewProjection * world;
@@ -43,7 +46,7 @@ void main() {
 
 std::string MeshFragment(bool textured) {
     return std::string(textured ? "#define TEXTURED\n" : "") + R"(
-in vec3 vNormal;
+in float vFacing;
 in vec2 vUv;
 in vec3 vWorld;
 uniform sampler2D uTexture;
@@ -57,8 +60,7 @@ void main() {
 #else
     vec4 base = uColor;
 #endif
-    float facing = dot(normalize(vNormal), -uLightDirection);
-    fragColor = vec4(Fogged(Lit(base.rgb, facing)), base.a);
+    fragColor = vec4(Fogged(Lit(base.rgb, vFacing)), base.a);
 }
 )";
 }
@@ -165,6 +167,7 @@ void GlScenePass::Collect(const SceneView& view, const RenderWorld& world, GlMes
     opaque_.clear();
     translucent_.clear();
     casters_.clear();
+    casterKeys_.clear();
     const Frustum camera(view.viewProjection);
     const Frustum light(view.lightViewProjection);
     int order = 0;
@@ -193,6 +196,7 @@ void GlScenePass::Collect(const SceneView& view, const RenderWorld& world, GlMes
         if (!translucent && renderer->CastShadows() && view.shadowStrength > 0.0f &&
             light.Sees(centre, radius)) {
             casters_.push_back(item);
+            casterKeys_.push_back({renderer, mesh, renderer->GetTransform().MoveStamp()});
         }
         if (camera.Sees(centre, radius)) {
             (translucent ? translucent_ : opaque_).push_back(item);
@@ -207,10 +211,13 @@ void GlScenePass::Collect(const SceneView& view, const RenderWorld& world, GlMes
     });
 }
 
-void GlScenePass::DrawShadowCasters(GlShadowPass& shadows, DrawTally& tally) const {
-    for (const Item& item : casters_) {
-        shadows.DrawMesh(*item.mesh, item.model);
-        tally.Add(item.mesh->indexCount / 3);
+void GlScenePass::DrawShadowCasters(GlShadowPass& shadows, const std::vector<bool>& kept, bool keptOnes,
+                                    DrawTally& tally) const {
+    for (std::size_t i = 0; i < casters_.size(); ++i) {
+        if (kept[i] == keptOnes) {
+            shadows.DrawMesh(*casters_[i].mesh, casters_[i].model);
+            tally.Add(casters_[i].mesh->indexCount / 3);
+        }
     }
 }
 

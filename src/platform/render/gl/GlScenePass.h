@@ -13,6 +13,7 @@
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/SceneLighting.h"
 #include "platform/render/gl/SceneView.h"
+#include "platform/render/gl/ShadowScenery.h"
 
 namespace vantage {
 
@@ -32,8 +33,11 @@ public:
     // alpha) far to near; and, when the view has shadows, the opaque ones inside the light's box.
     void Collect(const SceneView& view, const RenderWorld& world, GlMeshCache& meshes,
                  GlTextureCache& textures, const std::filesystem::path& contentFolder);
-    // The opaque surfaces into the shadow map, between its Begin and End.
-    void DrawShadowCasters(GlShadowPass& shadows, DrawTally& tally) const;
+    // The opaque surfaces inside the light's box, as the shadow map tells them apart.
+    const std::vector<ShadowScenery::Caster>& ShadowCasters() const { return casterKeys_; }
+    // Those of them whose flag in `kept` equals `keptOnes` into the shadow map, between its Begin and End.
+    void DrawShadowCasters(GlShadowPass& shadows, const std::vector<bool>& kept, bool keptOnes,
+                           DrawTally& tally) const;
     void DrawOpaque(const SceneView& view, DrawTally& tally);
     // The sky material's colour, times its main texture as a cube map made from a panorama when it has one
     // (u along the compass from straight behind, v from straight down to straight up), so a texture one
@@ -72,6 +76,7 @@ private:
     GLuint cubeIndices_ = 0;
     std::vector<Item> opaque_;
     std::vector<Item> casters_;
+    std::vector<ShadowScenery::Caster> casterKeys_;  // one per caster
     std::vector<Item> translucent_;
     struct {
         GLint viewProjection, color, texture, turn;

@@ -23,35 +23,46 @@ void main() {
     fragColor = vec4(1.0);
 }
 )";
+// A depth texture of the map's size and a framebuffer drawing into it; the one the scene samples compares
+// depths as it is read.
+void MakeShadowTarget(GLuint& texture, GLuint& framebuffer, bool sampled) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, GlShadowPass::kTexels, GlShadowPass::kTexels, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    const GLint filter = sampled ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (sampled) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 }  // namespace
 
 GlShadowPass::GlShadowPass(ShaderDialect dialect)
     : program_(dialect, "shadow", kShadowVertex, kShadowFragment) {
     lightViewProjection_ = program_.Uniform("uLightViewProjection");
     model_ = program_.Uniform("uModel");
-    glGenTextures(1, &depth_);
-    glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kTexels, kTexels, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    MakeShadowTarget(depth_, framebuffer_, true);
+    MakeShadowTarget(sceneryDepth_, sceneryFramebuffer_, false);
 }
 
 GlShadowPass::~GlShadowPass() {
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &depth_);
+    glDeleteFramebuffers(1, &sceneryFramebuffer_);
+    glDeleteTextures(1, &sceneryDepth_);
 }
 
 glm::mat4 GlShadowPass::LightViewProjection(const glm::vec3& lightDirection, const glm::vec3& eye,
@@ -85,11 +96,29 @@ glm::mat4 GlShadowPass::TextureMatrix(const glm::mat4& lightViewProjection) {
     return bias * lightViewProjection;
 }
 
-void GlShadowPass::Begin(const glm::mat4& lightViewProjection) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, kTexels, kTexels);
+void GlShadowPass::BeginScenery(const glm::mat4& lightViewProjection) {
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneryFramebuffer_);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    Target(sceneryFramebuffer_, lightViewProjection);
+}
+
+void GlShadowPass::Begin(const glm::mat4& lightViewProjection, bool withScenery) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glDepthMask(GL_TRUE);
+    if (withScenery) {
+        // Same size and format: a plain copy, no drawing.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneryFramebuffer_);
+        glBlitFramebuffer(0, 0, kTexels, kTexels, 0, 0, kTexels, kTexels, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    Target(framebuffer_, lightViewProjection);
+}
+
+void GlShadowPass::Target(GLuint framebuffer, const glm::mat4& lightViewProjection) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, kTexels, kTexels);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);

@@ -42,10 +42,11 @@ void main() {
 }
 )";
 
-// Blended at an alpha below half a step of an 8-bit channel, an element changes no pixel: it is not drawn
-// (a screen at the very start of its fade-in, the menu's first frame, costs nothing to draw; its font
-// and pictures wait for the first frame that shows them).
-constexpr float kUiUnseenAlpha = 0.5f / 255.0f;
+// Fainter than this an image or label changes no pixel by more than four steps in 255, which no player
+// sees: it is not drawn. The edge zones rest at 0.01 over most of the screen and would cost a full-screen
+// blend a frame; a screen at the very start of its fade-in (the menu's first frame) costs nothing, and its
+// font and pictures wait for the first frame that shows them.
+constexpr float kUiUnseenAlpha = 1.0f / 64.0f;
 
 Color Tint(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};

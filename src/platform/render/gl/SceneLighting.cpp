@@ -6,16 +6,17 @@ namespace vantage {
 
 const char* const SceneLighting::kVertexGlsl = R"(
 uniform mat4 uShadowMatrix;
-out vec4 vShadow;
-vec4 ShadowCoordinate(vec4 world) {
-    return uShadowMatrix * world;
+out vec3 vShadow;
+// The light's projection is orthographic: w stays 1, and three coordinates are all a pixel needs.
+vec3 ShadowCoordinate(vec4 world) {
+    return (uShadowMatrix * world).xyz;
 }
 )";
 
 // One depth-compared sample: GL filters it between the four nearest texels, which softens the edge for the
 // price of a single lookup. Outside the map everything is lit.
 const char* const SceneLighting::kFragmentGlsl = R"(
-in vec4 vShadow;
+in vec3 vShadow;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -28,7 +29,7 @@ float Sunlit() {
     if (uShadowStrength <= 0.0) {
         return 1.0;
     }
-    vec3 c = vShadow.xyz;
+    vec3 c = vShadow;
     vec3 inside = step(vec3(0.0), c) * step(c, vec3(1.0));
     float shade = texture(uShadowMap, c);
     return 1.0 - uShadowStrength * inside.x * inside.y * inside.z * (1.0 - shade);

@@ -189,7 +189,7 @@ TEST_P(GlRendererTest, DrawsTheLabelsTextInsideItsRectangle) {
 
 // A screen at the very start of its fade-in (the menu's first frame) costs nothing to draw: below half a
 // step of an 8-bit channel an element would change no pixel, so it is left out; a step more and it shows.
-TEST_P(GlRendererTest, AnElementTooFaintToChangeAPixelIsNotDrawn) {
+TEST_P(GlRendererTest, AnElementTooFaintToSeeIsNotDrawn) {
     square_->GetGameObject().SetActive(false);
     label_->GetGameObject().SetActive(false);
     Runner().RunFrames(1);
@@ -198,14 +198,14 @@ TEST_P(GlRendererTest, AnElementTooFaintToChangeAPixelIsNotDrawn) {
 
     square_->GetGameObject().SetActive(true);
     label_->GetGameObject().SetActive(true);
-    square_->SetColor({0.0f, 0.0f, 1.0f, 0.4f / 255.0f});
-    label_->SetColor({1.0f, 1.0f, 1.0f, 0.4f / 255.0f});
+    square_->SetColor({0.0f, 0.0f, 1.0f, 3.0f / 255.0f});
+    label_->SetColor({1.0f, 1.0f, 1.0f, 3.0f / 255.0f});
     Runner().RunFrames(1);
     EXPECT_EQ(Runner().Renderer().LastFrame().triangles, hiddenTriangles);
     EXPECT_EQ(Screenshot().rgba, hidden.rgba);
 
-    square_->SetColor({0.0f, 0.0f, 1.0f, 2.0f / 255.0f});
-    label_->SetColor({1.0f, 1.0f, 1.0f, 2.0f / 255.0f});
+    square_->SetColor({0.0f, 0.0f, 1.0f, 8.0f / 255.0f});
+    label_->SetColor({1.0f, 1.0f, 1.0f, 8.0f / 255.0f});
     Runner().RunFrames(1);
     EXPECT_GT(Runner().Renderer().LastFrame().triangles, hiddenTriangles + 2);
     EXPECT_NE(Screenshot().rgba, hidden.rgba);
@@ -324,6 +324,16 @@ TEST_P(GlRendererTest, TheSunCastsShadowsOnTheGroundAndTheLatestLightIsTheSun) {
     EXPECT_EQ(shadowed.sceneDrawCalls, 4);
     EXPECT_EQ(shadowed.drawCalls, 4 + shadowed.uiDraws);
     EXPECT_EQ(shadowed.triangles - plain.triangles, 12 + 200);
+    // While nothing moves the kept map of the still casters serves: no caster is drawn, the shadow stays.
+    shot = Screenshot();
+    EXPECT_NEAR(PixelColor(shot, under.x, under.y).r, 0.45f, 0.02f);
+    EXPECT_EQ(Runner().Renderer().LastFrame().sceneDrawCalls, 2);
+    // A kept caster that moves takes its shadow along in that very frame.
+    box_->GetTransform().SetPosition({2.5f, 0.0f, 0.0f});
+    shot = Screenshot();
+    EXPECT_NEAR(PixelColor(shot, under.x, under.y).r, 0.7f, 0.02f);
+    EXPECT_NEAR(PixelColor(shot, beside.x, beside.y).r, 0.45f, 0.02f);
+    box_->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
     // A floor that casts no shadows stays out of the map and still takes the box's shadow.
     renderer.SetCastShadows(false);
     shot = Screenshot();
