@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "enemies/AiController.h"
+#include "game/LevelData.h"
 #include "game/MyGameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
