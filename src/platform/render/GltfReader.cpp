@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -371,6 +370,12 @@ private:
             }
             const glm::vec4 color = Color(primitive.material, what);
             const auto first = static_cast<std::uint32_t>(model_.positions.size());
+            const std::size_t vertices = model_.positions.size() + count;
+            model_.positions.reserve(vertices);
+            model_.normals.reserve(vertices);
+            model_.colors.reserve(vertices);
+            model_.jointIndices.reserve(vertices);
+            model_.jointWeights.reserve(vertices);
             for (std::size_t v = 0; v < count; ++v) {
                 if (!Finite(positions.At(v), 3) || !Finite(normals.At(v), 3) || !Finite(weights.At(v), 4)) {
                     Fail(what + " vertex " + std::to_string(v) + " is not finite");
@@ -417,6 +422,7 @@ private:
             }
             // Counter-clockwise seen from outside in the file's axes stays counter-clockwise once both the
             // data and the viewer are mirrored; the engine's front faces run clockwise, so each turns over.
+            model_.indices.reserve(model_.indices.size() + indices.size());
             for (std::size_t i = 0; i < indices.size(); i += 3) {
                 model_.indices.insert(model_.indices.end(),
                                       {first + indices[i], first + indices[i + 2], first + indices[i + 1]});
@@ -488,6 +494,8 @@ private:
                 Fail(channelWhat + " has " + std::to_string(times.Count()) + " times and " +
                      std::to_string(values.Count()) + " values");
             }
+            channel.times.reserve(times.Count());
+            channel.values.reserve(times.Count());
             for (std::size_t k = 0; k < times.Count(); ++k) {
                 const float t = *times.At(k);
                 if (!std::isfinite(t) || t < 0.0f || (k > 0 && t < channel.times.back())) {
@@ -532,9 +540,11 @@ std::unique_ptr<Model> GltfReader::Read(const std::string& name, const std::file
     if (error || size > kMaxFileBytes) {
         Fail(error ? "cannot be read" : "is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
     }
+    // One read of the size already known, in place of a byte at a time through stream iterators.
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
     std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
         Fail("cannot be read");
     }
     return Parse(name, bytes.data(), bytes.size());
