@@ -329,12 +329,16 @@ private:
     std::vector<FieldInfo> fields_;
 };
 
-// A record's fields, described once by R::Describe(RecordBuilder<R>&).
+// A record's fields, as it declares them (VANTAGE_FIELDS).
 template <class R>
 const std::vector<FieldInfo>& RecordFields() {
     static const std::vector<FieldInfo> fields = [] {
         RecordBuilder<R> builder;
-        R::Describe(builder);
+        if constexpr (DeclaredFields::kIn<R>) {
+            DeclaredFields::Describe<R>(builder);
+        } else {
+            R::Describe(builder);
+        }
         return builder.Take();
     }();
     return fields;
@@ -342,7 +346,12 @@ const std::vector<FieldInfo>& RecordFields() {
 
 // Records are JSON objects of their own fields.
 template <class R>
-struct FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<RecordBuilder<R>&>()))>> {
+concept OldRecord = requires(RecordBuilder<R>& builder) {
+    R::Describe(builder);
+};
+template <class R>
+struct FieldCodec<
+    R, std::enable_if_t<(DeclaredFields::kIn<R> || OldRecord<R>)&&!std::is_base_of_v<Component, R>>> {
     // A record may name its kind for messages (`static constexpr const char* kKind = "mesh";`).
     static std::string Kind() {
         if constexpr (requires { R::kKind; }) {
