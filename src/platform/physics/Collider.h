@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/physics/Pose.h"
 
 class btCollisionObject;
@@ -47,6 +48,7 @@ protected:
     void RebuildShape();
 
     bool isTrigger_ = false;
+    VANTAGE_FIELDS(isTrigger_);
 
 private:
     friend class PhysicsWorld;
