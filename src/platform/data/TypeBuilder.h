@@ -59,6 +59,7 @@ public:
     // The fields U declares, U being T or a base of T, in their declared order.
     template <class U = T>
     requires std::is_base_of_v<U, T> TypeBuilder& Fields() {
+        static_assert(DeclaredFields::kIn<U>, "the class declares no fields (VANTAGE_FIELDS)");
         DeclaredFields::Describe<U>(*this);
         return *this;
     }
