@@ -33,10 +33,7 @@ VANTAGE_COMPONENT(PlayerController);
 void PlayerController::Describe(ComponentType& type) {
     using C = PlayerController;
     TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(Anim))
-        .Field(VANTAGE_FIELD(CurrentHealth))
-        .Field(VANTAGE_FIELD(Shadow))
-        .Field(VANTAGE_FIELD(GD_Obj))
+        .Fields()
         .Op("IncreaseCurrentHealth", &C::IncreaseCurrentHealth)
         .Op("StartShoot", &C::StartShoot)
         .Op("ShootContinue", &C::ShootContinue)
