@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -41,6 +42,7 @@ private:
     Ref<Text> PriceTxt;
     bool IsCharacter = false;
     bool IsMission = false;
+    VANTAGE_FIELDS(MyName, No, PriceAmount, LockImg, lockBg, PriceTxt, IsCharacter, IsMission);
 };
 
 }  // namespace vantage
