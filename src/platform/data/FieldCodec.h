@@ -334,24 +334,17 @@ template <class R>
 const std::vector<FieldInfo>& RecordFields() {
     static const std::vector<FieldInfo> fields = [] {
         RecordBuilder<R> builder;
-        if constexpr (DeclaredFields::kIn<R>) {
-            DeclaredFields::Describe<R>(builder);
-        } else {
-            R::Describe(builder);
-        }
+        DeclaredFields::Describe<R>(builder);
         return builder.Take();
     }();
     return fields;
 }
 
-// Records are JSON objects of their own fields.
+// Records are JSON objects of their own fields: any class but a component that declares fields.
 template <class R>
-concept OldRecord = requires(RecordBuilder<R>& builder) {
-    R::Describe(builder);
-};
+concept SceneRecord = DeclaredFields::kIn<R> && !std::is_base_of_v<Component, R>;
 template <class R>
-struct FieldCodec<
-    R, std::enable_if_t<(DeclaredFields::kIn<R> || OldRecord<R>)&&!std::is_base_of_v<Component, R>>> {
+struct FieldCodec<R, std::enable_if_t<SceneRecord<R>>> {
     // A record may name its kind for messages (`static constexpr const char* kKind = "mesh";`).
     static std::string Kind() {
         if constexpr (requires { R::kKind; }) {

@@ -1,4 +1,4 @@
-// What a header needs to declare scene-set fields (enum names, records, base-class fields), without the JSON
+// What a header needs to declare its scene-set fields (VANTAGE_FIELDS, enum names), without the JSON
 // library: the codecs themselves live in FieldCodec.h, included by the source files that describe types.
 #pragma once
 
@@ -12,9 +12,6 @@ namespace vantage {
 // The name a scene file gives the member `member`: a public member's own ("IsHead", "smooth"); a private
 // member's less its trailing underscore and with a capital first letter ("fillAmount_" is "FillAmount").
 std::string SceneFieldName(std::string_view member);
-
-// Names a scene-set field by its member, in a Describe that opens with `using C = TheClass;`.
-#define VANTAGE_FIELD(member) ::vantage::SceneFieldName(#member), &C::member
 
 // Declares a class's scene-set fields once, in its header beside the members, in the order the type lists
 // them. A member gives the field its own scene name (SceneFieldName); a pair gives another:

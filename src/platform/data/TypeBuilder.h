@@ -1,4 +1,4 @@
-// Declares a component type's scene-set fields and named operations, once, beside the class.
+// Describes a component type: the fields its header declares (VANTAGE_FIELDS) and its named operations.
 #pragma once
 
 #include <string>
