@@ -41,12 +41,8 @@ public:
     VANTAGE_FIELDS(Anim, CurrentHealth, Shadow, GD_Obj);
 
     int CurrentGunNo = 0;
-    Ref<GameObject> GunObj;
-    Ref<GameObject> Muzzle;
-    Ref<GameObject> SpawnPoint;
-    int MinFov = 0;
-    Asset<AudioClip> GunShotClip;
-    Asset<AudioClip> ReloadClip;
+    // The equipped one of GD_Obj.
+    GunsData Gun;
 
 protected:
     void Start() override;
