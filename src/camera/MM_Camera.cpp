@@ -17,15 +17,6 @@ constexpr float kEasing = 0.2f;
 
 VANTAGE_COMPONENT(MM_Camera);
 
-void MM_Camera::Describe(ComponentType& type) {
-    using C = MM_Camera;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(X_Min))
-        .Field(VANTAGE_FIELD(X_Max))
-        .Field(VANTAGE_FIELD(Rot))
-        .Field(VANTAGE_FIELD(Tilt));
-}
-
 void MM_Camera::Update() {
     angleH = Mathf::Clamp(Input::GetAxis("Mouse X"), -1.0f, 1.0f) * kMenuSwayRange;
     TempH = Mathf::Lerp(TempH, angleH, kEasing * Time::DeltaTime());

@@ -59,6 +59,9 @@ public:
     float touchRotateSpeed = 17.5f;
     float slerpValue = 0.25f;
     RotateMethod rotateMethod = RotateMethod::Mouse;
+    VANTAGE_FIELDS(axes, minimumX, maximumX, minimumY, maximumY, maximumFOV, minimumFOV, ZoomIn, ZoomOut,
+                   Tapped, MainCamera, Target, mouseRotateSpeed, touchRotateSpeed, slerpValue, rotateMethod);
+
     glm::vec2 swipeDirection{0.0f};
     // The eased orbit rotation starts as the identity.
     glm::quat cameraRot{1.0f, 0.0f, 0.0f, 0.0f};

@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/time/Routine.h"
 
 namespace vantage {
@@ -91,6 +92,10 @@ public:
     float Multiplier = 0.0f;
     Ref<GameObject> Mf_Cam;
     int SpeedMultiplier = 0;
+    VANTAGE_FIELDS(CamTarget, pivotOffset, camOffset, smooth, horizontalAimingSpeed, verticalAimingSpeed,
+                   maxVerticalAngle, minVerticalAngle, maxHorizontalAngle, minHorizontalAngle, XAxis, YAxis,
+                   ZoomIn, ZoomOut, Tapped, maximumFOV, minimumFOV, Mf_Cam, SpeedMultiplier);
+
     bool LeftSidetouched = false;
     bool RightSidetouched = false;
     bool BottomTouched = false;

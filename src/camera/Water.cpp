@@ -11,10 +11,7 @@ VANTAGE_COMPONENT(Water);
 
 void Water::Describe(ComponentType& type) {
     using C = Water;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(Multiplier))
-        .Field(VANTAGE_FIELD(WaterMat))
-        .Op("RotateSky", &C::RotateSky);
+    TypeBuilder<C>(type).Fields().Op("RotateSky", &C::RotateSky);
 }
 
 void Water::Update() {

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -18,6 +19,7 @@ public:
     float Multiplier = 0.03f;
     float scrollSpeed = 0.0f;
     Asset<Material> WaterMat;
+    VANTAGE_FIELDS(Multiplier, WaterMat);
 
 protected:
     void Update() override;

@@ -32,17 +32,7 @@ VANTAGE_COMPONENT(AiController);
 void AiController::Describe(ComponentType& type) {
     using C = AiController;
     TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(IsThisShooter))
-        .Field(VANTAGE_FIELD(IsThisCiv))
-        .Field(VANTAGE_FIELD(IsBoss))
-        .Field(VANTAGE_FIELD(HasCrossBow))
-        .Field(VANTAGE_FIELD(IsBossStopper))
-        .Field(VANTAGE_FIELD(Anim))
-        .Field(VANTAGE_FIELD(BullletSpawnPoint))
-        .Field(VANTAGE_FIELD(OnPetrol))
-        .Field(VANTAGE_FIELD(CanRun))
-        .Field(VANTAGE_FIELD(CurrentHealth))
-        .Field(VANTAGE_FIELD(Path))
+        .Fields()
         .Op("PlayGunShot", &C::PlayGunShot)
         .Op("BossEscape", &C::BossEscape)
         .Op("ResetTrigger", &C::ResetTrigger);

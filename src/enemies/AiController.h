@@ -6,6 +6,7 @@
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/time/Routine.h"
 
 namespace vantage {
@@ -51,6 +52,8 @@ private:
 public:
     int CurrentHealth = 100;
     List<Ref<Transform>> Path;
+    VANTAGE_FIELDS(IsThisShooter, IsThisCiv, IsBoss, HasCrossBow, IsBossStopper, Anim, BullletSpawnPoint,
+                   OnPetrol, CanRun, CurrentHealth, Path);
 
 private:
     int currentIndex = 0;

@@ -37,18 +37,6 @@ float EffectDuration(GameObject& effect) {
 
 VANTAGE_COMPONENT(ProjectileMover);
 
-void ProjectileMover::Describe(ComponentType& type) {
-    using C = ProjectileMover;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(speed))
-        .Field(VANTAGE_FIELD(hitOffset))
-        .Field(VANTAGE_FIELD(UseFirePointRotation))
-        .Field(VANTAGE_FIELD(rotationOffset))
-        .Field(VANTAGE_FIELD(hit))
-        .Field(VANTAGE_FIELD(flash))
-        .Field(VANTAGE_FIELD(Detached));
-}
-
 void ProjectileMover::Start() {
     // Scheduled first, so that faulty scene data cannot leave the bullet flying for ever.
     Destroy(GetGameObject(), kProjectileLifetime);

@@ -8,6 +8,7 @@
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -16,8 +17,6 @@ struct Template;
 
 class ProjectileMover : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     float speed = 15.0f;
     float hitOffset = 0.0f;
     bool UseFirePointRotation = false;
@@ -30,6 +29,7 @@ private:
 
 public:
     List<Ref<GameObject>> Detached;
+    VANTAGE_FIELDS(speed, hitOffset, UseFirePointRotation, rotationOffset, hit, flash, Detached);
 
 protected:
     void Start() override;

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/time/Routine.h"
 
 namespace vantage {
@@ -41,6 +42,8 @@ private:
     Routine ZombieWaveStep2();
 
     List<Ref<GameObject>> Targets;
+    VANTAGE_FIELDS(MissionNo, NoOfEnemy, IsRiffle, HasParent, IsBowArrow, IsCrossBow, IsZombieMode,
+                   PlayerSpawnPoint, CamTargetPos, OpeningView, PWMD, Targets);
 };
 
 }  // namespace vantage

@@ -10,6 +10,7 @@
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/time/CallbackList.h"
 #include "platform/time/Routine.h"
 
@@ -361,6 +362,22 @@ public:
     // hit marker.
     List<Asset<Sprite>> WeaponCrossHairs;
     Ref<Image> HitMarker;
+    VANTAGE_FIELDS(Player, MainCamera, CrossHair, ScoreObj, M_AssignObj, IA_Cars, MM_data, ShopData,
+                   PlayerRefPos, Characters, MM_Characters, Missions, PracticeModes, MC_ProgressionSprites,
+                   CharactersInShop, CharacterBtns, GunsBtns, EnemyBulletPrefabs, CrosshairSprites,
+                   ActionBulletPrefab, SkeletonPrefab, BloodPngs, TargetsForEnemy, BossPreviewSprites,
+                   MissionDesText, ScoreTxt, TapObj, TapImg, Gp_Panel, completePanel, failPanel, HealthBar,
+                   VibOn, VibOff, LoadingPanel, HandObj, KillCountBossObj, MM_Panel, ShopPanel, AdNotObj,
+                   ShopNotObj, PracticeModePanel, CoinsObj, M_PlayNow, ZombieAttackPng, YouDiedPanel,
+                   ExplosivePrafab, PowerupPrefab, ZombieModePanel, UnlockGunBtn, SelectGunBtn,
+                   UnlockCharacterbtn, SelectCharacterBtn, DailyRewardPanel, LevelSelectionPanel,
+                   UnlockLvlNot, ProgressionIcon, MissionTextsStrings, BaseNameStrings, CashTxt, PiX,
+                   SettingBtn, MissionNoTxt, KillCountTxt, KillCountBossTxt, HeadShotScoreTxt, TotalScoreTxt,
+                   BaseNameTxt, RiffleGun, CrossHairobj, MusicSlider, SoundSlider, PlayerBloodDrip,
+                   BulletBloodImpact, WeaponCrossHairs, HitMarker, HitEffects, ShellSfx, ShellSource,
+                   PlayerHealthFill, BossPreviewMcL, BossPreviewMcR, leftSideImg, RightSideImg, BottomSideImg,
+                   SniperController, BowArrowController, ArrowCountIcons, DirectionArrow, Dirc, ZombiePrefabs,
+                   SkyBoxes, ShopTempPos, SettingsPanel);
 
 private:
     bool CancelShot = false;

@@ -12,12 +12,11 @@ namespace vantage {
 struct Sprite;
 
 struct PlayerWalkerMissionData {
-    static void Describe(RecordBuilder<PlayerWalkerMissionData>& record);
-
     List<Ref<Transform>> NxtStepPos;
     List<Ref<GameObject>> Enemies;
     Ref<GameObject> Extra;
     Asset<Sprite> BossSprite;
+    VANTAGE_FIELDS(NxtStepPos, Enemies, Extra, BossSprite);
 };
 
 }  // namespace vantage

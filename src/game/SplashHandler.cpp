@@ -19,14 +19,7 @@ VANTAGE_COMPONENT(SplashHandler);
 
 void SplashHandler::Describe(ComponentType& type) {
     using C = SplashHandler;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(DelayTime))
-        .Field(VANTAGE_FIELD(NextSceneIndex))
-        .Field(VANTAGE_FIELD(LoadingPanel))
-        .Field(VANTAGE_FIELD(VideoImage))
-        .Field(VANTAGE_FIELD(Fill))
-        .Op("VideoOff", &C::VideoOff)
-        .Op("Nextscene", &C::Nextscene);
+    TypeBuilder<C>(type).Fields().Op("VideoOff", &C::VideoOff).Op("Nextscene", &C::Nextscene);
 }
 
 void SplashHandler::Awake() {

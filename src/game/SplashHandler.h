@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -31,6 +32,8 @@ private:
     Ref<GameObject> LoadingPanel;
     Ref<GameObject> VideoImage;
     Ref<Image> Fill;
+    VANTAGE_FIELDS(DelayTime, NextSceneIndex, LoadingPanel, VideoImage, Fill);
+
     std::shared_ptr<const AsyncLoad> asyncOp;
 };
 

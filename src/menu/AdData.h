@@ -11,12 +11,11 @@ namespace vantage {
 struct Sprite;
 
 struct AdData {
-    static void Describe(RecordBuilder<AdData>& record);
-
     std::string GameTitle;
     // Empty: the banner opens nothing.
     std::string Link;
     Asset<Sprite> AdImg;
+    VANTAGE_FIELDS(GameTitle, Link, AdImg);
 };
 
 }  // namespace vantage

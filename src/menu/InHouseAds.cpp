@@ -13,7 +13,7 @@ VANTAGE_COMPONENT(InHouseAds);
 
 void InHouseAds::Describe(ComponentType& type) {
     using C = InHouseAds;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Ads)).Op("GetLink", &C::GetLink);
+    TypeBuilder<C>(type).Fields().Op("GetLink", &C::GetLink);
 }
 
 void InHouseAds::Awake() {

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -30,6 +31,8 @@ protected:
 
 private:
     List<AdData> Ads;
+    VANTAGE_FIELDS(Ads);
+
     std::string CurrentLink;
 };
 

@@ -18,11 +18,7 @@ VANTAGE_COMPONENT(MissionPages);
 
 void MissionPages::Describe(ComponentType& type) {
     using C = MissionPages;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(Pages))
-        .Field(VANTAGE_FIELD(PageLabel))
-        .Op("NextPage", &C::NextPage)
-        .Op("PreviousPage", &C::PreviousPage);
+    TypeBuilder<C>(type).Fields().Op("NextPage", &C::NextPage).Op("PreviousPage", &C::PreviousPage);
 }
 
 void MissionPages::OnEnable() {

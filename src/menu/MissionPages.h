@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -26,6 +27,8 @@ private:
 
     List<Ref<GameObject>> Pages;
     Ref<Text> PageLabel;
+    VANTAGE_FIELDS(Pages, PageLabel);
+
     int page_ = 0;
 };
 

@@ -12,11 +12,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(PanelFade);
 
-void PanelFade::Describe(ComponentType& type) {
-    using C = PanelFade;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Duration)).Field(VANTAGE_FIELD(Rise));
-}
-
 void PanelFade::OnEnable() {
     faded_.clear();
     elapsed_ = 0.0f;

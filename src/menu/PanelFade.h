@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -14,12 +15,11 @@ class Graphic;
 
 class PanelFade : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     // Seconds from hidden to fully shown.
     float Duration = 0.2f;
     // Canvas units below its place the panel starts from (0: it fades where it is).
     float Rise = 0.0f;
+    VANTAGE_FIELDS(Duration, Rise);
 
 protected:
     void OnEnable() override;

@@ -5,6 +5,7 @@
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -52,6 +53,9 @@ private:
     Ref<AudioSource> OtherSource;
     Ref<AudioSource> OtherSource2;
     Ref<AudioSource> CrowdSource;
+    VANTAGE_FIELDS(BtnClickClips, MusicClips, ZombieMusicClips, FootStep, KillConfirmClip, AimArrowClip,
+                   TargetGotHitClips, GameWinClip, GameLoseClip, MusicSource, OtherSource, OtherSource2,
+                   CrowdSource);
 };
 
 }  // namespace vantage

@@ -12,10 +12,7 @@ VANTAGE_COMPONENT(ShowinHouseAd);
 
 void ShowinHouseAd::Describe(ComponentType& type) {
     using C = ShowinHouseAd;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(MyImg))
-        .Op("RefreshAd", &C::RefreshAd)
-        .Op("OnClickAd", &C::OnClickAd);
+    TypeBuilder<C>(type).Fields().Op("RefreshAd", &C::RefreshAd).Op("OnClickAd", &C::OnClickAd);
 }
 
 void ShowinHouseAd::OnEnable() {

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -24,6 +25,8 @@ private:
     void RefreshAd();
 
     Ref<Image> MyImg;
+    VANTAGE_FIELDS(MyImg);
+
     std::string MyLink;
 };
 

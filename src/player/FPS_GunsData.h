@@ -11,11 +11,10 @@ namespace vantage {
 struct AudioClip;
 
 struct FPS_GunsData {
-    static void Describe(RecordBuilder<FPS_GunsData>& record);
-
     Ref<GameObject> GunObj;
     Ref<GameObject> Muzzle;
     Asset<AudioClip> GunShotClip;
+    VANTAGE_FIELDS(GunObj, Muzzle, GunShotClip);
 };
 
 }  // namespace vantage

@@ -38,12 +38,7 @@ VANTAGE_COMPONENT(FPS_Player);
 void FPS_Player::Describe(ComponentType& type) {
     using C = FPS_Player;
     TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(anim))
-        .Field(VANTAGE_FIELD(TempMag))
-        .Field(VANTAGE_FIELD(GunShotClip))
-        .Field(VANTAGE_FIELD(SMR))
-        .Field(VANTAGE_FIELD(ArmMats))
-        .Field(VANTAGE_FIELD(GD_Obj))
+        .Fields()
         .Op("StartShooting", &C::StartShooting)
         .Op("ShootBullet", &C::ShootBullet)
         .Op("ActiveMag", &C::ActiveMag)

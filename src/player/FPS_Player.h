@@ -4,6 +4,7 @@
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 #include "player/FPS_GunsData.h"
 #include "player/PlayerHealth.h"
 
@@ -38,6 +39,8 @@ public:
     float angleH = 0.0f;
     float TempH = 0.0f;
     List<FPS_GunsData> GD_Obj;
+    VANTAGE_FIELDS(anim, TempMag, GunShotClip, SMR, ArmMats, GD_Obj);
+
     int CurrentGun = 0;
     int BulletCount = 0;
 

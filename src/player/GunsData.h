@@ -11,14 +11,13 @@ namespace vantage {
 struct AudioClip;
 
 struct GunsData {
-    static void Describe(RecordBuilder<GunsData>& record);
-
     Ref<GameObject> GunObj;
     Ref<GameObject> Muzzle;
     Ref<GameObject> SpawnPoint;
     int MinFov = 0;
     Asset<AudioClip> GunShotClip;
     Asset<AudioClip> ReloadClip;
+    VANTAGE_FIELDS(GunObj, Muzzle, SpawnPoint, MinFov, GunShotClip, ReloadClip);
 };
 
 }  // namespace vantage

@@ -33,10 +33,7 @@ VANTAGE_COMPONENT(PlayerController);
 void PlayerController::Describe(ComponentType& type) {
     using C = PlayerController;
     TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(Anim))
-        .Field(VANTAGE_FIELD(CurrentHealth))
-        .Field(VANTAGE_FIELD(Shadow))
-        .Field(VANTAGE_FIELD(GD_Obj))
+        .Fields()
         .Op("IncreaseCurrentHealth", &C::IncreaseCurrentHealth)
         .Op("StartShoot", &C::StartShoot)
         .Op("ShootContinue", &C::ShootContinue)
@@ -74,13 +71,8 @@ void PlayerController::SetGun() {
         GunsData& gun = GD_Obj[i];
         if (i == CurrentGunNo) {
             found = true;
-            GunObj = gun.GunObj;
-            GunObj->SetActive(true);
-            Muzzle = gun.Muzzle;
-            MinFov = gun.MinFov;
-            GunShotClip = gun.GunShotClip;
-            ReloadClip = gun.ReloadClip;
-            SpawnPoint = gun.SpawnPoint;
+            Gun = gun;
+            Gun.GunObj->SetActive(true);
         } else {
             gun.GunObj->SetActive(false);
         }
@@ -92,7 +84,7 @@ void PlayerController::SetGun() {
                      std::to_string(GD_Obj.Count()) + "; the scope keeps its field of view");
         return;
     }
-    Camera::Main()->GetComponent<ThirdPersonOrbitCamBasic>()->minimumFOV = static_cast<float>(MinFov);
+    Camera::Main()->GetComponent<ThirdPersonOrbitCamBasic>()->minimumFOV = static_cast<float>(Gun.MinFov);
 }
 
 float PlayerController::BiteDrop() const {
@@ -109,8 +101,8 @@ void PlayerController::IncreaseCurrentHealth(int amount) {
 }
 
 glm::vec3 PlayerController::GetSpawnPoint() {
-    Muzzle->SetActive(true);
-    return SpawnPoint->GetTransform().Position();
+    Gun.Muzzle->SetActive(true);
+    return Gun.SpawnPoint->GetTransform().Position();
 }
 
 void PlayerController::StartShoot(bool active) {
@@ -122,24 +114,24 @@ void PlayerController::ShootContinue() {
 }
 
 void PlayerController::PlayGunShot() {
-    Muzzle->SetActive(true);
+    Gun.Muzzle->SetActive(true);
     if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayGunShot(GunShotClip);
+        SfxHandler::Instance->PlayGunShot(Gun.GunShotClip);
     }
 }
 
 void PlayerController::PlayArrowSound() {
     if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayGunShot(GunShotClip);
+        SfxHandler::Instance->PlayGunShot(Gun.GunShotClip);
     }
 }
 
 void PlayerController::ActiveArrow() {
-    Muzzle->SetActive(true);
+    Gun.Muzzle->SetActive(true);
 }
 
 void PlayerController::DeActiveArrow() {
-    Muzzle->SetActive(false);
+    Gun.Muzzle->SetActive(false);
 }
 
 void PlayerController::PlayFootSteps() {
@@ -150,7 +142,7 @@ void PlayerController::PlayFootSteps() {
 
 void PlayerController::PlayGunReload() {
     if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayReload(ReloadClip);
+        SfxHandler::Instance->PlayReload(Gun.ReloadClip);
     }
 }
 

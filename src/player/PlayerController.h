@@ -7,6 +7,7 @@
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 #include "player/GunsData.h"
 #include "player/PlayerHealth.h"
 
@@ -37,13 +38,11 @@ public:
     Ref<Animator> Anim;
     Ref<GameObject> Shadow;
     List<GunsData> GD_Obj;
+    VANTAGE_FIELDS(Anim, CurrentHealth, Shadow, GD_Obj);
+
     int CurrentGunNo = 0;
-    Ref<GameObject> GunObj;
-    Ref<GameObject> Muzzle;
-    Ref<GameObject> SpawnPoint;
-    int MinFov = 0;
-    Asset<AudioClip> GunShotClip;
-    Asset<AudioClip> ReloadClip;
+    // The equipped one of GD_Obj.
+    GunsData Gun;
 
 protected:
     void Start() override;

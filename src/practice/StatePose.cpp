@@ -11,16 +11,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(StatePose);
 
-void StatePose::Describe(ComponentType& type) {
-    using C = StatePose;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(Anim))
-        .Field(VANTAGE_FIELD(Pivot))
-        .Field(VANTAGE_FIELD(State))
-        .Field(VANTAGE_FIELD(Angle))
-        .Field(VANTAGE_FIELD(Ease));
-}
-
 void StatePose::LateUpdate() {
     held_ = Anim->IsInState(State) ? held_ + Time::DeltaTime() : 0.0f;
     const float part = Ease > 0.0f ? std::min(1.0f, held_ / Ease) : 1.0f;

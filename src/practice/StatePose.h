@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -13,14 +14,13 @@ class Animator;
 
 class StatePose : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     Ref<Animator> Anim;
     Ref<Transform> Pivot;
     std::string State;
     // Degrees about the pivot's x axis, reached after Ease seconds of the state.
     float Angle = 90.0f;
     float Ease = 0.3f;
+    VANTAGE_FIELDS(Anim, Pivot, State, Angle, Ease);
 
 protected:
     void LateUpdate() override;

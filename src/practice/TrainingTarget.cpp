@@ -20,7 +20,7 @@ VANTAGE_COMPONENT(TrainingTarget);
 
 void TrainingTarget::Describe(ComponentType& type) {
     using C = TrainingTarget;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Anim)).Op("ActiveNext", &C::ActiveNext);
+    TypeBuilder<C>(type).Fields().Op("ActiveNext", &C::ActiveNext);
 }
 
 void TrainingTarget::OnEnable() {

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -17,6 +18,8 @@ public:
     void ActiveNext();
 
     Ref<Animator> Anim;
+    VANTAGE_FIELDS(Anim);
+
     bool GotShot = false;
 
 protected:

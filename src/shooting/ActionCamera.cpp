@@ -44,17 +44,7 @@ VANTAGE_COMPONENT(ActionCamera);
 
 void ActionCamera::Describe(ComponentType& type) {
     using C = ActionCamera;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(CameraTrans))
-        .Field(VANTAGE_FIELD(bulletCenter))
-        .Field(VANTAGE_FIELD(LookAtObj))
-        .Field(VANTAGE_FIELD(hitObj))
-        .Field(VANTAGE_FIELD(Trails))
-        .Field(VANTAGE_FIELD(Speed))
-        .Field(VANTAGE_FIELD(HitImpact))
-        .Field(VANTAGE_FIELD(Anim))
-        .Op("KillConfirm", &C::KillConfirm)
-        .Op("OffCamera", &C::OffCamera);
+    TypeBuilder<C>(type).Fields().Op("KillConfirm", &C::KillConfirm).Op("OffCamera", &C::OffCamera);
 }
 
 void ActionCamera::StartMoving(Transform& Tar, int No) {

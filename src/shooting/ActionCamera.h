@@ -6,6 +6,7 @@
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/time/Routine.h"
 
 namespace vantage {
@@ -34,6 +35,8 @@ public:
     bool once = false;
     Asset<AudioClip> HitImpact;
     Ref<Animator> Anim;
+    VANTAGE_FIELDS(CameraTrans, bulletCenter, LookAtObj, hitObj, Trails, Speed, HitImpact, Anim);
+
     int ActionNo = 0;
     bool OnceCheck = false;
 

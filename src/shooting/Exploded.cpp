@@ -26,15 +26,7 @@ VANTAGE_COMPONENT(Exploded);
 
 void Exploded::Describe(ComponentType& type) {
     using C = Exploded;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(Exp))
-        .Field(VANTAGE_FIELD(BurntMat))
-        .Field(VANTAGE_FIELD(Bomb))
-        .Field(VANTAGE_FIELD(JustExploder))
-        .Field(VANTAGE_FIELD(JustPowerUp))
-        .Field(VANTAGE_FIELD(radius))
-        .Field(VANTAGE_FIELD(power))
-        .Op("ExplodeWithForce", &C::ExplodeWithForce);
+    TypeBuilder<C>(type).Fields().Op("ExplodeWithForce", &C::ExplodeWithForce);
 }
 
 void Exploded::ExplodeWithForce() {

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -23,6 +24,8 @@ public:
     bool JustPowerUp = false;
     float radius = 5.0f;
     float power = 10.0f;
+    VANTAGE_FIELDS(Exp, BurntMat, Bomb, JustExploder, JustPowerUp, radius, power);
+
     bool Once = false;
 
 private:

@@ -15,11 +15,6 @@ constexpr float kFlightLifetime = 5.0f;
 
 VANTAGE_COMPONENT(FlyMe);
 
-void FlyMe::Describe(ComponentType& type) {
-    using C = FlyMe;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Rb));
-}
-
 void FlyMe::FlyNow(glm::vec3 Trans) {
     Rb->AddForce({Trans.x * kSideways, kUpward, Trans.z * kSideways}, ForceMode::Impulse);
     Destroy(GetGameObject(), kFlightLifetime);

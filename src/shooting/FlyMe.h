@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -12,12 +13,11 @@ class Rigidbody;
 
 class FlyMe : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     // Trans is the blast's direction; only its horizontal part steers, the throw upward is always the same.
     void FlyNow(glm::vec3 Trans);
 
     Ref<Rigidbody> Rb;
+    VANTAGE_FIELDS(Rb);
 };
 
 }  // namespace vantage

@@ -24,11 +24,6 @@ constexpr int kActionBulletHealth = 110;
 
 VANTAGE_COMPONENT(HitPart);
 
-void HitPart::Describe(ComponentType& type) {
-    using C = HitPart;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(AC)).Field(VANTAGE_FIELD(IsHead));
-}
-
 void HitPart::GotHit() {
     MyGameManager& manager = *MyGameManager::Instance;
     const bool rifle = manager.LD->IsRiffle;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -11,8 +12,6 @@ class AiController;
 
 class HitPart : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void GotHit();
     void GotExploded();
     bool IsCiv();
@@ -21,6 +20,7 @@ public:
 
     Ref<AiController> AC;
     bool IsHead = false;
+    VANTAGE_FIELDS(AC, IsHead);
 };
 
 }  // namespace vantage

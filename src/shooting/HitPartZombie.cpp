@@ -15,11 +15,6 @@ constexpr int kZombieBodyDamage = 60;
 
 VANTAGE_COMPONENT(HitPartZombie);
 
-void HitPartZombie::Describe(ComponentType& type) {
-    using C = HitPartZombie;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(AC)).Field(VANTAGE_FIELD(IsHead));
-}
-
 void HitPartZombie::GotHit() {
     AC->ApplyDamage(IsHead ? kZombieHeadDamage : kZombieBodyDamage);
     MyGameManager::Instance->ApplyHitEffect(ImpactEffect::Blood,

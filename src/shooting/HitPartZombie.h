@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -10,13 +11,12 @@ class Zombie;
 
 class HitPartZombie : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void GotHit();
     void GotExploded();
 
     Ref<Zombie> AC;
     bool IsHead = false;
+    VANTAGE_FIELDS(AC, IsHead);
 };
 
 }  // namespace vantage

@@ -6,6 +6,7 @@
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -43,6 +44,9 @@ public:
     Ref<MeshRenderer> BodyMesh;
     int Health = 3;
     bool ContainsEnemy = false;
+    VANTAGE_FIELDS(Path, Tyres, Explodables, OwnCols, HasTyres, CanRun, FreezeRot, Switchable, NotLooped,
+                   IsHeli, Speed, SmokeParticle, ExplodeParticles, BurntMat, BodyMesh, Health, ContainsEnemy);
+
     int EnemyCount = 0;
     bool Once = false;
 

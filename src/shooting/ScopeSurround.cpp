@@ -9,7 +9,7 @@ VANTAGE_COMPONENT(ScopeSurround);
 
 void ScopeSurround::Describe(ComponentType& type) {
     using C = ScopeSurround;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Parts)).Op("SetAlpha", &C::SetAlpha);
+    TypeBuilder<C>(type).Fields().Op("SetAlpha", &C::SetAlpha);
 }
 
 void ScopeSurround::SetAlpha(float alpha) {

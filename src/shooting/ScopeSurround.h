@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -18,6 +19,7 @@ public:
     void SetAlpha(float alpha);
 
     List<Ref<Image>> Parts;
+    VANTAGE_FIELDS(Parts);
 };
 
 }  // namespace vantage

@@ -22,14 +22,7 @@ VANTAGE_COMPONENT(StaticEnemy);
 
 void StaticEnemy::Describe(ComponentType& type) {
     using C = StaticEnemy;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(BC))
-        .Field(VANTAGE_FIELD(OwnCollider))
-        .Field(VANTAGE_FIELD(flare))
-        .Field(VANTAGE_FIELD(Task))
-        .Field(VANTAGE_FIELD(HasEnemy))
-        .Field(VANTAGE_FIELD(Ac))
-        .Op("KillMe", &C::KillMe);
+    TypeBuilder<C>(type).Fields().Op("KillMe", &C::KillMe);
 }
 
 void StaticEnemy::KillMe() {

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -25,6 +26,7 @@ public:
     Ref<TaskMini> Task;
     bool HasEnemy = false;
     Ref<AiController> Ac;
+    VANTAGE_FIELDS(BC, OwnCollider, flare, Task, HasEnemy, Ac);
 };
 
 }  // namespace vantage

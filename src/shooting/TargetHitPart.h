@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -10,12 +11,11 @@ class TrainingTarget;
 
 class TargetHitPart : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void GotHit();
 
     bool IsHead = false;
     Ref<TrainingTarget> TT;
+    VANTAGE_FIELDS(IsHead, TT);
 };
 
 }  // namespace vantage

@@ -29,13 +29,7 @@ VANTAGE_COMPONENT(TaskMini);
 void TaskMini::Describe(ComponentType& type) {
     using C = TaskMini;
     TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(isPrisoner))
-        .Field(VANTAGE_FIELD(Harvest))
-        .Field(VANTAGE_FIELD(MeshesToBurn))
-        .Field(VANTAGE_FIELD(ExtraThings))
-        .Field(VANTAGE_FIELD(BurntMats))
-        .Field(VANTAGE_FIELD(anim))
-        .Field(VANTAGE_FIELD(RunAwayPos))
+        .Fields()
         .Op("Actnow", &C::Actnow)
         .Op("RunNow", &C::RunNow)
         .Op("Running", &C::Running);

@@ -6,6 +6,7 @@
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/time/Routine.h"
 
 namespace vantage {
@@ -29,6 +30,7 @@ public:
     Asset<Material> BurntMats;
     Ref<Animator> anim;
     Ref<Transform> RunAwayPos;
+    VANTAGE_FIELDS(isPrisoner, Harvest, MeshesToBurn, ExtraThings, BurntMats, anim, RunAwayPos);
 };
 
 }  // namespace vantage

@@ -10,8 +10,7 @@ VANTAGE_COMPONENT(MM_Player);
 void MM_Player::Describe(ComponentType& type) {
     using C = MM_Player;
     TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(Smoke))
-        .Field(VANTAGE_FIELD(Halo))
+        .Fields()
         .Op("ActiveSmoke", &C::ActiveSmoke)
         .Op("ActiveHalo", &C::ActiveHalo)
         .Op("OffHalo", &C::OffHalo);

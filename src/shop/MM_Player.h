@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -19,6 +20,7 @@ private:
 
     Ref<GameObject> Smoke;
     Ref<GameObject> Halo;
+    VANTAGE_FIELDS(Smoke, Halo);
 };
 
 }  // namespace vantage

@@ -15,15 +15,7 @@ VANTAGE_COMPONENT(Mylocker);
 void Mylocker::Describe(ComponentType& type) {
     using C = Mylocker;
     TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(MyName))
-        .Field(VANTAGE_FIELD(No))
-        .Field(VANTAGE_FIELD(PriceAmount))
-        .Field(VANTAGE_FIELD(LockImg))
-        .Field(VANTAGE_FIELD(lockBg))
-        .Field(VANTAGE_FIELD(PriceTxt))
-        .Field(VANTAGE_FIELD(IsCharacter))
-        .Field(VANTAGE_FIELD(IsMission))
-        .Field(VANTAGE_FIELD(PreviewMark))
+        .Fields()
         .Op("OnClickGun", &C::OnClickGun)
         .Op("OnClickCharacter", &C::OnClickCharacter)
         .Op("UnlockMeGun", &C::UnlockMeGun)

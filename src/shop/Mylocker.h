@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -44,6 +45,7 @@ private:
     bool IsCharacter = false;
     bool IsMission = false;
     Ref<GameObject> PreviewMark;
+    VANTAGE_FIELDS(MyName, No, PriceAmount, LockImg, lockBg, PriceTxt, IsCharacter, IsMission, PreviewMark);
 };
 
 }  // namespace vantage

@@ -13,8 +13,7 @@ VANTAGE_COMPONENT(PlayerInShop);
 void PlayerInShop::Describe(ComponentType& type) {
     using C = PlayerInShop;
     TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(Anim))
-        .Field(VANTAGE_FIELD(Guns))
+        .Fields()
         .Op("SelectGun", &C::SelectGun)
         .Op("EquipGun", &C::EquipGun)
         .Op("ChangeGun", &C::ChangeGun)

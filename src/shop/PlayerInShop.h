@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -30,6 +31,8 @@ private:
 
     Ref<Animator> Anim;
     List<Ref<GameObject>> Guns;
+    VANTAGE_FIELDS(Anim, Guns);
+
     int CurrentGun = 0;
     bool EquipingGun = false;
 };

@@ -14,7 +14,7 @@ VANTAGE_COMPONENT(PrisonerInZombie);
 
 void PrisonerInZombie::Describe(ComponentType& type) {
     using C = PrisonerInZombie;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Anim)).Op("GetHit", &C::GetHit).Op("ReviewMe", &C::ReviewMe);
+    TypeBuilder<C>(type).Fields().Op("GetHit", &C::GetHit).Op("ReviewMe", &C::ReviewMe);
 }
 
 void PrisonerInZombie::GetHit() {

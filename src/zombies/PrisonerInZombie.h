@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -21,6 +22,8 @@ public:
 
 private:
     Ref<Animator> Anim;
+    VANTAGE_FIELDS(Anim);
+
     int HitCount = 0;
 
 public:

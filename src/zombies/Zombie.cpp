@@ -32,9 +32,7 @@ VANTAGE_COMPONENT(Zombie);
 void Zombie::Describe(ComponentType& type) {
     using C = Zombie;
     TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(MyIndex))
-        .Field(VANTAGE_FIELD(CanRun))
-        .Field(VANTAGE_FIELD(Anim))
+        .Fields()
         .Op("HitPLayer", &C::HitPLayer)
         .Op("ResetTrigger", &C::ResetTrigger)
         .Op("Celebrate", &C::Celebrate);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -36,6 +37,8 @@ private:
     bool CanRun = false;
     bool DeadAlready = false;
     Ref<Animator> Anim;
+    VANTAGE_FIELDS(MyIndex, CanRun, Anim);
+
     float speed = 0.0f;
     glm::vec3 TargetPos{0.0f};
     int CurrentHealth = 0;

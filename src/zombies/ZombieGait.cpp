@@ -23,17 +23,6 @@ void Swing(Transform& limb, float degrees) {
 
 VANTAGE_COMPONENT(ZombieGait);
 
-void ZombieGait::Describe(ComponentType& type) {
-    using C = ZombieGait;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(Anim))
-        .Field(VANTAGE_FIELD(Look))
-        .Field(VANTAGE_FIELD(ArmL))
-        .Field(VANTAGE_FIELD(ArmR))
-        .Field(VANTAGE_FIELD(LegL))
-        .Field(VANTAGE_FIELD(LegR));
-}
-
 void ZombieGait::LateUpdate() {
     const Animator& anim = *Anim;
     const float phase = anim.NormalizedTime();

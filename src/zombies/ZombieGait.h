@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -11,14 +12,13 @@ class Animator;
 
 class ZombieGait : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     Ref<Animator> Anim;
     Ref<Transform> Look;
     Ref<Transform> ArmL;
     Ref<Transform> ArmR;
     Ref<Transform> LegL;
     Ref<Transform> LegR;
+    VANTAGE_FIELDS(Anim, Look, ArmL, ArmR, LegL, LegR);
 
 protected:
     void LateUpdate() override;

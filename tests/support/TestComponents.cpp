@@ -9,7 +9,7 @@ VANTAGE_COMPONENT(Recorder);
 
 void Recorder::Describe(ComponentType& type) {
     using C = Recorder;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(label)).Op("Ping", &C::Ping).Op("Fault", &C::Fault);
+    TypeBuilder<C>(type).Fields().Op("Ping", &C::Ping).Op("Fault", &C::Fault);
 }
 
 void Recorder::Note(const std::string& hook) {
@@ -40,19 +40,5 @@ Routine Recorder::Steps(std::vector<float> waits) {
 }
 
 VANTAGE_COMPONENT(FieldHolder);
-
-void FieldHolder::Describe(ComponentType& type) {
-    using C = FieldHolder;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(Count))
-        .Field(VANTAGE_FIELD(Speed))
-        .Field(VANTAGE_FIELD(Flag))
-        .Field(VANTAGE_FIELD(Label))
-        .Field(VANTAGE_FIELD(Numbers))
-        .Field(VANTAGE_FIELD(Target))
-        .Field(VANTAGE_FIELD(Spot))
-        .Field(VANTAGE_FIELD(Listener))
-        .Field(VANTAGE_FIELD(Items));
-}
 
 }  // namespace vantage::test

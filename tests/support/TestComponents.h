@@ -8,6 +8,7 @@
 #include "platform/core/ComponentType.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/List.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/time/Routine.h"
 
 namespace vantage::test {
@@ -19,6 +20,7 @@ public:
 
     std::vector<std::string>* journal = nullptr;
     std::string label = "rec";
+    VANTAGE_FIELDS(label);
     int updates = 0;
     int pings = 0;
     bool faultInUpdate = false;
@@ -46,8 +48,6 @@ private:
 // Scene-set fields of every kind, for loader tests.
 class FieldHolder : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     int Count = 0;
     float Speed = 0;
     bool Flag = false;
@@ -57,6 +57,8 @@ public:
     Ref<Transform> Spot;
     Ref<Recorder> Listener;
     List<Ref<GameObject>> Items;
+    VANTAGE_FIELDS(Count, Speed, Flag, Label, Numbers, Target, Spot, Listener, Items);
+
     bool awakeSawTarget = false;
 
 protected:

@@ -26,11 +26,6 @@ const char* TypeWord(ParameterType type) {
 
 VANTAGE_COMPONENT(Animator);
 
-void Animator::Describe(ComponentType& type) {
-    using C = Animator;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(controller_)).Field(VANTAGE_FIELD(speed_));
-}
-
 void Animator::Awake() {
     if (controller_.Get() != bound_) {
         Bind();

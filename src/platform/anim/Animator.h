@@ -10,6 +10,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Component.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -65,8 +66,6 @@ public:
     const AnimatorController::State* FadingState() const;
     double FadingStateTime() const { return fadingTime_; }
 
-    static void Describe(ComponentType& type);
-
 protected:
     void Awake() override;
     void Update() override;
@@ -94,6 +93,7 @@ private:
 
     Asset<AnimatorController> controller_;
     float speed_ = 1.0f;
+    VANTAGE_FIELDS(controller_, speed_);
 
     const AnimatorController* bound_ = nullptr;
     std::vector<Value> values_;

@@ -36,95 +36,63 @@ namespace {
 
 struct ControllerParameterDefinition {
     static constexpr const char* kKind = "parameter";
-    static void Describe(RecordBuilder<ControllerParameterDefinition>& record) {
-        using C = ControllerParameterDefinition;
-        record.Field(VANTAGE_FIELD(name)).Field(VANTAGE_FIELD(type)).Field("default", &C::byDefault);
-    }
     std::string name;
     std::optional<ParameterType> type;
     std::optional<ControllerValue> byDefault;
+    VANTAGE_FIELDS(name, type, (byDefault, "default"));
 };
 
 struct ControllerEventDefinition {
     static constexpr const char* kKind = "clip event";
-    static void Describe(RecordBuilder<ControllerEventDefinition>& record) {
-        using C = ControllerEventDefinition;
-        record.Field(VANTAGE_FIELD(time)).Field(VANTAGE_FIELD(operation)).Field(VANTAGE_FIELD(argument));
-    }
     float time = 0.0f;
     std::string operation;
     std::optional<ControllerValue> argument;
+    VANTAGE_FIELDS(time, operation, argument);
 };
 
 struct ControllerClipDefinition {
     static constexpr const char* kKind = "clip";
-    static void Describe(RecordBuilder<ControllerClipDefinition>& record) {
-        using C = ControllerClipDefinition;
-        record.Field(VANTAGE_FIELD(name))
-            .Field(VANTAGE_FIELD(length))
-            .Field(VANTAGE_FIELD(loop))
-            .Field(VANTAGE_FIELD(events));
-    }
     std::optional<std::string> name;
     float length = 1.0f;
     bool loop = false;
     List<ControllerEventDefinition> events;
+    VANTAGE_FIELDS(name, length, loop, events);
 };
 
 struct ControllerStateDefinition {
     static constexpr const char* kKind = "state";
-    static void Describe(RecordBuilder<ControllerStateDefinition>& record) {
-        using C = ControllerStateDefinition;
-        record.Field(VANTAGE_FIELD(name)).Field(VANTAGE_FIELD(clip)).Field(VANTAGE_FIELD(speed));
-    }
     std::string name;
     std::optional<ControllerClipDefinition> clip;
     float speed = 1.0f;
+    VANTAGE_FIELDS(name, clip, speed);
 };
 
 struct ControllerConditionDefinition {
     static constexpr const char* kKind = "condition";
-    static void Describe(RecordBuilder<ControllerConditionDefinition>& record) {
-        using C = ControllerConditionDefinition;
-        record.Field(VANTAGE_FIELD(parameter)).Field(VANTAGE_FIELD(mode)).Field(VANTAGE_FIELD(value));
-    }
     std::string parameter;
     std::optional<ConditionMode> mode;
     std::optional<ControllerValue> value;
+    VANTAGE_FIELDS(parameter, mode, value);
 };
 
 struct ControllerTransitionDefinition {
     static constexpr const char* kKind = "transition";
-    static void Describe(RecordBuilder<ControllerTransitionDefinition>& record) {
-        using C = ControllerTransitionDefinition;
-        record.Field(VANTAGE_FIELD(from))
-            .Field(VANTAGE_FIELD(to))
-            .Field(VANTAGE_FIELD(conditions))
-            .Field(VANTAGE_FIELD(exitTime))
-            .Field(VANTAGE_FIELD(duration))
-            .Field(VANTAGE_FIELD(canTransitionToSelf));
-    }
     std::string from;
     std::string to;
     List<ControllerConditionDefinition> conditions;
     std::optional<float> exitTime;
     float duration = 0.0f;
     std::optional<bool> canTransitionToSelf;
+    VANTAGE_FIELDS(from, to, conditions, exitTime, duration, canTransitionToSelf);
 };
 
 struct ControllerDefinition {
     static constexpr const char* kKind = "controller";
-    static void Describe(RecordBuilder<ControllerDefinition>& record) {
-        using C = ControllerDefinition;
-        record.Field(VANTAGE_FIELD(parameters))
-            .Field(VANTAGE_FIELD(states))
-            .Field(VANTAGE_FIELD(defaultState))
-            .Field(VANTAGE_FIELD(transitions));
-    }
     List<ControllerParameterDefinition> parameters;
     List<ControllerStateDefinition> states;
     std::optional<std::string> defaultState;
     List<ControllerTransitionDefinition> transitions;
+    VANTAGE_FIELDS(parameters, states, defaultState, transitions);
 };
 
 template <class E>

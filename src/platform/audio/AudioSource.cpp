@@ -15,12 +15,7 @@ VANTAGE_COMPONENT(AudioSource);
 void AudioSource::Describe(ComponentType& type) {
     using C = AudioSource;
     TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(clip_))
-        .Field(VANTAGE_FIELD(volume_))
-        .Field(VANTAGE_FIELD(pitch_))
-        .Field(VANTAGE_FIELD(loop_))
-        .Field(VANTAGE_FIELD(playOnAwake_))
-        .Field(VANTAGE_FIELD(mute_))
+        .Fields()
         .Op("Play", &C::Play)
         .Op("Stop", &C::Stop)
         .Op("SetVolume", &C::SetVolume)

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -69,6 +70,7 @@ private:
     bool loop_ = false;
     bool playOnAwake_ = true;
     bool mute_ = false;
+    VANTAGE_FIELDS(clip_, volume_, pitch_, loop_, playOnAwake_, mute_);
 
     VoiceId voice_ = 0;
     std::vector<OneShot> oneShots_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/ComponentType.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -25,11 +26,16 @@ public:
     static const ComponentType* Find(std::string_view name);
     static std::vector<const ComponentType*> All();
 
-    // Run by VANTAGE_COMPONENT before main. T::Describe (inherited from Component when T has none) runs on
-    // the registry's first use, so that it may rely on any other file's statics.
+    // Run by VANTAGE_COMPONENT before main. The description runs on the registry's first use, so that it
+    // may rely on any other file's statics: T's declared fields (VANTAGE_FIELDS) and its Describe, either
+    // inherited (from Component, describing nothing) when T has none.
     template <class T>
     static bool Register() {
-        Add(typeid(T), &Make<T>, &Renew<T>, &T::Describe);
+        if constexpr (DeclaredFields::kIn<T>) {
+            Add(typeid(T), &Make<T>, &Renew<T>, &DescribeComponent<T>);
+        } else {
+            Add(typeid(T), &Make<T>, &Renew<T>, &T::Describe);
+        }
         return true;
     }
 

@@ -329,20 +329,22 @@ private:
     std::vector<FieldInfo> fields_;
 };
 
-// A record's fields, described once by R::Describe(RecordBuilder<R>&).
+// A record's fields, as it declares them (VANTAGE_FIELDS).
 template <class R>
 const std::vector<FieldInfo>& RecordFields() {
     static const std::vector<FieldInfo> fields = [] {
         RecordBuilder<R> builder;
-        R::Describe(builder);
+        DeclaredFields::Describe<R>(builder);
         return builder.Take();
     }();
     return fields;
 }
 
-// Records are JSON objects of their own fields.
+// Records are JSON objects of their own fields: any class but a component that declares fields.
 template <class R>
-struct FieldCodec<R, std::void_t<decltype(R::Describe(std::declval<RecordBuilder<R>&>()))>> {
+concept SceneRecord = DeclaredFields::kIn<R> && !std::is_base_of_v<Component, R>;
+template <class R>
+struct FieldCodec<R, std::enable_if_t<SceneRecord<R>>> {
     // A record may name its kind for messages (`static constexpr const char* kKind = "mesh";`).
     static std::string Kind() {
         if constexpr (requires { R::kKind; }) {

@@ -1,4 +1,4 @@
-// What a header needs to declare scene-set fields (enum names, records, base-class fields), without the JSON
+// What a header needs to declare its scene-set fields (VANTAGE_FIELDS, enum names), without the JSON
 // library: the codecs themselves live in FieldCodec.h, included by the source files that describe types.
 #pragma once
 
@@ -13,10 +13,68 @@ namespace vantage {
 // member's less its trailing underscore and with a capital first letter ("fillAmount_" is "FillAmount").
 std::string SceneFieldName(std::string_view member);
 
-// Names a scene-set field once, by its member, in a Describe that opens with `using C = TheClass;`:
-//   TypeBuilder<C>(type).Field(VANTAGE_FIELD(IsHead)).Field(VANTAGE_FIELD(fillAmount_));
-// A field whose scene name is not the member's gives both: .Field("Type", &C::imageType_).
-#define VANTAGE_FIELD(member) ::vantage::SceneFieldName(#member), &C::member
+// Declares a class's scene-set fields once, in its header beside the members, in the order the type lists
+// them. A member gives the field its own scene name (SceneFieldName); a pair gives another:
+//   VANTAGE_FIELDS(sprite_, (imageType_, "Type"), fillMethod_, fillAmount_);
+// A component with nothing else to describe needs no Describe; one with named operations or a base class's
+// fields places these with .Fields() in its Describe (TypeBuilder.h). A record is described by it alone.
+#define VANTAGE_FIELDS(...)                                      \
+    friend struct ::vantage::DeclaredFields;                     \
+    using VantageDeclaresFields = void;                          \
+    template <class VantageSelf, class VantageBuilder>           \
+    static void DescribeFields(VantageBuilder& builder) {        \
+        VANTAGE_FIELDS_EACH_(VANTAGE_FIELDS_ENTRY_, __VA_ARGS__) \
+    }                                                            \
+    static_assert(true)
+
+// The builders' way to a class's declared fields, which usually sit among its private members.
+struct DeclaredFields {
+    template <class U>
+    static constexpr bool kIn = requires {
+        typename U::VantageDeclaresFields;
+    };
+
+    // U's own fields or, when U declares none, those of the nearest base that does; B adds each one.
+    template <class U, class B>
+    static void Describe(B& builder) {
+        U::template DescribeFields<U>(builder);
+    }
+};
+
+// One entry: a bare member, or a parenthesised (member, "SceneName").
+#define VANTAGE_FIELDS_ENTRY_(entry) \
+    VANTAGE_FIELDS_CAT_(VANTAGE_FIELDS_ENTRY_, VANTAGE_FIELDS_IS_PAIR_(entry))(entry)
+#define VANTAGE_FIELDS_ENTRY_0(member) \
+    builder.Field(::vantage::SceneFieldName(#member), &VantageSelf::member);
+#define VANTAGE_FIELDS_ENTRY_1(pair) VANTAGE_FIELDS_NAMED_ pair
+#define VANTAGE_FIELDS_NAMED_(member, name) builder.Field(name, &VantageSelf::member);
+#define VANTAGE_FIELDS_IS_PAIR_(entry) VANTAGE_FIELDS_SECOND_(VANTAGE_FIELDS_PROBE_ entry, 0, ~)
+#define VANTAGE_FIELDS_PROBE_(...) ~, 1
+#define VANTAGE_FIELDS_SECOND_(...) VANTAGE_FIELDS_SECOND_OF_(__VA_ARGS__)
+#define VANTAGE_FIELDS_SECOND_OF_(first, second, ...) second
+#define VANTAGE_FIELDS_CAT_(a, b) VANTAGE_FIELDS_CAT_OF_(a, b)
+#define VANTAGE_FIELDS_CAT_OF_(a, b) a##b
+
+// Applies `macro` to each argument: rescanned 4^4 = 256 times, enough for any class's fields.
+#define VANTAGE_FIELDS_EACH_(macro, ...) \
+    __VA_OPT__(VANTAGE_FIELDS_EXPAND_(VANTAGE_FIELDS_EACH_STEP_(macro, __VA_ARGS__)))
+#define VANTAGE_FIELDS_EACH_STEP_(macro, first, ...) \
+    macro(first) __VA_OPT__(VANTAGE_FIELDS_EACH_AGAIN_ VANTAGE_FIELDS_PARENS_(macro, __VA_ARGS__))
+#define VANTAGE_FIELDS_PARENS_ ()
+#define VANTAGE_FIELDS_EACH_AGAIN_() VANTAGE_FIELDS_EACH_STEP_
+#define VANTAGE_FIELDS_EXPAND_(...) \
+    VANTAGE_FIELDS_EXPAND4_(        \
+        VANTAGE_FIELDS_EXPAND4_(VANTAGE_FIELDS_EXPAND4_(VANTAGE_FIELDS_EXPAND4_(__VA_ARGS__))))
+#define VANTAGE_FIELDS_EXPAND4_(...) \
+    VANTAGE_FIELDS_EXPAND3_(         \
+        VANTAGE_FIELDS_EXPAND3_(VANTAGE_FIELDS_EXPAND3_(VANTAGE_FIELDS_EXPAND3_(__VA_ARGS__))))
+#define VANTAGE_FIELDS_EXPAND3_(...) \
+    VANTAGE_FIELDS_EXPAND2_(         \
+        VANTAGE_FIELDS_EXPAND2_(VANTAGE_FIELDS_EXPAND2_(VANTAGE_FIELDS_EXPAND2_(__VA_ARGS__))))
+#define VANTAGE_FIELDS_EXPAND2_(...) \
+    VANTAGE_FIELDS_EXPAND1_(         \
+        VANTAGE_FIELDS_EXPAND1_(VANTAGE_FIELDS_EXPAND1_(VANTAGE_FIELDS_EXPAND1_(__VA_ARGS__))))
+#define VANTAGE_FIELDS_EXPAND1_(...) __VA_ARGS__
 
 class FieldParser;
 class FieldReader;
@@ -38,5 +96,9 @@ template <class R>
 class RecordBuilder;
 template <class T>
 class TypeBuilder;
+class ComponentType;
+// Describes a component type from its declared fields (TypeBuilder.h, which its source file includes).
+template <class T>
+void DescribeComponent(ComponentType& type);
 
 }  // namespace vantage

@@ -1,10 +1,12 @@
-// Declares a component type's scene-set fields and named operations, once, beside the class.
+// Describes a component type: the fields its header declares (VANTAGE_FIELDS) and its named operations.
 #pragma once
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/core/ComponentType.h"
+#include "platform/core/SceneFault.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/data/FieldCodec.h"
 
@@ -40,11 +42,12 @@ struct OpArgTraits<Ref<GameObject>> {
     static Ref<GameObject> From(const OpArg& a) { return std::get<Ref<GameObject>>(a); }
 };
 
-// Usage, in the component's source file:
+// A component's fields are declared in its header (VANTAGE_FIELDS); its source file registers it, and
+// describes what else it has, if anything:
 //   VANTAGE_COMPONENT(Door);
 //   void Door::Describe(ComponentType& type) {
 //       using C = Door;
-//       TypeBuilder<C>(type).Field(VANTAGE_FIELD(Speed)).Op("Open", &C::Open);
+//       TypeBuilder<C>(type).Fields<Hinge>().Fields().Op("Open", &C::Open);
 //   }
 // An operation takes no argument or one bool, int, float, string or object; a result is ignored, and an
 // operation that returns a step routine is started on the component.
@@ -52,6 +55,14 @@ template <class T>
 class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
+
+    // The fields U declares, U being T or a base of T, in their declared order.
+    template <class U = T>
+    requires std::is_base_of_v<U, T> TypeBuilder& Fields() {
+        static_assert(DeclaredFields::kIn<U>, "the class declares no fields (VANTAGE_FIELDS)");
+        DeclaredFields::Describe<U>(*this);
+        return *this;
+    }
 
     // A member of a base class is a field of T as well.
     template <class M, class B>
@@ -101,5 +112,34 @@ private:
 
     ComponentType& type_;
 };
+
+// The names of the fields a class declares, for checking a Describe of its own against them.
+struct DeclaredFieldNames {
+    std::vector<std::string> names;
+    template <class M, class B>
+    DeclaredFieldNames& Field(std::string name, M B::*) {
+        names.push_back(std::move(name));
+        return *this;
+    }
+};
+
+// A component type with declared fields: they alone, or its own Describe, which must place every one of them
+// with .Fields() (a field left out would make the scenes that set it fail to load, far from the cause).
+template <class T>
+void DescribeComponent(ComponentType& type) {
+    if (&T::Describe == &Component::Describe) {
+        TypeBuilder<T>(type).Fields();
+        return;
+    }
+    T::Describe(type);
+    DeclaredFieldNames declared;
+    DeclaredFields::Describe<T>(declared);
+    for (const std::string& name : declared.names) {
+        if (type.FindField(name) == nullptr) {
+            throw SceneFault("component type " + type.Name() + " leaves out its declared field " + name +
+                             ": its Describe needs .Fields()");
+        }
+    }
+}
 
 }  // namespace vantage

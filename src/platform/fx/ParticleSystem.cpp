@@ -25,29 +25,6 @@ float Finite(float value, float fallback) {
 
 VANTAGE_COMPONENT(ParticleSystem);
 
-void ParticleSystem::Describe(ComponentType& type) {
-    using C = ParticleSystem;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(duration_))
-        .Field(VANTAGE_FIELD(looping_))
-        .Field(VANTAGE_FIELD(playOnAwake_))
-        .Field(VANTAGE_FIELD(startLifetime_))
-        .Field(VANTAGE_FIELD(startSpeed_))
-        .Field(VANTAGE_FIELD(startSize_))
-        .Field(VANTAGE_FIELD(startColor_))
-        .Field(VANTAGE_FIELD(burstCount_))
-        .Field(VANTAGE_FIELD(emissionRate_))
-        .Field(VANTAGE_FIELD(rateOverDistance_))
-        .Field(VANTAGE_FIELD(maxParticles_))
-        .Field(VANTAGE_FIELD(shapeAngle_))
-        .Field(VANTAGE_FIELD(gravityModifier_))
-        .Field(VANTAGE_FIELD(speedSpread_))
-        .Field(VANTAGE_FIELD(colorOverLifetime_))
-        .Field(VANTAGE_FIELD(endColor_))
-        .Field(VANTAGE_FIELD(sizeOverLifetime_))
-        .Field(VANTAGE_FIELD(additive_));
-}
-
 template <class F>
 void ParticleSystem::ForEachSystem(bool withChildren, F&& action) {
     if (!withChildren) {

@@ -9,6 +9,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -98,8 +99,6 @@ public:
     Color ColorOf(const Particle& particle) const;
     float SizeOf(const Particle& particle) const;
 
-    static void Describe(ComponentType& type);
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -136,6 +135,10 @@ private:
     Color endColor_;
     float sizeOverLifetime_ = 1.0f;
     bool additive_ = false;
+    VANTAGE_FIELDS(duration_, looping_, playOnAwake_, startLifetime_, startSpeed_, startSize_, startColor_,
+                   burstCount_, emissionRate_, rateOverDistance_, maxParticles_, shapeAngle_,
+                   gravityModifier_, speedSpread_, colorOverLifetime_, endColor_, sizeOverLifetime_,
+                   additive_);
 
     bool playing_ = false;
     bool emitting_ = false;

@@ -13,11 +13,7 @@ namespace vantage {
 VANTAGE_COMPONENT(BoxCollider);
 
 void BoxCollider::Describe(ComponentType& type) {
-    using C = BoxCollider;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(isTrigger_))
-        .Field(VANTAGE_FIELD(center_))
-        .Field(VANTAGE_FIELD(size_));
+    TypeBuilder<BoxCollider>(type).Fields<Collider>().Fields();
 }
 
 void BoxCollider::SetCenter(const glm::vec3& center) {

@@ -1,6 +1,7 @@
 // A box collider: a box of the given size around a centre in the object's own space, scaled with the object.
 #pragma once
 
+#include "platform/data/FieldTypes.h"
 #include "platform/physics/Collider.h"
 
 namespace vantage {
@@ -21,6 +22,7 @@ protected:
 private:
     glm::vec3 center_{0.0f};
     glm::vec3 size_{1.0f};
+    VANTAGE_FIELDS(center_, size_);
 };
 
 }  // namespace vantage

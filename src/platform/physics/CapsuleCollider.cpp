@@ -13,13 +13,7 @@ namespace vantage {
 VANTAGE_COMPONENT(CapsuleCollider);
 
 void CapsuleCollider::Describe(ComponentType& type) {
-    using C = CapsuleCollider;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(isTrigger_))
-        .Field(VANTAGE_FIELD(center_))
-        .Field(VANTAGE_FIELD(radius_))
-        .Field(VANTAGE_FIELD(height_))
-        .Field(VANTAGE_FIELD(direction_));
+    TypeBuilder<CapsuleCollider>(type).Fields<Collider>().Fields<RoundCollider>().Fields();
 }
 
 void CapsuleCollider::SetHeight(float height) {

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/data/FieldTypes.h"
 #include "platform/physics/RoundCollider.h"
 
 namespace vantage {
@@ -32,6 +33,7 @@ protected:
 private:
     float height_ = 2.0f;
     CapsuleDirection direction_ = CapsuleDirection::Y;
+    VANTAGE_FIELDS(height_, direction_);
 };
 
 }  // namespace vantage

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/physics/Pose.h"
 
 class btCollisionObject;
@@ -50,6 +51,7 @@ protected:
     void RebuildShape();
 
     bool isTrigger_ = false;
+    VANTAGE_FIELDS(isTrigger_);
 
 private:
     friend class PhysicsWorld;

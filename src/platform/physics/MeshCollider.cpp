@@ -35,11 +35,7 @@ constexpr float kHullMargin = 0.01f;
 VANTAGE_COMPONENT(MeshCollider);
 
 void MeshCollider::Describe(ComponentType& type) {
-    using C = MeshCollider;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(isTrigger_))
-        .Field(VANTAGE_FIELD(mesh_))
-        .Field(VANTAGE_FIELD(convex_));
+    TypeBuilder<MeshCollider>(type).Fields<Collider>().Fields();
 }
 
 void MeshCollider::SetMesh(Asset<Mesh> mesh) {

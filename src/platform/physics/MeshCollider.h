@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Mesh.h"
 
@@ -27,6 +28,7 @@ private:
 
     Asset<Mesh> mesh_;
     bool convex_ = false;
+    VANTAGE_FIELDS(mesh_, convex_);
 };
 
 }  // namespace vantage

@@ -169,10 +169,7 @@ PhysicsWorld::~PhysicsWorld() {
         collider->world_ = nullptr;
     }
     for (Rigidbody* body : bodies_) {
-        if (body->inWorld_) {
-            bullet_->world.removeRigidBody(body->body_.get());
-            body->inWorld_ = false;
-        }
+        TakeOutOfBullet(*body);
         body->colliders_.clear();
         body->world_ = nullptr;
     }
@@ -280,14 +277,9 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (wasInBody) {
         RefreshBody(*body);
     }
-    Collider* last = colliders_.back();
-    colliders_[static_cast<std::size_t>(collider.slot_)] = last;
     watched_[static_cast<std::size_t>(collider.slot_)] = watched_.back();
-    last->slot_ = collider.slot_;
-    colliders_.pop_back();
     watched_.pop_back();
-    collider.slot_ = -1;
-    collider.world_ = nullptr;
+    LeaveSlot(colliders_, collider);
     contacts_.Forget(collider);
 }
 
@@ -349,18 +341,10 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     if (body.world_ != this) {
         return;
     }
-    if (body.inWorld_) {
-        bullet_->world.removeRigidBody(body.body_.get());
-        body.inWorld_ = false;
-    }
+    TakeOutOfBullet(body);
     moving_.assign(body.colliders_.begin(), body.colliders_.end());
     body.colliders_.clear();
-    Rigidbody* last = bodies_.back();
-    bodies_[static_cast<std::size_t>(body.slot_)] = last;
-    last->slot_ = body.slot_;
-    bodies_.pop_back();
-    body.slot_ = -1;
-    body.world_ = nullptr;
+    LeaveSlot(bodies_, body);
     // Its colliders go to the next body up, or stand alone; those going out of the world with it (their
     // object is leaving) just leave the body.
     for (Collider* collider : moving_) {
@@ -383,21 +367,30 @@ void PhysicsWorld::ForgetBody(Rigidbody& body) {
     if (body.world_ != this) {
         return;
     }
-    if (body.inWorld_) {
-        bullet_->world.removeRigidBody(body.body_.get());
-        body.inWorld_ = false;
-    }
+    TakeOutOfBullet(body);
     for (Collider* collider : body.colliders_) {
         Unplace(*collider);
         collider->body_ = nullptr;
     }
     body.colliders_.clear();
-    Rigidbody* last = bodies_.back();
-    bodies_[static_cast<std::size_t>(body.slot_)] = last;
-    last->slot_ = body.slot_;
-    bodies_.pop_back();
-    body.slot_ = -1;
-    body.world_ = nullptr;
+    LeaveSlot(bodies_, body);
+}
+
+void PhysicsWorld::TakeOutOfBullet(Rigidbody& body) {
+    if (body.inWorld_) {
+        bullet_->world.removeRigidBody(body.body_.get());
+        body.inWorld_ = false;
+    }
+}
+
+template <class T>
+void PhysicsWorld::LeaveSlot(std::vector<T*>& list, T& item) {
+    T* last = list.back();
+    list[static_cast<std::size_t>(item.slot_)] = last;
+    last->slot_ = item.slot_;
+    list.pop_back();
+    item.slot_ = -1;
+    item.world_ = nullptr;
 }
 
 void PhysicsWorld::ChangeBody(Rigidbody& body) {

@@ -61,6 +61,11 @@ private:
     void ChangeBody(Rigidbody& body);
     // After mass, gravity or compound changes: the body's mass and place in Bullet.
     void RefreshBody(Rigidbody& body);
+    // Out of Bullet's world, for a body that leaves ours.
+    void TakeOutOfBullet(Rigidbody& body);
+    // Out of `list` (colliders_ or bodies_), whose last entry takes its slot, and out of this world.
+    template <class T>
+    static void LeaveSlot(std::vector<T*>& list, T& item);
 
     Rigidbody* FindBody(const Collider& collider) const;
     // Takes the collider out and puts it back under the body it now belongs to.

@@ -45,14 +45,6 @@ void Rigidbody::Reuse(Kept&& kept) {
     reused_ = body_ != nullptr;
 }
 
-void Rigidbody::Describe(ComponentType& type) {
-    using C = Rigidbody;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(mass_))
-        .Field(VANTAGE_FIELD(isKinematic_))
-        .Field(VANTAGE_FIELD(useGravity_));
-}
-
 void Rigidbody::OnEnable() {
     GetEngine().Get<PhysicsWorld>().AddBody(*this);
 }

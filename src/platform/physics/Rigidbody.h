@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/physics/Pose.h"
 
 class btCompoundShape;
@@ -49,7 +50,6 @@ class Rigidbody final : public Component {
 public:
     Rigidbody();
     ~Rigidbody() override;
-    static void Describe(ComponentType& type);
 
     float Mass() const { return mass_; }
     // Clamped to at least kMinMass: a body of no mass would stand still as scenery.
@@ -108,6 +108,8 @@ private:
     float mass_ = 1.0f;
     bool isKinematic_ = false;
     bool useGravity_ = true;
+    VANTAGE_FIELDS(mass_, isKinematic_, useGravity_);
+
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
 
     PhysicsWorld* world_ = nullptr;

@@ -1,6 +1,7 @@
 // Base of the colliders with a centre and a radius: the sphere and the capsule.
 #pragma once
 
+#include "platform/data/FieldTypes.h"
 #include "platform/physics/Collider.h"
 
 namespace vantage {
@@ -17,6 +18,7 @@ protected:
 
     glm::vec3 center_{0.0f};
     float radius_ = 0.5f;
+    VANTAGE_FIELDS(center_, radius_);
 };
 
 }  // namespace vantage

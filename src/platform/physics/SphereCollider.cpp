@@ -12,11 +12,7 @@ namespace vantage {
 VANTAGE_COMPONENT(SphereCollider);
 
 void SphereCollider::Describe(ComponentType& type) {
-    using C = SphereCollider;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(isTrigger_))
-        .Field(VANTAGE_FIELD(center_))
-        .Field(VANTAGE_FIELD(radius_));
+    TypeBuilder<SphereCollider>(type).Fields<Collider>().Fields<RoundCollider>();
 }
 
 namespace {

@@ -23,11 +23,6 @@ glm::mat4 ToWorld(const Transform& transform) {
 
 VANTAGE_COMPONENT(BoneAttachment);
 
-void BoneAttachment::Describe(ComponentType& type) {
-    using C = BoneAttachment;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(Bone));
-}
-
 bool BoneAttachment::Bind() {
     const SkinnedMeshRenderer* body = body_.Get();
     if (body == nullptr) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -19,8 +20,7 @@ class SkinnedMeshRenderer;
 class BoneAttachment final : public Component {
 public:
     std::string Bone;
-
-    static void Describe(ComponentType& type);
+    VANTAGE_FIELDS(Bone);
 
 protected:
     void LateUpdate() override;

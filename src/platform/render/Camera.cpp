@@ -24,15 +24,6 @@ constexpr float kMinDepth = 1e-6f;
 
 VANTAGE_COMPONENT(Camera);
 
-void Camera::Describe(ComponentType& type) {
-    using C = Camera;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(fieldOfView_))
-        .Field(VANTAGE_FIELD(nearClipPlane_))
-        .Field(VANTAGE_FIELD(farClipPlane_))
-        .Field(VANTAGE_FIELD(depth_));
-}
-
 void Camera::OnEnable() {
     GetEngine().Get<RenderWorld>().Add(*this);
 }

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -49,8 +50,6 @@ public:
     // tie; empty when no camera is enabled.
     static Ref<Camera> Drawing();
 
-    static void Describe(ComponentType& type);
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -60,6 +59,8 @@ private:
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000.0f;
     float depth_ = 0.0f;
+    VANTAGE_FIELDS(fieldOfView_, nearClipPlane_, farClipPlane_, depth_);
+
     float punchDegrees_ = 0.0f;
     float punchSeconds_ = 0.0f;
     double punchStart_ = 0.0;

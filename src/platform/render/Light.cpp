@@ -9,14 +9,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(Light);
 
-void Light::Describe(ComponentType& type) {
-    using C = Light;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(color_))
-        .Field(VANTAGE_FIELD(intensity_))
-        .Field(VANTAGE_FIELD(shadowStrength_));
-}
-
 glm::vec3 Light::Direction() const {
     return GetTransform().Forward();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -22,8 +23,6 @@ public:
     void SetShadowStrength(float strength) { shadowStrength_ = strength; }
     glm::vec3 Direction() const;
 
-    static void Describe(ComponentType& type);
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -32,6 +31,7 @@ private:
     Color color_;
     float intensity_ = 1.0f;
     float shadowStrength_ = 0.0f;
+    VANTAGE_FIELDS(color_, intensity_, shadowStrength_);
 };
 
 }  // namespace vantage

@@ -45,25 +45,19 @@ std::string CheckedTextureName(const std::string& texture, const std::string& fi
 // One texture property of a material's definition.
 struct MaterialSlotDefinition {
     static constexpr const char* kKind = "texture property";
-    static void Describe(RecordBuilder<MaterialSlotDefinition>& record) {
-        using C = MaterialSlotDefinition;
-        record.Field(VANTAGE_FIELD(texture)).Field(VANTAGE_FIELD(offset)).Field(VANTAGE_FIELD(scale));
-    }
     std::optional<std::string> texture;
     glm::vec2 offset{0.0f};
     glm::vec2 scale{1.0f};
+    VANTAGE_FIELDS(texture, offset, scale);
 };
 
 // A material's definition: a colour, the main texture, and more texture properties by name.
 struct MaterialDefinition {
     static constexpr const char* kKind = "material";
-    static void Describe(RecordBuilder<MaterialDefinition>& record) {
-        using C = MaterialDefinition;
-        record.Field(VANTAGE_FIELD(color)).Field(VANTAGE_FIELD(texture)).Field(VANTAGE_FIELD(textures));
-    }
     std::optional<Color> color;
     std::optional<std::string> texture;
     std::map<std::string, MaterialSlotDefinition> textures;
+    VANTAGE_FIELDS(color, texture, textures);
 };
 
 }  // namespace

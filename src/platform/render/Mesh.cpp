@@ -154,19 +154,12 @@ std::vector<glm::vec3> SmoothNormals(const Mesh& mesh);
 // A mesh's definition: a primitive shape, or its own vertices and triangles.
 struct MeshDefinition {
     static constexpr const char* kKind = "mesh";
-    static void Describe(RecordBuilder<MeshDefinition>& record) {
-        using C = MeshDefinition;
-        record.Field(VANTAGE_FIELD(primitive))
-            .Field(VANTAGE_FIELD(vertices))
-            .Field(VANTAGE_FIELD(indices))
-            .Field(VANTAGE_FIELD(normals))
-            .Field(VANTAGE_FIELD(uvs));
-    }
     std::optional<PrimitiveShape> primitive;
     std::optional<List<glm::vec3>> vertices;
     std::optional<List<int>> indices;
     std::optional<List<glm::vec3>> normals;
     std::optional<List<glm::vec2>> uvs;
+    VANTAGE_FIELDS(primitive, vertices, indices, normals, uvs);
 };
 
 template <class X>

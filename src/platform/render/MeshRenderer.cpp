@@ -5,10 +5,4 @@ namespace vantage {
 
 VANTAGE_COMPONENT(MeshRenderer);
 
-void MeshRenderer::Describe(ComponentType& type) {
-    using C = MeshRenderer;
-    TypeBuilder<C> builder(type);
-    DescribeRenderer(builder);
-}
-
 }  // namespace vantage

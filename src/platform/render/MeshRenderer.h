@@ -5,9 +5,6 @@
 
 namespace vantage {
 
-class MeshRenderer final : public Renderer {
-public:
-    static void Describe(ComponentType& type);
-};
+class MeshRenderer final : public Renderer {};
 
 }  // namespace vantage

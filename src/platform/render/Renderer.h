@@ -42,16 +42,12 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    template <class T>
-    static void DescribeRenderer(TypeBuilder<T>& builder) {
-        using C = Renderer;
-        builder.Field(VANTAGE_FIELD(mesh_)).Field(VANTAGE_FIELD(materials_)).Field(VANTAGE_FIELD(castShadows_));
-    }
-
 private:
     Asset<Mesh> mesh_;
     List<Asset<Material>> materials_;
     bool castShadows_ = true;
+    VANTAGE_FIELDS(mesh_, materials_, castShadows_);
+
     std::vector<std::unique_ptr<Material>> copies_;  // by slot; null where the slot draws the shared one
 };
 

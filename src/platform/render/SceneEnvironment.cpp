@@ -8,18 +8,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(SceneEnvironment);
 
-void SceneEnvironment::Describe(ComponentType& type) {
-    using C = SceneEnvironment;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(skybox_))
-        .Field(VANTAGE_FIELD(fog_))
-        .Field(VANTAGE_FIELD(fogColor_))
-        .Field(VANTAGE_FIELD(fogDensity_))
-        .Field(VANTAGE_FIELD(fogStart_))
-        .Field(VANTAGE_FIELD(fogEnd_))
-        .Field(VANTAGE_FIELD(ambientLight_));
-}
-
 void SceneEnvironment::OnEnable() {
     RenderSettings& settings = GetEngine().Get<RenderSettings>();
     settings.SetSkybox(skybox_);

@@ -6,6 +6,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
 
@@ -15,8 +16,6 @@ class ComponentType;
 
 class SceneEnvironment final : public Component {
 public:
-    static void Describe(ComponentType& type);
-
 protected:
     void OnEnable() override;
 
@@ -28,6 +27,7 @@ private:
     float fogStart_ = 0.0f;
     float fogEnd_ = 0.0f;
     Color ambientLight_ = RenderSettings::kDefaultAmbientLight;
+    VANTAGE_FIELDS(skybox_, fog_, fogColor_, fogDensity_, fogStart_, fogEnd_, ambientLight_);
 };
 
 }  // namespace vantage

@@ -14,10 +14,7 @@ namespace vantage {
 VANTAGE_COMPONENT(SkinnedMeshRenderer);
 
 void SkinnedMeshRenderer::Describe(ComponentType& type) {
-    using C = SkinnedMeshRenderer;
-    TypeBuilder<C> builder(type);
-    DescribeRenderer(builder);
-    builder.Field(VANTAGE_FIELD(model_)).Field(VANTAGE_FIELD(WalkClip)).Field(VANTAGE_FIELD(WalkInState));
+    TypeBuilder<SkinnedMeshRenderer>(type).Fields<Renderer>().Fields();
 }
 
 void SkinnedMeshRenderer::LateUpdate() {

@@ -11,6 +11,7 @@
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/SkeletonPose.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/render/Model.h"
 #include "platform/render/Renderer.h"
 
@@ -55,6 +56,7 @@ private:
     float WalkWeight(const Animator& animator, float frameTime) const;
 
     Asset<Model> model_;
+    VANTAGE_FIELDS(model_, WalkClip, WalkInState);
 
     // The pose is worked out once a frame, by whichever asks first.
     mutable std::uint64_t posedFrame_ = ~std::uint64_t{0};

@@ -47,24 +47,11 @@ std::string ReadRecord(const std::string& text, std::optional<std::int64_t>& las
 }
 }  // namespace
 
-void DailyRewardDay::Describe(RecordBuilder<DailyRewardDay>& record) {
-    using C = DailyRewardDay;
-    record.Field(VANTAGE_FIELD(Press))
-        .Field(VANTAGE_FIELD(Claimed))
-        .Field(VANTAGE_FIELD(Claimable))
-        .Field(VANTAGE_FIELD(Later));
-}
-
 VANTAGE_COMPONENT(DailyRewardCalendar);
 
 void DailyRewardCalendar::Describe(ComponentType& type) {
     using C = DailyRewardCalendar;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(Days))
-        .Field(VANTAGE_FIELD(Countdown))
-        .Field(VANTAGE_FIELD(RewardTarget))
-        .Field(VANTAGE_FIELD(RewardOperation))
-        .Op("Claim", &C::Claim);
+    TypeBuilder<C>(type).Fields().Op("Claim", &C::Claim);
 }
 
 void DailyRewardCalendar::OnEnable() {

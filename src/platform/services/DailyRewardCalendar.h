@@ -20,12 +20,11 @@ class Text;
 
 // One day's button and its three looks, exactly one of which shows.
 struct DailyRewardDay {
-    static void Describe(RecordBuilder<DailyRewardDay>& record);
-
     Ref<Button> Press;
     Ref<GameObject> Claimed;    // a day before the current one
     Ref<GameObject> Claimable;  // the current day, while claiming is allowed
     Ref<GameObject> Later;      // a later day, or the current one before its time
+    VANTAGE_FIELDS(Press, Claimed, Claimable, Later);
 };
 
 class DailyRewardCalendar final : public Component {
@@ -60,6 +59,7 @@ private:
     Ref<Text> Countdown;
     Ref<Component> RewardTarget;
     std::string RewardOperation;
+    VANTAGE_FIELDS(Days, Countdown, RewardTarget, RewardOperation);
 
     std::optional<std::int64_t> lastClaim_;
     int day_ = 1;

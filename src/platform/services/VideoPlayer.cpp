@@ -16,15 +16,7 @@ VANTAGE_COMPONENT(VideoPlayer);
 
 void VideoPlayer::Describe(ComponentType& type) {
     using C = VideoPlayer;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(length_))
-        .Field(VANTAGE_FIELD(loop_))
-        .Field(VANTAGE_FIELD(playOnAwake_))
-        .Field(VANTAGE_FIELD(frames_))
-        .Field(VANTAGE_FIELD(framesPerSecond_))
-        .Field(VANTAGE_FIELD(surface_))
-        .Op("Play", &C::Play)
-        .Op("Stop", &C::Stop);
+    TypeBuilder<C>(type).Fields().Op("Play", &C::Play).Op("Stop", &C::Stop);
 }
 
 void VideoPlayer::Play() {

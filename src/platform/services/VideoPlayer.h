@@ -5,6 +5,7 @@
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
 #include "platform/data/Asset.h"
+#include "platform/data/FieldTypes.h"
 
 namespace vantage {
 
@@ -49,6 +50,7 @@ private:
     List<Asset<Sprite>> frames_;
     float framesPerSecond_ = 12.0f;
     Ref<Image> surface_;
+    VANTAGE_FIELDS(length_, loop_, playOnAwake_, frames_, framesPerSecond_, surface_);
 
     bool playing_ = false;
     double startedAt_ = 0.0;

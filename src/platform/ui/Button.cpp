@@ -9,14 +9,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(Button);
 
-void Button::Describe(ComponentType& type) {
-    using C = Button;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(interactable_))
-        .Field(VANTAGE_FIELD(pressFeedback_))
-        .Field(VANTAGE_FIELD(onClick_));
-}
-
 namespace {
 // How much of its size a held button gives up, and the share of its colour it keeps.
 constexpr float kButtonPressShrink = 0.06f;

@@ -7,6 +7,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/List.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/UiBinding.h"
 
@@ -14,8 +15,6 @@ namespace vantage {
 
 class Button final : public Component, public PointerTarget {
 public:
-    static void Describe(ComponentType& type);
-
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     List<UiBinding>& OnClick() { return onClick_; }
@@ -39,6 +38,8 @@ private:
     bool interactable_ = true;
     bool pressFeedback_ = false;
     List<UiBinding> onClick_;
+    VANTAGE_FIELDS(interactable_, pressFeedback_, onClick_);
+
     bool held_ = false;
     glm::vec2 heldSize_{0.0f};
     Color heldColor_;

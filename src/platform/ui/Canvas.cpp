@@ -12,14 +12,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(Canvas);
 
-void Canvas::Describe(ComponentType& type) {
-    using C = Canvas;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(sortOrder_))
-        .Field(VANTAGE_FIELD(referenceResolution_))
-        .Field("MatchWidthOrHeight", &C::match_);
-}
-
 float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {
     if (!(screen.x > 0.0f && screen.y > 0.0f && reference.x > 0.0f && reference.y > 0.0f)) {
         return 1.0f;

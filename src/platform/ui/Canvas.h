@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/ui/Rect.h"
 
 namespace vantage {
@@ -14,8 +15,6 @@ namespace vantage {
 // hierarchy; canvases with a higher sort order are on top, equal ones in hierarchy order (later on top).
 class Canvas final : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     int SortOrder() const { return sortOrder_; }
     void SetSortOrder(int order) { sortOrder_ = order; }
     glm::vec2 ReferenceResolution() const { return referenceResolution_; }
@@ -39,6 +38,7 @@ private:
     int sortOrder_ = 0;
     glm::vec2 referenceResolution_{1920.0f, 1080.0f};
     float match_ = 0.5f;
+    VANTAGE_FIELDS(sortOrder_, referenceResolution_, (match_, "MatchWidthOrHeight"));
 };
 
 }  // namespace vantage

@@ -6,11 +6,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(EventTrigger);
 
-void EventTrigger::Describe(ComponentType& type) {
-    using C = EventTrigger;
-    TypeBuilder<C>(type).Field(VANTAGE_FIELD(pointerDown_)).Field(VANTAGE_FIELD(pointerUp_));
-}
-
 void EventTrigger::OnPointerDown(const PointerEvent&) {
     InvokeAll(pointerDown_);
 }

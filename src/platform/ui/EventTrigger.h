@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/List.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/UiBinding.h"
 
@@ -12,8 +13,6 @@ namespace vantage {
 // counts as lifted, so a "held" state set on down is always cleared.
 class EventTrigger final : public Component, public PointerTarget {
 public:
-    static void Describe(ComponentType& type);
-
     List<UiBinding>& PointerDown() { return pointerDown_; }
     List<UiBinding>& PointerUp() { return pointerUp_; }
 
@@ -24,6 +23,7 @@ private:
 
     List<UiBinding> pointerDown_;
     List<UiBinding> pointerUp_;
+    VANTAGE_FIELDS(pointerDown_, pointerUp_);
 };
 
 }  // namespace vantage

@@ -25,15 +25,13 @@ protected:
 
     template <class T>
     static void DescribeGraphic(TypeBuilder<T>& builder) {
-        using C = Graphic;
-        builder.Field(VANTAGE_FIELD(color_))
-            .Field(VANTAGE_FIELD(raycastTarget_))
-            .Op("SetAlpha", &C::SetAlpha);
+        builder.template Fields<Graphic>().Op("SetAlpha", &Graphic::SetAlpha);
     }
 
 private:
     Color color_;
     bool raycastTarget_ = true;
+    VANTAGE_FIELDS(color_, raycastTarget_);
 };
 
 }  // namespace vantage

@@ -16,13 +16,9 @@ float ClampFill(float amount) {
 VANTAGE_COMPONENT(Image);
 
 void Image::Describe(ComponentType& type) {
-    using C = Image;
-    TypeBuilder<C> builder(type);
+    TypeBuilder<Image> builder(type);
     DescribeGraphic(builder);
-    builder.Field(VANTAGE_FIELD(sprite_))
-        .Field("Type", &C::imageType_)
-        .Field(VANTAGE_FIELD(fillMethod_))
-        .Field(VANTAGE_FIELD(fillAmount_));
+    builder.Fields();
 }
 
 float Image::FillAmount() const {

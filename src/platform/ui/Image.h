@@ -45,6 +45,7 @@ private:
     ImageType imageType_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     float fillAmount_ = 1.0f;
+    VANTAGE_FIELDS(sprite_, (imageType_, "Type"), fillMethod_, fillAmount_);
 };
 
 }  // namespace vantage

@@ -11,16 +11,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(RectTransform);
 
-void RectTransform::Describe(ComponentType& type) {
-    using C = RectTransform;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(anchorMin_))
-        .Field(VANTAGE_FIELD(anchorMax_))
-        .Field(VANTAGE_FIELD(pivot_))
-        .Field(VANTAGE_FIELD(anchoredPosition_))
-        .Field(VANTAGE_FIELD(sizeDelta_));
-}
-
 glm::vec2 RectTransform::ReferencePoint(const Rect& parent) const {
     const glm::vec2 low = parent.min + parent.size * anchorMin_;
     const glm::vec2 high = parent.min + parent.size * anchorMax_;

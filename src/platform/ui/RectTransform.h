@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/ui/Rect.h"
 
 namespace vantage {
@@ -14,8 +15,6 @@ namespace vantage {
 // out in its parent's rectangle; one outside any canvas, in the screen at one pixel per unit.
 class RectTransform final : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     glm::vec2 AnchorMin() const { return anchorMin_; }
     void SetAnchorMin(glm::vec2 anchor) { anchorMin_ = anchor; }
     glm::vec2 AnchorMax() const { return anchorMax_; }
@@ -55,6 +54,7 @@ private:
     glm::vec2 pivot_{0.5f, 0.5f};
     glm::vec2 anchoredPosition_{0.0f, 0.0f};
     glm::vec2 sizeDelta_{100.0f, 100.0f};
+    VANTAGE_FIELDS(anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_);
 };
 
 }  // namespace vantage

@@ -11,19 +11,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(Slider);
 
-void Slider::Describe(ComponentType& type) {
-    using C = Slider;
-    TypeBuilder<C>(type)
-        .Field(VANTAGE_FIELD(value_))
-        .Field(VANTAGE_FIELD(minValue_))
-        .Field(VANTAGE_FIELD(maxValue_))
-        .Field(VANTAGE_FIELD(wholeNumbers_))
-        .Field(VANTAGE_FIELD(interactable_))
-        .Field(VANTAGE_FIELD(fillRect_))
-        .Field(VANTAGE_FIELD(handleRect_))
-        .Field(VANTAGE_FIELD(onValueChanged_));
-}
-
 float Slider::Constrain(float value) const {
     const float low = std::min(minValue_, maxValue_);
     const float high = std::max(minValue_, maxValue_);

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/List.h"
 #include "platform/core/Ref.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBinding.h"
@@ -14,8 +15,6 @@ namespace vantage {
 // the fill rectangle's right anchor and the handle's anchors follow it, and the bindings are called.
 class Slider final : public Component, public PointerTarget {
 public:
-    static void Describe(ComponentType& type);
-
     // Always within the limits, and whole when WholeNumbers is set (a scene's value as it is read).
     float Value() const { return Constrain(value_); }
     // Calls the bindings when the value changes.
@@ -51,6 +50,8 @@ private:
     Ref<RectTransform> fillRect_;
     Ref<RectTransform> handleRect_;
     List<UiBinding> onValueChanged_;
+    VANTAGE_FIELDS(value_, minValue_, maxValue_, wholeNumbers_, interactable_, fillRect_, handleRect_,
+                   onValueChanged_);
 };
 
 }  // namespace vantage

@@ -6,10 +6,9 @@ namespace vantage {
 VANTAGE_COMPONENT(Text);
 
 void Text::Describe(ComponentType& type) {
-    using C = Text;
-    TypeBuilder<C> builder(type);
+    TypeBuilder<Text> builder(type);
     DescribeGraphic(builder);
-    builder.Field(VANTAGE_FIELD(text_)).Field(VANTAGE_FIELD(fontSize_)).Field(VANTAGE_FIELD(alignment_));
+    builder.Fields();
 }
 
 }  // namespace vantage

@@ -46,6 +46,7 @@ private:
     std::string text_;
     int fontSize_ = 14;
     TextAlignment alignment_ = TextAlignment::UpperLeft;
+    VANTAGE_FIELDS(text_, fontSize_, alignment_);
 };
 
 }  // namespace vantage

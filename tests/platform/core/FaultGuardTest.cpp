@@ -84,7 +84,7 @@ TEST(FaultGuard, AFaultingCallbackMemberEndsAlone) {
 
 struct Stage {
     List<Ref<GameObject>> Enemies;
-    static void Describe(RecordBuilder<Stage>& r) { r.Field("Enemies", &Stage::Enemies); }
+    VANTAGE_FIELDS(Enemies);
 };
 
 // Two empty references side by side, a list with a destroyed entry and a list of records.

@@ -10,9 +10,7 @@ namespace {
 struct Sample {
     int Count = 0;
     List<float> Weights;
-    static void Describe(RecordBuilder<Sample>& r) {
-        r.Field("Count", &Sample::Count).Field("Weights", &Sample::Weights);
-    }
+    VANTAGE_FIELDS(Count, Weights);
 };
 
 class Door : public Component {

@@ -10,6 +10,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/List.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFault.h"
 #include "platform/core/TypeRegistry.h"
@@ -27,20 +28,44 @@ public:
 
 protected:
     int openAngle_ = 0;
+    VANTAGE_FIELDS(smooth, openAngle_);
 };
 
+// Its base's fields first, then its own: one under another scene name, one holding records.
 class Gate : public Hinge {
 public:
-    static void Describe(ComponentType& type) {
-        using C = Gate;
-        TypeBuilder<C>(type)
-            .Field(VANTAGE_FIELD(smooth))
-            .Field(VANTAGE_FIELD(openAngle_))
-            .Field(VANTAGE_FIELD(IsLocked));
-    }
+    static void Describe(ComponentType& type) { TypeBuilder<Gate>(type).Fields<Hinge>().Fields(); }
     bool IsLocked = false;
+
+    struct Bolt {
+        int turns = 0;
+        bool greased_ = false;
+        VANTAGE_FIELDS(turns, (greased_, "oiled"));
+    };
+    List<Bolt> Bolts;
+
+private:
+    float weight_ = 1.0f;
+    VANTAGE_FIELDS(IsLocked, (weight_, "Mass"), Bolts);
 };
 VANTAGE_COMPONENT(Gate);
+
+// Only declared fields: no Describe at all.
+class Latch : public Component {
+public:
+    int Pins = 0;
+    VANTAGE_FIELDS(Pins);
+};
+VANTAGE_COMPONENT(Latch);
+
+// A Describe of its own that forgets its declared fields.
+class Forgetful : public Component {
+public:
+    static void Describe(ComponentType& type) { TypeBuilder<Forgetful>(type).Op("Ping", &Forgetful::Ping); }
+    void Ping() {}
+    int Count = 0;
+    VANTAGE_FIELDS(Count);
+};
 
 // Defined like any component, but no source file registers it.
 class Unlisted : public Component {};
@@ -55,14 +80,53 @@ TEST(FieldNames, APublicMemberKeepsItsNameAPrivateOneLosesItsUnderscore) {
     }
 }
 
-TEST(FieldNames, OneTokenGivesTheLoaderTheFieldOfTheClassOrItsBase) {
-    const ComponentType* gate = TypeRegistry::Find("Gate");
-    ASSERT_NE(gate, nullptr);
+std::vector<std::string> FieldNamesOf(const std::vector<FieldInfo>& fields) {
     std::vector<std::string> names;
-    for (const FieldInfo& field : gate->Fields()) {
+    for (const FieldInfo& field : fields) {
         names.push_back(field.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"smooth", "OpenAngle", "IsLocked"}));
+    return names;
+}
+
+TEST(DeclaredFields, GiveTheLoaderEachFieldOnceInTheirOrder) {
+    const ComponentType* gate = TypeRegistry::Find("Gate");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(FieldNamesOf(gate->Fields()),
+              (std::vector<std::string>{"smooth", "OpenAngle", "IsLocked", "Mass", "Bolts"}));
+    EXPECT_EQ(FieldNamesOf(RecordFields<Gate::Bolt>()), (std::vector<std::string>{"turns", "oiled"}));
+    const ComponentType* latch = TypeRegistry::Find("Latch");
+    ASSERT_NE(latch, nullptr);
+    EXPECT_EQ(FieldNamesOf(latch->Fields()), (std::vector<std::string>{"Pins"}));
+
+    Engine engine;
+    Scene& scene = engine.Scenes().ActiveScene();
+    SceneFile::Parse(R"({"objects":[{"name":"G","components":[
+        {"type":"Gate","smooth":0.5,"OpenAngle":90,"IsLocked":true,"Mass":3,"Bolts":[{"turns":2,"oiled":true}]},
+        {"type":"Latch","Pins":4}]}]})",
+                     "gate.json", engine.Get<AssetRegistry>())
+        ->Build(scene);
+    GameObject* object = scene.Find("G");
+    ASSERT_NE(object, nullptr);
+    const Gate* built = object->GetComponent<Gate>().Get();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->smooth, 0.5f);
+    EXPECT_TRUE(built->IsLocked);
+    ASSERT_EQ(built->Bolts.Count(), 1);
+    EXPECT_EQ(built->Bolts[0].turns, 2);
+    EXPECT_TRUE(built->Bolts[0].greased_);
+    EXPECT_EQ(object->GetComponent<Latch>()->Pins, 4);
+}
+
+TEST(DeclaredFields, ADescribeThatLeavesThemOutIsAFaultNamingTypeAndField) {
+    ComponentType type("Forgetful", typeid(Forgetful), [] { return std::make_unique<Forgetful>(); });
+    try {
+        DescribeComponent<Forgetful>(type);
+        FAIL() << "the declared field went missing unnoticed";
+    } catch (const SceneFault& fault) {
+        EXPECT_STREQ(
+            fault.what(),
+            "component type Forgetful leaves out its declared field Count: its Describe needs .Fields()");
+    }
 }
 
 TEST(TypeRegistry, ATypeNoFileRegistersIsAFaultNamingIt) {

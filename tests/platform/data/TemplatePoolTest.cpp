@@ -27,13 +27,10 @@ std::vector<std::string> journal;
 // A copy's hooks, a scene-set list, a reference into its own copy and state that only play changes.
 class PoolProbe : public Component {
 public:
-    static void Describe(ComponentType& type) {
-        using C = PoolProbe;
-        TypeBuilder<C>(type).Field(VANTAGE_FIELD(Label)).Field(VANTAGE_FIELD(Parts));
-    }
-
     std::string Label;
     List<Ref<GameObject>> Parts;
+    VANTAGE_FIELDS(Label, Parts);
+
     int hits = 0;
     bool started = false;
 
