@@ -71,8 +71,13 @@ void PlayerController::SetGun() {
         GunsData& gun = GD_Obj[i];
         if (i == CurrentGunNo) {
             found = true;
-            Gun = gun;
-            Gun.GunObj->SetActive(true);
+            GunObj = gun.GunObj;
+            GunObj->SetActive(true);
+            Muzzle = gun.Muzzle;
+            MinFov = gun.MinFov;
+            GunShotClip = gun.GunShotClip;
+            ReloadClip = gun.ReloadClip;
+            SpawnPoint = gun.SpawnPoint;
         } else {
             gun.GunObj->SetActive(false);
         }
@@ -84,7 +89,7 @@ void PlayerController::SetGun() {
                      std::to_string(GD_Obj.Count()) + "; the scope keeps its field of view");
         return;
     }
-    Camera::Main()->GetComponent<ThirdPersonOrbitCamBasic>()->minimumFOV = static_cast<float>(Gun.MinFov);
+    Camera::Main()->GetComponent<ThirdPersonOrbitCamBasic>()->minimumFOV = static_cast<float>(MinFov);
 }
 
 float PlayerController::BiteDrop() const {
@@ -101,8 +106,8 @@ void PlayerController::IncreaseCurrentHealth(int amount) {
 }
 
 glm::vec3 PlayerController::GetSpawnPoint() {
-    Gun.Muzzle->SetActive(true);
-    return Gun.SpawnPoint->GetTransform().Position();
+    Muzzle->SetActive(true);
+    return SpawnPoint->GetTransform().Position();
 }
 
 void PlayerController::StartShoot(bool active) {
@@ -114,24 +119,24 @@ void PlayerController::ShootContinue() {
 }
 
 void PlayerController::PlayGunShot() {
-    Gun.Muzzle->SetActive(true);
+    Muzzle->SetActive(true);
     if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayGunShot(Gun.GunShotClip);
+        SfxHandler::Instance->PlayGunShot(GunShotClip);
     }
 }
 
 void PlayerController::PlayArrowSound() {
     if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayGunShot(Gun.GunShotClip);
+        SfxHandler::Instance->PlayGunShot(GunShotClip);
     }
 }
 
 void PlayerController::ActiveArrow() {
-    Gun.Muzzle->SetActive(true);
+    Muzzle->SetActive(true);
 }
 
 void PlayerController::DeActiveArrow() {
-    Gun.Muzzle->SetActive(false);
+    Muzzle->SetActive(false);
 }
 
 void PlayerController::PlayFootSteps() {
@@ -142,7 +147,7 @@ void PlayerController::PlayFootSteps() {
 
 void PlayerController::PlayGunReload() {
     if (SfxHandler::Instance) {
-        SfxHandler::Instance->PlayReload(Gun.ReloadClip);
+        SfxHandler::Instance->PlayReload(ReloadClip);
     }
 }
 

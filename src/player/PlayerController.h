@@ -41,8 +41,12 @@ public:
     VANTAGE_FIELDS(Anim, CurrentHealth, Shadow, GD_Obj);
 
     int CurrentGunNo = 0;
-    // The equipped one of GD_Obj.
-    GunsData Gun;
+    Ref<GameObject> GunObj;
+    Ref<GameObject> Muzzle;
+    Ref<GameObject> SpawnPoint;
+    int MinFov = 0;
+    Asset<AudioClip> GunShotClip;
+    Asset<AudioClip> ReloadClip;
 
 protected:
     void Start() override;

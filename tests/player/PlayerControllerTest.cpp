@@ -72,11 +72,11 @@ TEST(PlayerController, TheMissionAndTheShopGunChooseTheWeaponItsStateMachineAndT
                 << kWeapons[i];
         }
         const std::string chosen = std::string("PlayerRig/Char0/Guns/") + kWeapons[c.weapon];
-        EXPECT_EQ(pc.Gun.GunObj.Get(), &game.Find(chosen));
-        EXPECT_EQ(pc.Gun.Muzzle.Get(), &game.Find(chosen + "/Muzzle"));
-        EXPECT_EQ(pc.Gun.SpawnPoint.Get(), &game.Find(chosen + "/SpawnPoint"));
-        EXPECT_EQ(pc.Gun.GunShotClip->name, c.weapon == 2 || c.weapon == 3 ? "bow_release" : "shot");
-        EXPECT_EQ(pc.Gun.ReloadClip->name, "reload");
+        EXPECT_EQ(pc.GunObj.Get(), &game.Find(chosen));
+        EXPECT_EQ(pc.Muzzle.Get(), &game.Find(chosen + "/Muzzle"));
+        EXPECT_EQ(pc.SpawnPoint.Get(), &game.Find(chosen + "/SpawnPoint"));
+        EXPECT_EQ(pc.GunShotClip->name, c.weapon == 2 || c.weapon == 3 ? "bow_release" : "shot");
+        EXPECT_EQ(pc.ReloadClip->name, "reload");
         EXPECT_EQ(pc.Anim->Controller()->Name(), c.controller);
         EXPECT_NEAR(game.Find("PlayerRig/Char0/Shadow").GetTransform().LocalEulerAngles().y, c.shadowYaw,
                     1e-3f);
@@ -90,15 +90,15 @@ TEST(PlayerController, AWeaponNumberWithNoRecordHidesEveryWeaponAndLeavesTheScop
     MissionScene game;
     game.Play(MissionScene::kSniper, 1);
     PlayerController& pc = game.Character();
-    pc.Gun.GunObj = nullptr;
-    pc.Gun.MinFov = 0;
+    pc.GunObj = nullptr;
+    pc.MinFov = 0;
     pc.CurrentGunNo = 7;
     pc.SetGun();
     for (const char* weapon : kWeapons) {
         EXPECT_FALSE(game.IsShown(std::string("PlayerRig/Char0/Guns/") + weapon)) << weapon;
     }
-    EXPECT_FALSE(game.Character().Gun.GunObj);
-    EXPECT_EQ(game.Character().Gun.MinFov, 0);
+    EXPECT_FALSE(game.Character().GunObj);
+    EXPECT_EQ(game.Character().MinFov, 0);
     EXPECT_FLOAT_EQ(game.Find("MainCamera").GetComponent<ThirdPersonOrbitCamBasic>()->minimumFOV, 15.0f)
         << "a scope narrowed to 0 degrees would show nothing";
     EXPECT_EQ(game.CountLog("no weapon record 7 of 7"), 1);
@@ -191,7 +191,7 @@ TEST(PlayerController, ClipOperationsShowTheMuzzleOrArrowAndPlayTheWeaponsSounds
     game.Audio().SetRecording(true);
     PlayerController& pc = game.Character();
     GameObject& character = game.Find("PlayerRig/Char0");
-    GameObject& muzzle = *pc.Gun.Muzzle;
+    GameObject& muzzle = *pc.Muzzle;
 
     character.SendOperation("PlayArrowSound");
     EXPECT_FALSE(muzzle.ActiveSelf());
@@ -226,7 +226,7 @@ TEST(PlayerController, TheSniperStateMachineFlashesAndSoundsEachShot) {
     PlayerController& pc = game.Character();
     pc.Anim->SetTrigger("Shot");
     game.Step(2);
-    EXPECT_TRUE(pc.Gun.Muzzle->ActiveSelf());
+    EXPECT_TRUE(pc.Muzzle->ActiveSelf());
     game.StepSeconds(0.5f);
     EXPECT_EQ(ClipsStarted(game), (std::vector<std::string>{"shot", "reload"}));
 }
@@ -241,7 +241,7 @@ TEST(PlayerController, WithoutASoundManagerTheSoundOperationsDoNothing) {
     for (const char* op : {"PlayGunShot", "PlayArrowSound", "PlayFootSteps", "PlayGunReload"}) {
         character.SendOperation(op);
     }
-    EXPECT_TRUE(game.Character().Gun.Muzzle->ActiveSelf());
+    EXPECT_TRUE(game.Character().Muzzle->ActiveSelf());
     EXPECT_TRUE(game.LogLines().empty()) << game.LogLines().front();
 }
 
