@@ -21,14 +21,6 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${VANT
 add_library(glm::glm INTERFACE IMPORTED)
 target_include_directories(glm::glm SYSTEM INTERFACE "${VANTAGE_HOST_HEADERS}/glm")
 
-# tinygltf is one header straight in /usr/include: staged alone, and added to the engine's includes in
-# src/CMakeLists.txt (natively it is on the default path).
-if(NOT EXISTS /usr/include/tiny_gltf.h)
-  message(FATAL_ERROR "The browser build needs /usr/include/tiny_gltf.h: run scripts/install-deps.sh web")
-endif()
-file(MAKE_DIRECTORY "${VANTAGE_HOST_HEADERS}/tinygltf")
-file(CREATE_LINK /usr/include/tiny_gltf.h "${VANTAGE_HOST_HEADERS}/tinygltf/tiny_gltf.h" SYMBOLIC)
-
 # Emscripten's libc++ lacks a few C++20 pieces the code uses; the bridging headers stand in for them.
 add_library(vantage_web_compat INTERFACE)
 target_include_directories(vantage_web_compat SYSTEM INTERFACE "${PROJECT_SOURCE_DIR}/src/platform/compat/web")

@@ -49,7 +49,8 @@ def _no_shadows(o):
 
 # People ---------------------------------------------------------------------------------------------------
 
-# The models that scripts/art/build.sh makes; every one is defined, so any template can wear one.
+# The models that scripts/art/build.sh makes; the scene defines those that something in it wears, since a
+# cold load reads every defined model's file.
 MODELS = ["soldier_a", "soldier_b", "soldier_c", "civilian_man", "civilian_woman", "boss", "prisoner",
           "zombie_walker", "zombie_brute", "zombie_runner", *[f"player_{n}" for n in range(len(menu.CHARACTERS))],
           "first_person_rifle"]
@@ -61,8 +62,22 @@ SHIRTS = {"shirt_red": "#b03030", "shirt_blue": "#3050a0", "shirt_yellow": "#c0a
           "shirt_green": "#3c8050"}
 
 
-def _models():
-    return {name: {"file": f"models/{name}.glb"} for name in MODELS}
+def _models(scene):
+    worn = set()
+
+    def visit(value):
+        if isinstance(value, dict):
+            for v in value.values():
+                visit(v)
+        elif isinstance(value, list):
+            for v in value:
+                visit(v)
+        elif isinstance(value, str) and value.startswith("model:"):
+            worn.add(value[len("model:"):])
+
+    visit(scene["templates"])
+    visit(scene["objects"])
+    return {name: {"file": f"models/{name}.glb"} for name in MODELS if name in worn}
 
 
 def _body(model, material, walk_in=None):
@@ -98,7 +113,6 @@ def _follow_joints(template):
 
 
 def _dress_people(scene):
-    scene["assets"]["model"] = _models()
     scene["assets"]["material"].update({name: {"color": c} for name, c in {**UNIFORMS, **SHIRTS}.items()})
     # The boss's model carries its own colours (black, a red beret, gold): nothing of it takes a tint.
     scene["assets"]["material"]["boss"] = {"color": "#ffffff"}
@@ -122,6 +136,7 @@ def _dress_people(scene):
     for name, template in scene["templates"].items():
         if name.startswith("Enemy"):
             _add(template, _mesh("Look", "sphere", "bullet", [0, 0, 0], [0.12, 0.12, 0.35]))
+    scene["assets"]["model"] = _models(scene)
 
 
 # Places ---------------------------------------------------------------------------------------------------

@@ -10,8 +10,7 @@ set -euo pipefail
 # The window, GL (with Mesa's drivers, the software one included) and OpenAL for the desktop game; Python
 # for the scene generator.
 common=(g++ clang cmake ninja-build pkg-config libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev
-        libglfw3-dev libgl-dev libopengl-dev libegl1 libgl1-mesa-dri libx11-dev libopenal-dev libtinygltf-dev
-        python3)
+        libglfw3-dev libgl-dev libopengl-dev libegl1 libgl1-mesa-dri libx11-dev libopenal-dev python3)
 case "${1:-test}" in
   # The window tests start their own Xvfb; clang's runtime holds libFuzzer; gnuplot draws the bot's plot.
   test) wanted=("${common[@]}" libgtest-dev libbenchmark-dev xvfb libclang-rt-14-dev gnuplot-nox) ;;
@@ -19,7 +18,7 @@ case "${1:-test}" in
   # emscripten's optimiser runs on Node.js with Debian's acorn; dpkg-dev unpacks Bullet's source package;
   # the browser tests drive Debian's Chromium; the build's own test program compiles GoogleTest's sources.
   web) wanted=(cmake ninja-build emscripten node-acorn dpkg-dev libglm-dev nlohmann-json3-dev libstb-dev
-               libtinygltf-dev chromium googletest)
+               chromium googletest)
        command -v node >/dev/null || wanted+=(nodejs)
        command -v npm >/dev/null || wanted+=(npm) ;;
   # Blender's glTF exporter needs numpy.

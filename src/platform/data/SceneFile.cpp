@@ -573,6 +573,8 @@ struct SceneFileCheck::State {
     State(nlohmann::json document, const std::string& fileName, AssetRegistry& registry)
         : file(std::move(document)), parser(fileName, registry), assets(registry), before(registry.Save()) {}
 
+    ~State() { JsonRelease::Now(file); }
+
     nlohmann::json file;
     scene_reading::Parser parser;
     AssetRegistry& assets;

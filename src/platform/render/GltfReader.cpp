@@ -2,28 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string_view>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
-// The parser comes from Debian's tinygltf header, compiled here; images, external files and image writing
-// stay out: people are flat-coloured and a file may not reach outside itself.
-#define TINYGLTF_IMPLEMENTATION
-#define TINYGLTF_NO_STB_IMAGE
-#define TINYGLTF_NO_STB_IMAGE_WRITE
-#define TINYGLTF_NO_EXTERNAL_IMAGE
-#define TINYGLTF_NO_FS
-#include <tiny_gltf.h>
-
 #include "platform/data/LoadError.h"
+#include "platform/render/GlbDocument.h"
 
 namespace vantage {
 
 namespace {
 
-using Gltf = tinygltf::Model;
+using Gltf = GlbDocument;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw LoadError(what);
@@ -63,24 +57,23 @@ public:
         if (index < 0 || index >= static_cast<int>(gltf.accessors.size())) {
             Fail(what + ": accessor " + std::to_string(index) + " does not exist");
         }
-        const tinygltf::Accessor& accessor = gltf.accessors[static_cast<std::size_t>(index)];
+        const Gltf::Accessor& accessor = gltf.accessors[static_cast<std::size_t>(index)];
         if (accessor.type != type) {
             Fail(what + ": accessor " + std::to_string(index) + " holds the wrong kind of element");
         }
-        if (accessor.sparse.isSparse) {
+        if (accessor.sparse) {
             Fail(what + ": sparse accessors are not read");
         }
         if (accessor.bufferView < 0 || accessor.bufferView >= static_cast<int>(gltf.bufferViews.size())) {
             Fail(what + ": accessor " + std::to_string(index) + " has no buffer view");
         }
-        const tinygltf::BufferView& view = gltf.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
+        const Gltf::BufferView& view = gltf.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
         if (view.buffer < 0 || view.buffer >= static_cast<int>(gltf.buffers.size())) {
             Fail(what + ": buffer view " + std::to_string(accessor.bufferView) + " has no buffer");
         }
-        const std::vector<unsigned char>& buffer = gltf.buffers[static_cast<std::size_t>(view.buffer)].data;
-        const int componentSize =
-            tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
-        components_ = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(type));
+        const Gltf::Buffer& buffer = gltf.buffers[static_cast<std::size_t>(view.buffer)];
+        const int componentSize = ComponentSize(accessor.componentType);
+        components_ = type;
         if (componentSize <= 0 || components_ <= 0) {
             Fail(what + ": accessor " + std::to_string(index) + " has an unknown component type");
         }
@@ -88,12 +81,12 @@ public:
         const std::size_t stride = view.byteStride == 0 ? element : view.byteStride;
         const std::size_t count = accessor.count;
         const std::size_t needed = count == 0 ? 0 : accessor.byteOffset + stride * (count - 1) + element;
-        if (stride < element || view.byteOffset > buffer.size() ||
-            view.byteLength > buffer.size() - view.byteOffset || needed > view.byteLength) {
+        if (stride < element || view.byteOffset > buffer.size ||
+            view.byteLength > buffer.size - view.byteOffset || needed > view.byteLength) {
             Fail(what + ": accessor " + std::to_string(index) + " runs past the end of its buffer");
         }
         values_.resize(count * static_cast<std::size_t>(components_));
-        const unsigned char* base = buffer.data() + view.byteOffset + accessor.byteOffset;
+        const unsigned char* base = buffer.data + view.byteOffset + accessor.byteOffset;
         for (std::size_t i = 0; i < count; ++i) {
             for (int c = 0; c < components_; ++c) {
                 values_[i * static_cast<std::size_t>(components_) + static_cast<std::size_t>(c)] = Component(
@@ -108,6 +101,23 @@ public:
     }
 
 private:
+    static int ComponentSize(int componentType) {
+        switch (componentType) {
+            case 5120:  // byte
+            case Gltf::kUnsignedByte:
+                return 1;
+            case 5122:  // short
+            case Gltf::kUnsignedShort:
+                return 2;
+            case 5124:  // int
+            case Gltf::kUnsignedInt:
+            case Gltf::kFloat:
+                return 4;
+            default:
+                return 0;
+        }
+    }
+
     template <class T>
     static T Load(const unsigned char* at) {
         T value;
@@ -115,17 +125,16 @@ private:
         return value;
     }
 
-    static float Component(const unsigned char* at, const tinygltf::Accessor& accessor,
-                           const std::string& what) {
+    static float Component(const unsigned char* at, const Gltf::Accessor& accessor, const std::string& what) {
         const bool normalized = accessor.normalized;
         switch (accessor.componentType) {
-            case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            case Gltf::kFloat:
                 return Load<float>(at);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            case Gltf::kUnsignedByte:
                 return normalized ? Load<std::uint8_t>(at) / 255.0f : Load<std::uint8_t>(at);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            case Gltf::kUnsignedShort:
                 return normalized ? Load<std::uint16_t>(at) / 65535.0f : Load<std::uint16_t>(at);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            case Gltf::kUnsignedInt:
                 return static_cast<float>(Load<std::uint32_t>(at));
             default:
                 Fail(what + ": component type " + std::to_string(accessor.componentType) + " is not read");
@@ -137,14 +146,14 @@ private:
 };
 
 std::vector<std::uint32_t> ReadIndices(const Gltf& gltf, int index, const std::string& what) {
-    const tinygltf::Accessor* accessor = index >= 0 && index < static_cast<int>(gltf.accessors.size())
-                                             ? &gltf.accessors[static_cast<std::size_t>(index)]
-                                             : nullptr;
-    if (accessor != nullptr && accessor->componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT &&
+    const Gltf::Accessor* accessor = index >= 0 && index < static_cast<int>(gltf.accessors.size())
+                                         ? &gltf.accessors[static_cast<std::size_t>(index)]
+                                         : nullptr;
+    if (accessor != nullptr && accessor->componentType == Gltf::kUnsignedInt &&
         accessor->count >= (1u << 24)) {
         Fail(what + ": too many indices");
     }
-    const AccessorData data(gltf, index, TINYGLTF_TYPE_SCALAR, what);
+    const AccessorData data(gltf, index, Gltf::kScalar, what);
     std::vector<std::uint32_t> indices(data.Count());
     for (std::size_t i = 0; i < indices.size(); ++i) {
         indices[i] = static_cast<std::uint32_t>(*data.At(i));
@@ -159,7 +168,7 @@ public:
     void Build() {
         LinkParents();
         const int node = SkinnedNode();
-        const tinygltf::Node& meshNode = gltf_.nodes[static_cast<std::size_t>(node)];
+        const Gltf::Node& meshNode = gltf_.nodes[static_cast<std::size_t>(node)];
         ReadSkeleton(gltf_.skins[static_cast<std::size_t>(meshNode.skin)]);
         ReadMesh(gltf_.meshes[static_cast<std::size_t>(meshNode.mesh)]);
         for (std::size_t i = 0; i < gltf_.animations.size(); ++i) {
@@ -201,7 +210,7 @@ private:
     int SkinnedNode() const {
         int found = -1;
         for (std::size_t n = 0; n < gltf_.nodes.size(); ++n) {
-            const tinygltf::Node& node = gltf_.nodes[n];
+            const Gltf::Node& node = gltf_.nodes[n];
             if (node.mesh < 0) {
                 continue;
             }
@@ -221,7 +230,7 @@ private:
     }
 
     glm::mat4 LocalMatrix(int node) const {
-        const tinygltf::Node& n = gltf_.nodes[static_cast<std::size_t>(node)];
+        const Gltf::Node& n = gltf_.nodes[static_cast<std::size_t>(node)];
         if (n.matrix.size() == 16) {
             glm::dmat4 m;
             std::copy(n.matrix.begin(), n.matrix.end(), glm::value_ptr(m));
@@ -235,24 +244,24 @@ private:
         m[3] = glm::vec4(Translation(n), 1.0f);
         return m;
     }
-    static glm::vec3 Translation(const tinygltf::Node& n) {
+    static glm::vec3 Translation(const Gltf::Node& n) {
         return n.translation.size() == 3
                    ? glm::vec3(glm::dvec3(n.translation[0], n.translation[1], n.translation[2]))
                    : glm::vec3(0.0f);
     }
-    static glm::quat Rotation(const tinygltf::Node& n) {
+    static glm::quat Rotation(const Gltf::Node& n) {
         return n.rotation.size() == 4
                    ? glm::normalize(
                          glm::quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
                                    static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])))
                    : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     }
-    static glm::vec3 Scale(const tinygltf::Node& n) {
+    static glm::vec3 Scale(const Gltf::Node& n) {
         return n.scale.size() == 3 ? glm::vec3(glm::dvec3(n.scale[0], n.scale[1], n.scale[2]))
                                    : glm::vec3(1.0f);
     }
 
-    void ReadSkeleton(const tinygltf::Skin& skin) {
+    void ReadSkeleton(const Gltf::Skin& skin) {
         const std::size_t count = skin.joints.size();
         if (count == 0 || count > static_cast<std::size_t>(Model::kMaxJoints)) {
             Fail("the skin has " + std::to_string(count) + " joints; a model has 1 to " +
@@ -290,7 +299,7 @@ private:
 
         std::vector<glm::mat4> inverseBinds(count, glm::mat4(1.0f));
         if (skin.inverseBindMatrices >= 0) {
-            const AccessorData data(gltf_, skin.inverseBindMatrices, TINYGLTF_TYPE_MAT4,
+            const AccessorData data(gltf_, skin.inverseBindMatrices, Gltf::kMat4,
                                     "the skin's inverse bind matrices");
             if (data.Count() != count) {
                 Fail("the skin has " + std::to_string(count) + " joints but " + std::to_string(data.Count()) +
@@ -318,7 +327,7 @@ private:
             Fail("the skin's joints are not one tree under its root joint");
         }
         for (int node : order) {
-            const tinygltf::Node& n = gltf_.nodes[static_cast<std::size_t>(node)];
+            const Gltf::Node& n = gltf_.nodes[static_cast<std::size_t>(node)];
             Model::Joint joint;
             joint.name = n.name;
             const int parent = parents_[static_cast<std::size_t>(node)];
@@ -341,7 +350,7 @@ private:
         }
     }
 
-    int Attribute(const tinygltf::Primitive& primitive, const char* name, const std::string& what) const {
+    int Attribute(const Gltf::Primitive& primitive, const char* name, const std::string& what) const {
         const auto found = primitive.attributes.find(name);
         if (found == primitive.attributes.end()) {
             Fail(what + " has no " + name);
@@ -349,20 +358,20 @@ private:
         return found->second;
     }
 
-    void ReadMesh(const tinygltf::Mesh& mesh) {
+    void ReadMesh(const Gltf::Mesh& mesh) {
         for (std::size_t p = 0; p < mesh.primitives.size(); ++p) {
-            const tinygltf::Primitive& primitive = mesh.primitives[p];
+            const Gltf::Primitive& primitive = mesh.primitives[p];
             const std::string what = "mesh part " + std::to_string(p);
-            if (primitive.mode != TINYGLTF_MODE_TRIANGLES) {
+            if (primitive.mode != Gltf::kTriangles) {
                 Fail(what + " is not made of triangles");
             }
-            const AccessorData positions(gltf_, Attribute(primitive, "POSITION", what), TINYGLTF_TYPE_VEC3,
+            const AccessorData positions(gltf_, Attribute(primitive, "POSITION", what), Gltf::kVec3,
                                          what + " POSITION");
-            const AccessorData normals(gltf_, Attribute(primitive, "NORMAL", what), TINYGLTF_TYPE_VEC3,
+            const AccessorData normals(gltf_, Attribute(primitive, "NORMAL", what), Gltf::kVec3,
                                        what + " NORMAL");
-            const AccessorData joints(gltf_, Attribute(primitive, "JOINTS_0", what), TINYGLTF_TYPE_VEC4,
+            const AccessorData joints(gltf_, Attribute(primitive, "JOINTS_0", what), Gltf::kVec4,
                                       what + " JOINTS_0");
-            const AccessorData weights(gltf_, Attribute(primitive, "WEIGHTS_0", what), TINYGLTF_TYPE_VEC4,
+            const AccessorData weights(gltf_, Attribute(primitive, "WEIGHTS_0", what), Gltf::kVec4,
                                        what + " WEIGHTS_0");
             const std::size_t count = positions.Count();
             if (normals.Count() != count || joints.Count() != count || weights.Count() != count) {
@@ -440,8 +449,8 @@ private:
         if (material >= static_cast<int>(gltf_.materials.size())) {
             Fail(what + " has a material that does not exist");
         }
-        const tinygltf::Material& m = gltf_.materials[static_cast<std::size_t>(material)];
-        const std::vector<double>& factor = m.pbrMetallicRoughness.baseColorFactor;
+        const Gltf::Material& m = gltf_.materials[static_cast<std::size_t>(material)];
+        const std::vector<double>& factor = m.baseColorFactor;
         glm::vec4 color(1.0f);
         for (std::size_t i = 0; i < 3 && i < factor.size(); ++i) {
             color[static_cast<int>(i)] = std::clamp(static_cast<float>(factor[i]), 0.0f, 1.0f);
@@ -450,7 +459,7 @@ private:
         return color;
     }
 
-    void ReadClip(const tinygltf::Animation& animation, int index) {
+    void ReadClip(const Gltf::Animation& animation, int index) {
         Model::Clip clip;
         clip.name = animation.name.empty() ? "clip" + std::to_string(index) : animation.name;
         const std::string what = "clip " + Quoted(animation.name, index);
@@ -458,37 +467,36 @@ private:
             Fail("has two clips named \"" + clip.name + "\"");
         }
         for (std::size_t c = 0; c < animation.channels.size(); ++c) {
-            const tinygltf::AnimationChannel& source = animation.channels[c];
+            const Gltf::Channel& source = animation.channels[c];
             const std::string channelWhat = what + " channel " + std::to_string(c);
             Model::Channel channel;
-            const int node = source.target_node;
+            const int node = source.targetNode;
             if (node < 0 || node >= static_cast<int>(gltf_.nodes.size()) ||
                 fileJoint_[static_cast<std::size_t>(node)] < 0) {
                 Fail(channelWhat + " moves something that is not a joint of the skin");
             }
             channel.joint = jointOf_[static_cast<std::size_t>(fileJoint_[static_cast<std::size_t>(node)])];
-            int type = TINYGLTF_TYPE_VEC3;
-            if (source.target_path == "translation") {
+            int type = Gltf::kVec3;
+            if (source.targetPath == "translation") {
                 channel.path = Model::Path::Translation;
-            } else if (source.target_path == "rotation") {
+            } else if (source.targetPath == "rotation") {
                 channel.path = Model::Path::Rotation;
-                type = TINYGLTF_TYPE_VEC4;
-            } else if (source.target_path == "scale") {
+                type = Gltf::kVec4;
+            } else if (source.targetPath == "scale") {
                 channel.path = Model::Path::Scale;
             } else {
-                Fail(channelWhat + " animates \"" + source.target_path +
+                Fail(channelWhat + " animates \"" + source.targetPath +
                      "\"; only joints' translation, rotation and scale are read");
             }
             if (source.sampler < 0 || source.sampler >= static_cast<int>(animation.samplers.size())) {
                 Fail(channelWhat + " has no sampler");
             }
-            const tinygltf::AnimationSampler& sampler =
-                animation.samplers[static_cast<std::size_t>(source.sampler)];
+            const Gltf::Sampler& sampler = animation.samplers[static_cast<std::size_t>(source.sampler)];
             if (sampler.interpolation != "LINEAR" && sampler.interpolation != "STEP") {
                 Fail(channelWhat + " is keyed " + sampler.interpolation + "; export linear or step keys");
             }
             channel.step = sampler.interpolation == "STEP";
-            const AccessorData times(gltf_, sampler.input, TINYGLTF_TYPE_SCALAR, channelWhat + " times");
+            const AccessorData times(gltf_, sampler.input, Gltf::kScalar, channelWhat + " times");
             const AccessorData values(gltf_, sampler.output, type, channelWhat + " values");
             if (times.Count() == 0 || times.Count() != values.Count()) {
                 Fail(channelWhat + " has " + std::to_string(times.Count()) + " times and " +
@@ -502,7 +510,7 @@ private:
                     Fail(channelWhat + " key " + std::to_string(k) +
                          " is not at a time after the one before");
                 }
-                if (!Finite(values.At(k), type == TINYGLTF_TYPE_VEC4 ? 4 : 3)) {
+                if (!Finite(values.At(k), type == Gltf::kVec4 ? 4 : 3)) {
                     Fail(channelWhat + " key " + std::to_string(k) + " is not finite");
                 }
                 channel.times.push_back(t);
@@ -552,19 +560,10 @@ std::unique_ptr<Model> GltfReader::Read(const std::string& name, const std::file
 
 std::unique_ptr<Model> GltfReader::Parse(const std::string& name, const unsigned char* bytes,
                                          std::size_t size) {
-    tinygltf::TinyGLTF parser;
-    tinygltf::Model gltf;
-    std::string error;
-    std::string warning;
     if (size < 12 || std::string_view(reinterpret_cast<const char*>(bytes), 4) != "glTF") {
         Fail("is not a glTF binary file");
     }
-    if (!parser.LoadBinaryFromMemory(&gltf, &error, &warning, bytes, static_cast<unsigned int>(size), "")) {
-        while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) {
-            error.pop_back();
-        }
-        Fail("is not valid glTF: " + (error.empty() ? std::string("unreadable") : error));
-    }
+    const Gltf gltf = Gltf::Parse(bytes, size);
     auto model = std::make_unique<Model>();
     model->name = name;
     Builder(gltf, *model).Build();

@@ -1,5 +1,5 @@
-// Reads a glTF 2.0 binary file (.glb) into a Model, with tinygltf doing the parsing and this checking what
-// the game needs of the data: one skinned triangle mesh, a skeleton of at most Model::kMaxJoints joints, and
+// Reads a glTF 2.0 binary file (.glb) into a Model, GlbDocument reading the file and this checking what the
+// game needs of the data: one skinned triangle mesh, a skeleton of at most Model::kMaxJoints joints, and
 // clips that move only those joints.
 #pragma once
 

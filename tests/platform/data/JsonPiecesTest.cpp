@@ -82,4 +82,20 @@ TEST(JsonRelease, FreesALargeDocumentInBoundedPieces) {
     EXPECT_FALSE(scalar.Next(1));
 }
 
+// The leak checker sees anything left behind; the deepest document the loaders let through must not
+// exhaust the stack.
+TEST(JsonRelease, FreesAWholeDocumentAtOnce) {
+    std::ifstream in(std::string(VANTAGE_FIXTURE_DIR) + "/game/game.json");
+    std::ostringstream file;
+    file << in.rdbuf();
+    std::string deep = R"({"a": "a string too long to fit in place"})";
+    for (int depth = 1; depth < 200; ++depth) {
+        deep = (depth % 2 == 0 ? R"({"in": )" : "[1, ") + deep + (depth % 2 == 0 ? "}" : "]");
+    }
+    for (json document : {json::parse(file.str()), json::parse(deep), json("one value"), json::array()}) {
+        JsonRelease::Now(document);
+        EXPECT_TRUE(document.is_null());
+    }
+}
+
 }  // namespace
