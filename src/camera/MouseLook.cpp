@@ -33,17 +33,6 @@ float ClampToRange(float value, float min, float max) {
 
 VANTAGE_COMPONENT(MouseLook);
 
-void MouseLook::Describe(ComponentType& type) {
-    using C = MouseLook;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("ZoomingIn", &C::ZoomingIn)
-        .Op("ResetZooming", &C::ResetZooming)
-        .Op("ZoomingOut", &C::ZoomingOut)
-        .Op("SetCamPos", &C::SetCamPos)
-        .Op("ResetMultiplier", &C::ResetMultiplier);
-}
-
 void MouseLook::ZoomingIn() {
     Tapped = true;
     ZoomIn = true;

@@ -31,36 +31,6 @@ constexpr float kShortestCamOffset = 0.2f;
 
 VANTAGE_COMPONENT(ThirdPersonOrbitCamBasic);
 
-void ThirdPersonOrbitCamBasic::Describe(ComponentType& type) {
-    using C = ThirdPersonOrbitCamBasic;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("ResetTargetOffsets", &C::ResetTargetOffsets)
-        .Op("SetXCamOffset", &C::SetXCamOffset)
-        .Op("SetYCamOffset", &C::SetYCamOffset)
-        .Op("ResetYCamOffset", &C::ResetYCamOffset)
-        .Op("SetFOV", &C::SetFOV)
-        .Op("ResetFOV", &C::ResetFOV)
-        .Op("SetMaxVerticalAngle", &C::SetMaxVerticalAngle)
-        .Op("ResetMaxVerticalAngle", &C::ResetMaxVerticalAngle)
-        .Op("SetMaxHorizontalAngle", &C::SetMaxHorizontalAngle)
-        .Op("ResetMaxHorizontalAngle", &C::ResetMaxHorizontalAngle)
-        .Op("LeftSidetouchedCheck", &C::LeftSidetouchedCheck)
-        .Op("RightSidetouchedCheck", &C::RightSidetouchedCheck)
-        .Op("BottomtouchedCheck", &C::BottomtouchedCheck)
-        .Op("UpdateMaxAngle", &C::UpdateMaxAngle)
-        .Op("UpdateMaxAngleWide", &C::UpdateMaxAngleWide)
-        .Op("UpdateMaxAngleAtPeak", &C::UpdateMaxAngleAtPeak)
-        .Op("ZoomingIn", &C::ZoomingIn)
-        .Op("AimDown", &C::AimDown)
-        .Op("AimUp", &C::AimUp)
-        .Op("ResetZooming", &C::ResetZooming)
-        .Op("ResetZoomingCross", &C::ResetZoomingCross)
-        .Op("ZoomingOut", &C::ZoomingOut)
-        .Op("RecoilEffect", &C::RecoilEffect)
-        .Op("ShakeCamEffect", &C::ShakeCamEffect);
-}
-
 void ThirdPersonOrbitCamBasic::SetTargetOffsets(glm::vec3 newPivotOffset, glm::vec3 newCamOffset) {
     targetPivotOffset = newPivotOffset;
     targetCamOffset = newCamOffset;
