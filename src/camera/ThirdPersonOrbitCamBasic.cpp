@@ -14,17 +14,6 @@
 namespace vantage {
 
 namespace {
-// The lower bound wins below it, else the upper bound above it, so a range set upside down still settles.
-float ClampToLimits(float value, float lower, float upper) {
-    if (value < lower) {
-        return lower;
-    }
-    if (value > upper) {
-        return upper;
-    }
-    return value;
-}
-
 // Camera offsets this short would put the lens inside the character, so the camera sits on the pivot.
 constexpr float kShortestCamOffset = 0.2f;
 }  // namespace
@@ -109,8 +98,8 @@ void ThirdPersonOrbitCamBasic::Update() {
     angleH += Mathf::Clamp(Input::GetAxis(XAxis), -1.0f, 1.0f) * 60.0f * horizontalAimingSpeed * speed * dt;
     angleV += Mathf::Clamp(Input::GetAxis(YAxis), -1.0f, 1.0f) * 60.0f * verticalAimingSpeed * speed * dt;
 
-    angleV = ClampToLimits(angleV, minVerticalAngle, targetMaxVerticalAngle);
-    angleH = ClampToLimits(angleH, minHorizontalAngle, targetMaxHorizontalAngle);
+    angleV = Mathf::ClampLowerFirst(angleV, minVerticalAngle, targetMaxVerticalAngle);
+    angleH = Mathf::ClampLowerFirst(angleH, minHorizontalAngle, targetMaxHorizontalAngle);
 
     camYRotation = Mathf::Euler(0.0f, angleH, 0.0f);
     aimRotation = Mathf::Euler(-angleV, angleH, 0.0f);

@@ -36,17 +36,16 @@ void SfxHandler::SetAllVolume(float Val) {
 }
 
 void SfxHandler::PlayMusic(bool NowPlay) {
-    if (NowPlay) {
-        MusicSource->SetClip(MusicClips);
-        MusicSource->Play();
-    } else {
-        MusicSource->Stop();
-    }
+    PlayMusicTrack(MusicClips, NowPlay);
 }
 
 void SfxHandler::PlayMusicZombie(bool NowPlay) {
+    PlayMusicTrack(ZombieMusicClips, NowPlay);
+}
+
+void SfxHandler::PlayMusicTrack(Asset<AudioClip> track, bool NowPlay) {
     if (NowPlay) {
-        MusicSource->SetClip(ZombieMusicClips);
+        MusicSource->SetClip(track);
         MusicSource->Play();
     } else {
         MusicSource->Stop();

@@ -41,6 +41,9 @@ protected:
     void Awake() override;
 
 private:
+    // Starts `track` on the music source, or stops the music.
+    void PlayMusicTrack(Asset<AudioClip> track, bool NowPlay);
+
     List<Asset<AudioClip>> BtnClickClips;
     Asset<AudioClip> MusicClips;
     Asset<AudioClip> ZombieMusicClips;

@@ -19,14 +19,9 @@ std::string SceneFieldName(std::string_view member);
 //   VANTAGE_FIELDS(sprite_, (imageType_, "Type"), fillMethod_, fillAmount_);
 // A component with nothing else to describe needs no Describe; one with a base class's fields places these
 // with .Fields() in its Describe (TypeBuilder.h). A record is described by it alone.
-#define VANTAGE_FIELDS(...)                                      \
-    friend struct ::vantage::DeclaredFields;                     \
-    using VantageDeclaresFields = void;                          \
-    template <class VantageSelf, class VantageBuilder>           \
-    static void DescribeFields(VantageBuilder& builder) {        \
-        VANTAGE_FIELDS_EACH_(VANTAGE_FIELDS_ENTRY_, __VA_ARGS__) \
-    }                                                            \
-    static_assert(true)
+#define VANTAGE_FIELDS(...)                                                                         \
+    VANTAGE_DECLARES_(DeclaredFields, VantageDeclaresFields, DescribeFields, VANTAGE_FIELDS_ENTRY_, \
+                      __VA_ARGS__)
 
 // The builders' way to a class's declared fields, which usually sit among its private members.
 struct DeclaredFields {
@@ -48,14 +43,8 @@ struct DeclaredFields {
 //   VANTAGE_OPS(Open, Close, (Slam, "SlamShut"));
 // A class that declares none has those of its nearest base that does (TypeBuilder.h says what a method may
 // take and return).
-#define VANTAGE_OPS(...)                                      \
-    friend struct ::vantage::DeclaredOps;                     \
-    using VantageDeclaresOps = void;                          \
-    template <class VantageSelf, class VantageBuilder>        \
-    static void DescribeOps(VantageBuilder& builder) {        \
-        VANTAGE_FIELDS_EACH_(VANTAGE_OPS_ENTRY_, __VA_ARGS__) \
-    }                                                         \
-    static_assert(true)
+#define VANTAGE_OPS(...) \
+    VANTAGE_DECLARES_(DeclaredOps, VantageDeclaresOps, DescribeOps, VANTAGE_OPS_ENTRY_, __VA_ARGS__)
 
 // The builders' way to a class's declared operations, which may sit among its private members.
 struct DeclaredOps {
@@ -70,6 +59,17 @@ struct DeclaredOps {
         U::template DescribeOps<U>(builder);
     }
 };
+
+// What both make in the class: the builders' way in (`access`, a friend), the mark that the class declares
+// (`mark`), and `describe`, which hands each entry to the builder the way `entry` says.
+#define VANTAGE_DECLARES_(access, mark, describe, entry, ...) \
+    friend struct ::vantage::access;                          \
+    using mark = void;                                        \
+    template <class VantageSelf, class VantageBuilder>        \
+    static void describe(VantageBuilder& builder) {           \
+        VANTAGE_FIELDS_EACH_(entry, __VA_ARGS__)              \
+    }                                                         \
+    static_assert(true)
 
 // One entry: a bare member, or a parenthesised (member, "SceneName").
 #define VANTAGE_FIELDS_ENTRY_(entry) \
