@@ -41,8 +41,7 @@ bool IsBowOrCrossBow(const LevelData& mission) {
     return mission.IsBowArrow || mission.IsCrossBow;
 }
 
-// A body zone takes the shot, and the marker shows whether it was a head: read first, as the hit may end
-// the zone's owner.
+// A body zone takes the shot, and the hit marker shows whether it struck a head.
 template <class Zone>
 void StrikeShotZone(MyGameManager& manager, Zone& zone) {
     const bool head = zone.IsHead;
