@@ -23,11 +23,6 @@ constexpr float kRearmDelay = 2.0f;
 
 VANTAGE_COMPONENT(ChangeCamState);
 
-void ChangeCamState::Describe(ComponentType& type) {
-    using C = ChangeCamState;
-    TypeBuilder<C>(type).Op("ResetOnce", &C::ResetOnce);
-}
-
 void ChangeCamState::ResetOnce() {
     Once = false;
 }

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/data/FieldTypes.h"
 #include "platform/time/Routine.h"
 
 namespace vantage {
 
 class ChangeCamState : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void ResetOnce();
+    VANTAGE_OPS(ResetOnce);
 
     bool Once = false;
     float TargetVal = 0.0f;

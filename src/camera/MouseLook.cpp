@@ -19,30 +19,9 @@ constexpr float kZoomInRate = 5.0f;
 constexpr float kZoomOutRate = 100.0f;
 constexpr float kZoomOutDelay = 0.75f;
 constexpr float kCrossHairDelay = 0.5f;
-
-float ClampToRange(float value, float min, float max) {
-    if (value < min) {
-        return min;
-    }
-    if (value > max) {
-        return max;
-    }
-    return value;
-}
 }  // namespace
 
 VANTAGE_COMPONENT(MouseLook);
-
-void MouseLook::Describe(ComponentType& type) {
-    using C = MouseLook;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("ZoomingIn", &C::ZoomingIn)
-        .Op("ResetZooming", &C::ResetZooming)
-        .Op("ZoomingOut", &C::ZoomingOut)
-        .Op("SetCamPos", &C::SetCamPos)
-        .Op("ResetMultiplier", &C::ResetMultiplier);
-}
 
 void MouseLook::ZoomingIn() {
     Tapped = true;
@@ -71,7 +50,7 @@ float MouseLook::ClampAngle(float angle, float min, float max) {
     if (angle == -360.0f || angle == 360.0f) {
         angle = 0.0f;
     }
-    return ClampToRange(angle, min, max);
+    return Mathf::ClampLowerFirst(angle, min, max);
 }
 
 void MouseLook::ResetMultiplier() {
@@ -124,11 +103,11 @@ void MouseLook::OrbitInput() {
                 swipeDirection += touch.delta * Time::DeltaTime() * touchRotateSpeed;
             }
         }
-        swipeDirection.y = ClampToRange(swipeDirection.y, minXRotAngle, maxXRotAngle);
-        swipeDirection.x = ClampToRange(swipeDirection.x, minYRotAngle, maxYRotAngle);
+        swipeDirection.y = Mathf::ClampLowerFirst(swipeDirection.y, minXRotAngle, maxXRotAngle);
+        swipeDirection.x = Mathf::ClampLowerFirst(swipeDirection.x, minYRotAngle, maxYRotAngle);
     } else {
-        rotX = ClampToRange(rotX, minXRotAngle, maxXRotAngle);
-        rotY = ClampToRange(rotY, minYRotAngle, maxYRotAngle);
+        rotX = Mathf::ClampLowerFirst(rotX, minXRotAngle, maxXRotAngle);
+        rotY = Mathf::ClampLowerFirst(rotY, minYRotAngle, maxYRotAngle);
     }
 }
 

@@ -32,8 +32,6 @@ struct EnumNames<RotateMethod> {
 
 class MouseLook : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void ZoomingIn();
     void ResetZooming();
     void ZoomingOut();
@@ -41,6 +39,7 @@ public:
     // An angle of exactly -360 or 360 becomes 0, then the value is clamped to [min, max].
     static float ClampAngle(float angle, float min, float max);
     void ResetMultiplier();
+    VANTAGE_OPS(ZoomingIn, ResetZooming, ZoomingOut, SetCamPos, ResetMultiplier);
 
     RotationAxes axes = RotationAxes::MouseXAndY;
     float minimumX = -360.0f;

@@ -14,52 +14,11 @@
 namespace vantage {
 
 namespace {
-// The lower bound wins below it, else the upper bound above it, so a range set upside down still settles.
-float ClampToLimits(float value, float lower, float upper) {
-    if (value < lower) {
-        return lower;
-    }
-    if (value > upper) {
-        return upper;
-    }
-    return value;
-}
-
 // Camera offsets this short would put the lens inside the character, so the camera sits on the pivot.
 constexpr float kShortestCamOffset = 0.2f;
 }  // namespace
 
 VANTAGE_COMPONENT(ThirdPersonOrbitCamBasic);
-
-void ThirdPersonOrbitCamBasic::Describe(ComponentType& type) {
-    using C = ThirdPersonOrbitCamBasic;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("ResetTargetOffsets", &C::ResetTargetOffsets)
-        .Op("SetXCamOffset", &C::SetXCamOffset)
-        .Op("SetYCamOffset", &C::SetYCamOffset)
-        .Op("ResetYCamOffset", &C::ResetYCamOffset)
-        .Op("SetFOV", &C::SetFOV)
-        .Op("ResetFOV", &C::ResetFOV)
-        .Op("SetMaxVerticalAngle", &C::SetMaxVerticalAngle)
-        .Op("ResetMaxVerticalAngle", &C::ResetMaxVerticalAngle)
-        .Op("SetMaxHorizontalAngle", &C::SetMaxHorizontalAngle)
-        .Op("ResetMaxHorizontalAngle", &C::ResetMaxHorizontalAngle)
-        .Op("LeftSidetouchedCheck", &C::LeftSidetouchedCheck)
-        .Op("RightSidetouchedCheck", &C::RightSidetouchedCheck)
-        .Op("BottomtouchedCheck", &C::BottomtouchedCheck)
-        .Op("UpdateMaxAngle", &C::UpdateMaxAngle)
-        .Op("UpdateMaxAngleWide", &C::UpdateMaxAngleWide)
-        .Op("UpdateMaxAngleAtPeak", &C::UpdateMaxAngleAtPeak)
-        .Op("ZoomingIn", &C::ZoomingIn)
-        .Op("AimDown", &C::AimDown)
-        .Op("AimUp", &C::AimUp)
-        .Op("ResetZooming", &C::ResetZooming)
-        .Op("ResetZoomingCross", &C::ResetZoomingCross)
-        .Op("ZoomingOut", &C::ZoomingOut)
-        .Op("RecoilEffect", &C::RecoilEffect)
-        .Op("ShakeCamEffect", &C::ShakeCamEffect);
-}
 
 void ThirdPersonOrbitCamBasic::SetTargetOffsets(glm::vec3 newPivotOffset, glm::vec3 newCamOffset) {
     targetPivotOffset = newPivotOffset;
@@ -139,8 +98,8 @@ void ThirdPersonOrbitCamBasic::Update() {
     angleH += Mathf::Clamp(Input::GetAxis(XAxis), -1.0f, 1.0f) * 60.0f * horizontalAimingSpeed * speed * dt;
     angleV += Mathf::Clamp(Input::GetAxis(YAxis), -1.0f, 1.0f) * 60.0f * verticalAimingSpeed * speed * dt;
 
-    angleV = ClampToLimits(angleV, minVerticalAngle, targetMaxVerticalAngle);
-    angleH = ClampToLimits(angleH, minHorizontalAngle, targetMaxHorizontalAngle);
+    angleV = Mathf::ClampLowerFirst(angleV, minVerticalAngle, targetMaxVerticalAngle);
+    angleH = Mathf::ClampLowerFirst(angleH, minHorizontalAngle, targetMaxHorizontalAngle);
 
     camYRotation = Mathf::Euler(0.0f, angleH, 0.0f);
     aimRotation = Mathf::Euler(-angleV, angleH, 0.0f);

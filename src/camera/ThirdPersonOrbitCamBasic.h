@@ -16,8 +16,6 @@ namespace vantage {
 
 class ThirdPersonOrbitCamBasic : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     float GetH() const { return angleH; }
 
     // Plain setters and resetters.
@@ -59,6 +57,11 @@ public:
     void RecoilEffect();
     void ShakeCamEffect();
     void ActiveMFCam(Ref<Transform> Tran);
+    VANTAGE_OPS(ResetTargetOffsets, SetXCamOffset, SetYCamOffset, ResetYCamOffset, SetFOV, ResetFOV,
+                SetMaxVerticalAngle, ResetMaxVerticalAngle, SetMaxHorizontalAngle, ResetMaxHorizontalAngle,
+                LeftSidetouchedCheck, RightSidetouchedCheck, BottomtouchedCheck, UpdateMaxAngle,
+                UpdateMaxAngleWide, UpdateMaxAngleAtPeak, ZoomingIn, AimDown, AimUp, ResetZooming,
+                ResetZoomingCross, ZoomingOut, RecoilEffect, ShakeCamEffect);
 
     Ref<GameObject> CamTarget;
     glm::vec3 pivotOffset{0.0f, 1.7f, 0.0f};

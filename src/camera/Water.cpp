@@ -9,11 +9,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(Water);
 
-void Water::Describe(ComponentType& type) {
-    using C = Water;
-    TypeBuilder<C>(type).Fields().Op("RotateSky", &C::RotateSky);
-}
-
 void Water::Update() {
     RotateSky();
 }

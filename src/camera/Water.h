@@ -11,9 +11,8 @@ class Material;
 
 class Water : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void RotateSky();
+    VANTAGE_OPS(RotateSky);
 
     // Texture widths per second of game time.
     float Multiplier = 0.03f;

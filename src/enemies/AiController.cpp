@@ -29,15 +29,6 @@ constexpr int kCivilianPenalty = -10;
 
 VANTAGE_COMPONENT(AiController);
 
-void AiController::Describe(ComponentType& type) {
-    using C = AiController;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("PlayGunShot", &C::PlayGunShot)
-        .Op("BossEscape", &C::BossEscape)
-        .Op("ResetTrigger", &C::ResetTrigger);
-}
-
 void AiController::Start() {
     MyGameManager& manager = *MyGameManager::Instance;
     if (IsThisShooter) {

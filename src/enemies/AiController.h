@@ -16,8 +16,6 @@ struct Template;
 
 class AiController : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     // Only a blast deals this much; its victim becomes a flung skeleton.
     static constexpr int kBlastDamage = 400;
 
@@ -80,6 +78,7 @@ private:
     // The boss escape along the first four points of Path (src/enemies/AiControllerBossEscape.cpp).
     void BossEscape();
     Routine BossEscapeSteps();
+    VANTAGE_OPS(PlayGunShot, BossEscape, ResetTrigger);
 };
 
 }  // namespace vantage

@@ -10,17 +10,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(LevelData);
 
-void LevelData::Describe(ComponentType& type) {
-    using C = LevelData;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("ActiveNext", &C::ActiveNext)
-        .Op("ActiveWithDelay", &C::ActiveWithDelay)
-        .Op("CreateZombieWave", &C::CreateZombieWave)
-        .Op("CreateNewZombie", &C::CreateNewZombie)
-        .Op("CreateNewNumberZombie", &C::CreateNewNumberZombie);
-}
-
 void LevelData::ActiveNext() {
     Invoke("ActiveWithDelay", 1.0f);
 }

@@ -12,8 +12,6 @@ namespace vantage {
 
 class LevelData : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     // Practice range: a random target appears a second later.
     void ActiveNext();
 
@@ -40,6 +38,7 @@ private:
     void ActiveWithDelay();
     Routine ZombieWaveStep();
     Routine ZombieWaveStep2();
+    VANTAGE_OPS(ActiveNext, ActiveWithDelay, CreateZombieWave, CreateNewZombie, CreateNewNumberZombie);
 
     List<Ref<GameObject>> Targets;
     VANTAGE_FIELDS(MissionNo, NoOfEnemy, IsRiffle, HasParent, IsBowArrow, IsCrossBow, IsZombieMode,

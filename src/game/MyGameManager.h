@@ -34,11 +34,10 @@ struct Template;
 
 class MyGameManager : public Component {
 public:
-    static void Describe(ComponentType& type);
     MyGameManager();
 
-    // Operations by topic, each group defined in the file it names. Those marked "by name" are registered in
-    // Describe: buttons, animation clips and delayed calls reach them by their names.
+    // Operations by topic, each group defined in the file it names. Those marked "by name" are declared in
+    // VANTAGE_OPS after the groups: buttons, animation clips and delayed calls reach them by their names.
 
     // Saved progress and cash (MyGameManagerCash.cpp).
     void UpdateCashInBank(int amount);  // by name
@@ -160,6 +159,20 @@ public:
     void CreateSkeleton(Transform& Trans);
     // The next start of the game scene opens arena No instead of the menu (the command line's --arena).
     static void OpenArenaAtStart(int No);
+
+    // The operations marked "by name" above, called by buttons, animation clips and delayed calls.
+    VANTAGE_OPS(OffBllodSplash, LateOffZombieAttackPng, UpdateCashInBank, CurrentCashBalance, OnClickSoundBtn,
+                OnClickMusicBtn, OnClickVibration, OnClickSettings, OnClickDailyReward, DailyRewardCollect,
+                PlayGame, MM_Lvl_Selection, OnClickPracticeMode, OnClickZombieMode, PlaySelectiveMission,
+                ShowUnlockNot, OffUnlockNot, offAdNot, ShowShopNot, offShopNot, ClaimReward,
+                WatchVideoAdForCash, RateUs, SelectCurrentGun, UnlockCurrentGun, SelectCurrentCharacter,
+                UnlockCurrentCharacter, OnClickShop, SelectCharacter, SelectGun, UpdateCharacter, UpdateGun,
+                ResetMission, Home, PlayerHasParent, ShowMassage, CloseBriefing, leftSideOfScreenTouched,
+                RightSideOfScreenTouched, BottomSideOfScreenTouched, UpdatedCameraAngle, GetCameraH, AimDown,
+                OnReleaseTap, ResetRotate, OnCross, ShakeCamEffect, SetSmooth, Release, ONTap, ShellSound,
+                ApplyBulletImpact, ShootProjectile, HideHitMarker, LateMissionFailed, SetPracticeModeOn,
+                ActiveNextTargetPracticeMode, ActiveNextZombie, ActiveNumberZombie, CreateNextZombieWave,
+                ZombieKillStatus, ZombiePrisonerKillCounter, RevivePrisoner, PlayerGotPower);
 
 protected:
     void Awake() override;

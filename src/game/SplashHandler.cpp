@@ -17,11 +17,6 @@ constexpr float kSplashSeconds = 3.0f;
 
 VANTAGE_COMPONENT(SplashHandler);
 
-void SplashHandler::Describe(ComponentType& type) {
-    using C = SplashHandler;
-    TypeBuilder<C>(type).Fields().Op("VideoOff", &C::VideoOff).Op("Nextscene", &C::Nextscene);
-}
-
 void SplashHandler::Awake() {
     Time::SetTimeScale(1.0f);
     // The screen never dims or locks by itself while the game runs.

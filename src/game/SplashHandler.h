@@ -15,8 +15,6 @@ class Image;
 
 class SplashHandler : public Component {
 public:
-    static void Describe(ComponentType& type);
-
 protected:
     void Awake() override;
     void Start() override;
@@ -25,6 +23,7 @@ protected:
 private:
     void VideoOff();
     void Nextscene();
+    VANTAGE_OPS(VideoOff, Nextscene);
 
     // Nothing reads it: the splash lasts a fixed 3 seconds.
     int DelayTime = 0;

@@ -11,11 +11,6 @@ Ref<InHouseAds> InHouseAds::Instance;
 
 VANTAGE_COMPONENT(InHouseAds);
 
-void InHouseAds::Describe(ComponentType& type) {
-    using C = InHouseAds;
-    TypeBuilder<C>(type).Fields().Op("GetLink", &C::GetLink);
-}
-
 void InHouseAds::Awake() {
     Instance = this;
     if (!DeploymentSettings::Configured()) {

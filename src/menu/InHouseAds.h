@@ -16,8 +16,6 @@ class Image;
 
 class InHouseAds : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     static Ref<InHouseAds> Instance;
 
     // Shows a randomly chosen ad in `Img` and remembers its link.
@@ -25,6 +23,7 @@ public:
     std::string GetLink();
     // False when the deployment settings could not be read: the banners then hide.
     bool HasAds() const { return Ads.Count() > 0; }
+    VANTAGE_OPS(GetLink);
 
 protected:
     void Awake() override;

@@ -16,11 +16,6 @@ constexpr int kPerPage = 10;
 
 VANTAGE_COMPONENT(MissionPages);
 
-void MissionPages::Describe(ComponentType& type) {
-    using C = MissionPages;
-    TypeBuilder<C>(type).Fields().Op("NextPage", &C::NextPage).Op("PreviousPage", &C::PreviousPage);
-}
-
 void MissionPages::OnEnable() {
     ShowPage(StoredSettings::GetInt(StoredKeys::kCurrentMission, 0) / kPerPage);
 }

@@ -13,10 +13,9 @@ class Text;
 
 class MissionPages : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void NextPage();
     void PreviousPage();
+    VANTAGE_OPS(NextPage, PreviousPage);
 
 protected:
     // The chooser opens on the page of the mission that Play would start.

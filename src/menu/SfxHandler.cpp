@@ -14,24 +14,6 @@ Ref<SfxHandler> SfxHandler::Instance;
 
 VANTAGE_COMPONENT(SfxHandler);
 
-void SfxHandler::Describe(ComponentType& type) {
-    using C = SfxHandler;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("SetMusicSourceVolume", &C::SetMusicSourceVolume)
-        .Op("SetOtherSourceVolume", &C::SetOtherSourceVolume)
-        .Op("SetAllVolume", &C::SetAllVolume)
-        .Op("PlayMusic", &C::PlayMusic)
-        .Op("PlayMusicZombie", &C::PlayMusicZombie)
-        .Op("PlayBtnSfx", &C::PlayBtnSfx)
-        .Op("PlayGameWinSound", &C::PlayGameWinSound)
-        .Op("PlayGameLoseSound", &C::PlayGameLoseSound)
-        .Op("PlayFootStep", &C::PlayFootStep)
-        .Op("PlayKillConfirm", &C::PlayKillConfirm)
-        .Op("PlayTargetHitPractice", &C::PlayTargetHitPractice)
-        .Op("ArrowAim", &C::ArrowAim);
-}
-
 void SfxHandler::Awake() {
     if (!Instance) {
         Instance = this;
@@ -54,17 +36,16 @@ void SfxHandler::SetAllVolume(float Val) {
 }
 
 void SfxHandler::PlayMusic(bool NowPlay) {
-    if (NowPlay) {
-        MusicSource->SetClip(MusicClips);
-        MusicSource->Play();
-    } else {
-        MusicSource->Stop();
-    }
+    PlayMusicTrack(MusicClips, NowPlay);
 }
 
 void SfxHandler::PlayMusicZombie(bool NowPlay) {
+    PlayMusicTrack(ZombieMusicClips, NowPlay);
+}
+
+void SfxHandler::PlayMusicTrack(Asset<AudioClip> track, bool NowPlay) {
     if (NowPlay) {
-        MusicSource->SetClip(ZombieMusicClips);
+        MusicSource->SetClip(track);
         MusicSource->Play();
     } else {
         MusicSource->Stop();

@@ -14,8 +14,6 @@ class AudioSource;
 
 class SfxHandler : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     static Ref<SfxHandler> Instance;
     // A button's click through the sound manager, when the scene has one.
     static void PlayClick(int no);
@@ -35,11 +33,17 @@ public:
     void PlayKillConfirm();
     void PlayTargetHitPractice();
     void ArrowAim();
+    VANTAGE_OPS(SetMusicSourceVolume, SetOtherSourceVolume, SetAllVolume, PlayMusic, PlayMusicZombie,
+                PlayBtnSfx, PlayGameWinSound, PlayGameLoseSound, PlayFootStep, PlayKillConfirm,
+                PlayTargetHitPractice, ArrowAim);
 
 protected:
     void Awake() override;
 
 private:
+    // Starts `track` on the music source, or stops the music.
+    void PlayMusicTrack(Asset<AudioClip> track, bool NowPlay);
+
     List<Asset<AudioClip>> BtnClickClips;
     Asset<AudioClip> MusicClips;
     Asset<AudioClip> ZombieMusicClips;

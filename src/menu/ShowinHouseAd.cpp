@@ -10,11 +10,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(ShowinHouseAd);
 
-void ShowinHouseAd::Describe(ComponentType& type) {
-    using C = ShowinHouseAd;
-    TypeBuilder<C>(type).Fields().Op("RefreshAd", &C::RefreshAd).Op("OnClickAd", &C::OnClickAd);
-}
-
 void ShowinHouseAd::OnEnable() {
     if (!InHouseAds::Instance->HasAds()) {
         GetGameObject().SetActive(false);

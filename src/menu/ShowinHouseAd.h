@@ -13,8 +13,6 @@ class Image;
 
 class ShowinHouseAd : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void OnClickAd();
 
 protected:
@@ -23,6 +21,7 @@ protected:
 
 private:
     void RefreshAd();
+    VANTAGE_OPS(RefreshAd, OnClickAd);
 
     Ref<Image> MyImg;
     VANTAGE_FIELDS(MyImg);

@@ -35,17 +35,6 @@ constexpr float kSwayEase = 0.1f;
 
 VANTAGE_COMPONENT(FPS_Player);
 
-void FPS_Player::Describe(ComponentType& type) {
-    using C = FPS_Player;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("StartShooting", &C::StartShooting)
-        .Op("ShootBullet", &C::ShootBullet)
-        .Op("ActiveMag", &C::ActiveMag)
-        .Op("DeActiveMag", &C::DeActiveMag)
-        .Op("IncreaseCurrentHealth", &C::IncreaseCurrentHealth);
-}
-
 void FPS_Player::Start() {
     CurrentGun = StoredSettings::GetInt(StoredKeys::kCurrentGun, 0);
     SMR->SetMaterial(ArmMats[StoredSettings::GetInt(StoredKeys::kCurrentCharacter, 0)]);

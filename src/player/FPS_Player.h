@@ -17,8 +17,6 @@ class SkinnedMeshRenderer;
 
 class FPS_Player : public PlayerHealth {
 public:
-    static void Describe(ComponentType& type);
-
     void SetGun();
     void StartShooting(bool Active);
     // Called by the firing animation, once per shot.
@@ -28,6 +26,7 @@ public:
     void ActiveMag();
     void DeActiveMag();
     void IncreaseCurrentHealth(int amount);
+    VANTAGE_OPS(StartShooting, ShootBullet, ActiveMag, DeActiveMag, IncreaseCurrentHealth);
 
     Ref<Animator> anim;
     Ref<GameObject> TempMag;

@@ -30,21 +30,6 @@ constexpr int kThirdShopGunIndex = 4;
 
 VANTAGE_COMPONENT(PlayerController);
 
-void PlayerController::Describe(ComponentType& type) {
-    using C = PlayerController;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("IncreaseCurrentHealth", &C::IncreaseCurrentHealth)
-        .Op("StartShoot", &C::StartShoot)
-        .Op("ShootContinue", &C::ShootContinue)
-        .Op("PlayGunShot", &C::PlayGunShot)
-        .Op("PlayArrowSound", &C::PlayArrowSound)
-        .Op("ActiveArrow", &C::ActiveArrow)
-        .Op("DeActiveArrow", &C::DeActiveArrow)
-        .Op("PlayFootSteps", &C::PlayFootSteps)
-        .Op("PlayGunReload", &C::PlayGunReload);
-}
-
 void PlayerController::Start() {
     MyGameManager& manager = *MyGameManager::Instance;
     const LevelData& mission = *manager.LD;

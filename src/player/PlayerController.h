@@ -18,8 +18,6 @@ struct AudioClip;
 
 class PlayerController : public PlayerHealth {
 public:
-    static void Describe(ComponentType& type);
-
     void SetGun();
     void IncreaseCurrentHealth(int amount);
     // Flashes the muzzle and gives where the bullet camera's bullet starts.
@@ -34,6 +32,8 @@ public:
     void DeActiveArrow();
     void PlayFootSteps();
     void PlayGunReload();
+    VANTAGE_OPS(IncreaseCurrentHealth, StartShoot, ShootContinue, PlayGunShot, PlayArrowSound, ActiveArrow,
+                DeActiveArrow, PlayFootSteps, PlayGunReload);
 
     Ref<Animator> Anim;
     Ref<GameObject> Shadow;

@@ -18,11 +18,6 @@ constexpr float kLeaveDelay = 0.6f;
 
 VANTAGE_COMPONENT(TrainingTarget);
 
-void TrainingTarget::Describe(ComponentType& type) {
-    using C = TrainingTarget;
-    TypeBuilder<C>(type).Fields().Op("ActiveNext", &C::ActiveNext);
-}
-
 void TrainingTarget::OnEnable() {
     GotShot = false;
 }

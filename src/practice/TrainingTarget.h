@@ -11,11 +11,10 @@ class Animator;
 
 class TrainingTarget : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void GotHit(bool IsHead);
     // Delayed call after a hit: the target leaves with a cheer.
     void ActiveNext();
+    VANTAGE_OPS(ActiveNext);
 
     Ref<Animator> Anim;
     VANTAGE_FIELDS(Anim);

@@ -42,11 +42,6 @@ Camera& MainView() {
 
 VANTAGE_COMPONENT(ActionCamera);
 
-void ActionCamera::Describe(ComponentType& type) {
-    using C = ActionCamera;
-    TypeBuilder<C>(type).Fields().Op("KillConfirm", &C::KillConfirm).Op("OffCamera", &C::OffCamera);
-}
-
 void ActionCamera::StartMoving(Transform& Tar, int No) {
     MainView().SetEnabled(false);
     // The flight is a cinematic: the HUD, the scope view and the controls step aside for it.

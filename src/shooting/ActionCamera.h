@@ -17,12 +17,11 @@ class Camera;
 
 class ActionCamera : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     // No is the projectile model: 0 the bullet, 1 the arrow of bow and crossbow missions.
     void StartMoving(Transform& Tar, int No);
     void KillConfirm();
     void OffCamera();
+    VANTAGE_OPS(KillConfirm, OffCamera);
 
     Ref<Transform> CameraTrans;
     Ref<Transform> Target;

@@ -24,11 +24,6 @@ constexpr float kBlastLift = 3.0f;
 
 VANTAGE_COMPONENT(Exploded);
 
-void Exploded::Describe(ComponentType& type) {
-    using C = Exploded;
-    TypeBuilder<C>(type).Fields().Op("ExplodeWithForce", &C::ExplodeWithForce);
-}
-
 void Exploded::ExplodeWithForce() {
     if (Bomb) {
         Bomb->SetActive(false);

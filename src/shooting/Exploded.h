@@ -13,9 +13,8 @@ class Material;
 
 class Exploded : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void ExplodeWithForce();
+    VANTAGE_OPS(ExplodeWithForce);
 
     Ref<GameObject> Exp;
     Asset<Material> BurntMat;

@@ -40,6 +40,14 @@ constexpr float kPunchSeconds = 0.14f;
 bool IsBowOrCrossBow(const LevelData& mission) {
     return mission.IsBowArrow || mission.IsCrossBow;
 }
+
+// A body zone takes the shot, and the hit marker shows whether it struck a head.
+template <class Zone>
+void StrikeShotZone(MyGameManager& manager, Zone& zone) {
+    const bool head = zone.IsHead;
+    zone.GotHit();
+    manager.ShowHitMarker(head);
+}
 }  // namespace
 
 void MyGameManager::ShootProjectile() {
@@ -86,9 +94,7 @@ void MyGameManager::DispatchShot(GameObject& target, glm::vec3 point) {
             BulletBloodImpact->GetTransform().SetPosition(point);
             BulletBloodImpact->GetTransform().SetParent(&target.GetTransform());
         } else {
-            const bool head = part.IsHead;
-            part.GotHit();
-            ShowHitMarker(head);
+            StrikeShotZone(*this, part);
         }
         return;
     }
@@ -101,16 +107,10 @@ void MyGameManager::DispatchShot(GameObject& target, glm::vec3 point) {
         target.GetTransform().GetChild(1).GetGameObject().SetActive(true);
         effect = ImpactEffect::Target;
     } else if (tag == "PracticeTarget") {
-        TargetHitPart& part = *target.GetComponent<TargetHitPart>();
-        const bool head = part.IsHead;
-        part.GotHit();
-        ShowHitMarker(head);
+        StrikeShotZone(*this, *target.GetComponent<TargetHitPart>());
         effect = ImpactEffect::Target;
     } else if (tag == "ZombieHit") {
-        HitPartZombie& part = *target.GetComponent<HitPartZombie>();
-        const bool head = part.IsHead;
-        part.GotHit();
-        ShowHitMarker(head);
+        StrikeShotZone(*this, *target.GetComponent<HitPartZombie>());
         effect = ImpactEffect::Target;
     } else if (tag == "Wood") {
         effect = ImpactEffect::Wood;

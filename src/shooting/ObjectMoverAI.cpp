@@ -34,15 +34,6 @@ constexpr int kFinishDelay = 3;
 
 VANTAGE_COMPONENT(ObjectMoverAI);
 
-void ObjectMoverAI::Describe(ComponentType& type) {
-    using C = ObjectMoverAI;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("ExplodeMe", &C::ExplodeMe)
-        .Op("ExplodeMeNow", &C::ExplodeMeNow)
-        .Op("ExplodeWithForce", &C::ExplodeWithForce);
-}
-
 void ObjectMoverAI::Update() {
     if (!CanRun) {
         return;

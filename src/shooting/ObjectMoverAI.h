@@ -16,14 +16,13 @@ class MeshRenderer;
 
 class ObjectMoverAI : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     // One shot on the vehicle.
     void ExplodeMe();
     // A rider died, or the vehicle reached "Finish".
     void ExplodeMeNow();
     // The blast on the riders within reach.
     void ExplodeWithForce();
+    VANTAGE_OPS(ExplodeMe, ExplodeMeNow, ExplodeWithForce);
 
     List<Ref<Transform>> Path;
     List<Ref<Transform>> Tyres;

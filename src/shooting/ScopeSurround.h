@@ -13,10 +13,9 @@ class Image;
 
 class ScopeSurround : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     // Called by the fade's clip events, beside the scope picture's own SetAlpha.
     void SetAlpha(float alpha);
+    VANTAGE_OPS(SetAlpha);
 
     List<Ref<Image>> Parts;
     VANTAGE_FIELDS(Parts);

@@ -20,11 +20,6 @@ constexpr int kLinkedDamage = 120;
 
 VANTAGE_COMPONENT(StaticEnemy);
 
-void StaticEnemy::Describe(ComponentType& type) {
-    using C = StaticEnemy;
-    TypeBuilder<C>(type).Fields().Op("KillMe", &C::KillMe);
-}
-
 void StaticEnemy::KillMe() {
     if (DeadAlready) {
         return;

@@ -15,9 +15,8 @@ class TaskMini;
 
 class StaticEnemy : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void KillMe();
+    VANTAGE_OPS(KillMe);
 
     bool DeadAlready = false;
     List<Ref<BoxCollider>> BC;

@@ -26,15 +26,6 @@ constexpr float kRunStep = 0.005f;
 
 VANTAGE_COMPONENT(TaskMini);
 
-void TaskMini::Describe(ComponentType& type) {
-    using C = TaskMini;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("Actnow", &C::Actnow)
-        .Op("RunNow", &C::RunNow)
-        .Op("Running", &C::Running);
-}
-
 void TaskMini::Actnow() {
     if (isPrisoner) {
         StartRoutine(Running());

@@ -17,11 +17,10 @@ class MeshRenderer;
 
 class TaskMini : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void Actnow();
     void RunNow();
     Routine Running();
+    VANTAGE_OPS(Actnow, RunNow, Running);
 
     bool isPrisoner = false;
     bool Harvest = false;

@@ -7,15 +7,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(MM_Player);
 
-void MM_Player::Describe(ComponentType& type) {
-    using C = MM_Player;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("ActiveSmoke", &C::ActiveSmoke)
-        .Op("ActiveHalo", &C::ActiveHalo)
-        .Op("OffHalo", &C::OffHalo);
-}
-
 void MM_Player::ActiveSmoke() {
     Smoke->SetActive(true);
 }

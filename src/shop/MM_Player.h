@@ -10,13 +10,12 @@ namespace vantage {
 
 class MM_Player : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void ActiveSmoke();
     void ActiveHalo();
 
 private:
     void OffHalo();
+    VANTAGE_OPS(ActiveSmoke, ActiveHalo, OffHalo);
 
     Ref<GameObject> Smoke;
     Ref<GameObject> Halo;

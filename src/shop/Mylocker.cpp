@@ -12,19 +12,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(Mylocker);
 
-void Mylocker::Describe(ComponentType& type) {
-    using C = Mylocker;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("OnClickGun", &C::OnClickGun)
-        .Op("OnClickCharacter", &C::OnClickCharacter)
-        .Op("UnlockMeGun", &C::UnlockMeGun)
-        .Op("UnlockMeCharacter", &C::UnlockMeCharacter)
-        .Op("SelectMeGun", &C::SelectMeGun)
-        .Op("SelectMeCharacter", &C::SelectMeCharacter)
-        .Op("OnClickMission", &C::OnClickMission);
-}
-
 std::string Mylocker::UnlockKey() const {
     return StoredKeys::UnlockKey(MyName, No);
 }

@@ -14,8 +14,6 @@ class Text;
 
 class Mylocker : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void OnClickGun();
     void OnClickCharacter();
     void UnlockMeGun();
@@ -25,6 +23,8 @@ public:
     void OnClickMission();
     // A character card's mark while its character is the shop's preview.
     void ShowPreviewed(bool previewed);
+    VANTAGE_OPS(OnClickGun, OnClickCharacter, UnlockMeGun, UnlockMeCharacter, SelectMeGun, SelectMeCharacter,
+                OnClickMission);
 
 protected:
     void OnEnable() override;

@@ -10,18 +10,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(PlayerInShop);
 
-void PlayerInShop::Describe(ComponentType& type) {
-    using C = PlayerInShop;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("SelectGun", &C::SelectGun)
-        .Op("EquipGun", &C::EquipGun)
-        .Op("ChangeGun", &C::ChangeGun)
-        .Op("ActiveGun", &C::ActiveGun)
-        .Op("DeActiveGun", &C::DeActiveGun)
-        .Op("CanEquip", &C::CanEquip);
-}
-
 void PlayerInShop::SelectGun(int No) {
     if (EquipingGun) {
         return;

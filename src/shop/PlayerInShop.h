@@ -13,8 +13,6 @@ class Animator;
 
 class PlayerInShop : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     void SelectGun(int No);
     void EquipGun();
     void ChangeGun();
@@ -28,6 +26,7 @@ protected:
 private:
     void CanEquip();
     bool AlreadyEquipped();
+    VANTAGE_OPS(SelectGun, EquipGun, ChangeGun, ActiveGun, DeActiveGun, CanEquip);
 
     Ref<Animator> Anim;
     List<Ref<GameObject>> Guns;

@@ -12,11 +12,6 @@ constexpr int kDeadlyBite = 2;
 
 VANTAGE_COMPONENT(PrisonerInZombie);
 
-void PrisonerInZombie::Describe(ComponentType& type) {
-    using C = PrisonerInZombie;
-    TypeBuilder<C>(type).Fields().Op("GetHit", &C::GetHit).Op("ReviewMe", &C::ReviewMe);
-}
-
 void PrisonerInZombie::GetHit() {
     if (AlreadyDead) {
         return;

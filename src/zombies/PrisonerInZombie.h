@@ -11,12 +11,11 @@ class Animator;
 
 class PrisonerInZombie : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     // One bite.
     void GetHit();
     // Back to life, unhurt.
     void ReviewMe();
+    VANTAGE_OPS(GetHit, ReviewMe);
 
     int Bites() const { return HitCount; }
 

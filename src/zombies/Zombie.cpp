@@ -29,15 +29,6 @@ constexpr float kBodyRemovalDelay = 3.0f;
 
 VANTAGE_COMPONENT(Zombie);
 
-void Zombie::Describe(ComponentType& type) {
-    using C = Zombie;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("HitPLayer", &C::HitPLayer)
-        .Op("ResetTrigger", &C::ResetTrigger)
-        .Op("Celebrate", &C::Celebrate);
-}
-
 Zombie::Zombie() : CurrentHealth(kZombieFullHealth), zombieAttackDistance(1) {}
 
 // The goal is taken once: a zombie does not follow a goal that moves later.

@@ -13,8 +13,6 @@ class Animator;
 
 class Zombie : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     Zombie();
 
     // Only a blast deals this much; its victim becomes a flung skeleton.
@@ -27,6 +25,7 @@ public:
     // Delayed call after a death by gunfire: calls up the replacement.
     void ResetTrigger();
     void Celebrate();
+    VANTAGE_OPS(HitPLayer, ResetTrigger, Celebrate);
 
     bool IsDead() const { return DeadAlready; }
     int Health() const { return CurrentHealth; }

@@ -1,7 +1,9 @@
 // What makes the game's sounds heard: voices started from clips, and the listener's overall volume.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace vantage {
 
@@ -37,5 +39,12 @@ public:
     // Once a frame with the real (unscaled) time since the last call: mixes, retires finished voices.
     virtual void Advance(double realSeconds) = 0;
 };
+
+// The voice of a backend's list with this id, or null when it has ended.
+template <class Voice>
+Voice* FindVoice(std::vector<Voice>& voices, VoiceId id) {
+    const auto it = std::find_if(voices.begin(), voices.end(), [id](const Voice& v) { return v.id == id; });
+    return it == voices.end() ? nullptr : &*it;
+}
 
 }  // namespace vantage

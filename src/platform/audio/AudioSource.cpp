@@ -12,18 +12,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(AudioSource);
 
-void AudioSource::Describe(ComponentType& type) {
-    using C = AudioSource;
-    TypeBuilder<C>(type)
-        .Fields()
-        .Op("Play", &C::Play)
-        .Op("Stop", &C::Stop)
-        .Op("SetVolume", &C::SetVolume)
-        .Op("SetPitch", &C::SetPitch)
-        .Op("SetLoop", &C::SetLoop)
-        .Op("SetMute", &C::SetMute);
-}
-
 void AudioSource::SetClip(Asset<AudioClip> clip) {
     if (clip == clip_) {
         return;

@@ -19,8 +19,6 @@ class AudioSystem;
 // all its sounds.
 class AudioSource : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     Asset<AudioClip> Clip() const { return clip_; }
     // A new clip stops the source's own clip (one-shots play on).
     void SetClip(Asset<AudioClip> clip);
@@ -44,6 +42,7 @@ public:
     void PlayOneShot(Asset<AudioClip> clip, float volumeScale = 1.0f);
     // Whether the source's own clip is playing; one-shots do not count.
     bool IsPlaying() const;
+    VANTAGE_OPS(Play, Stop, SetVolume, SetPitch, SetLoop, SetMute);
 
 protected:
     // With playOnAwake the clip starts every time the source is enabled.

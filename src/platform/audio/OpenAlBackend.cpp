@@ -186,12 +186,7 @@ void OpenAlBackend::Advance(double) {
 }
 
 OpenAlBackend::Voice* OpenAlBackend::Find(VoiceId voice) {
-    for (Voice& v : voices_) {
-        if (v.id == voice) {
-            return &v;
-        }
-    }
-    return nullptr;
+    return FindVoice(voices_, voice);
 }
 
 const OpenAlBackend::Voice* OpenAlBackend::Find(VoiceId voice) const {

@@ -69,12 +69,7 @@ std::vector<SilentAudioBackend::VoiceReport> SilentAudioBackend::Playing() const
 }
 
 SilentAudioBackend::Voice* SilentAudioBackend::Find(VoiceId voice) {
-    for (Voice& v : voices_) {
-        if (v.id == voice) {
-            return &v;
-        }
-    }
-    return nullptr;
+    return FindVoice(voices_, voice);
 }
 
 const SilentAudioBackend::Voice* SilentAudioBackend::Find(VoiceId voice) const {

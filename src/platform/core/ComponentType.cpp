@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/core/Component.h"
+#include "platform/core/SceneFault.h"
 
 namespace vantage {
 
@@ -61,7 +62,10 @@ void ComponentType::AddField(FieldInfo field) {
 }
 
 void ComponentType::AddOperation(Operation op) {
-    assert(FindOperation(op.name) == nullptr && "an operation is declared once");
+    // A second one of the name would never be called: the first found answers every call.
+    if (FindOperation(op.name) != nullptr) {
+        throw SceneFault("component type " + name_ + " declares its operation " + op.name + " twice");
+    }
     operations_.push_back(std::move(op));
 }
 

@@ -70,6 +70,7 @@ public:
     const Operation* FindOperation(std::string_view name) const;
 
     void AddField(FieldInfo field);
+    // A SceneFault naming the type and the operation when it has one of that name already.
     void AddOperation(Operation op);
 
     // False once a component of this type ran the base's empty hook of that phase: the class has none.

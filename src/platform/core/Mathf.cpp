@@ -15,6 +15,15 @@ float Clamp(float value, float min, float max) {
 float Clamp01(float value) {
     return Clamp(value, 0.0f, 1.0f);
 }
+float ClampLowerFirst(float value, float lower, float upper) {
+    if (value < lower) {
+        return lower;
+    }
+    if (value > upper) {
+        return upper;
+    }
+    return value;
+}
 float Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);
 }

@@ -8,6 +8,9 @@ namespace vantage::Mathf {
 
 float Clamp(float value, float min, float max);
 float Clamp01(float value);
+// The lower bound below it, else the upper bound above it: a range set upside down (by a scene or a sweep)
+// settles on its upper bound above the lower one, and NaN stays NaN. The cameras' limits are kept so.
+float ClampLowerFirst(float value, float lower, float upper);
 // Moves the fraction t of the way from a to b, t clamped to 0..1.
 float Lerp(float a, float b, float t);
 glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t);

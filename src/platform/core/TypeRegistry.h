@@ -27,11 +27,11 @@ public:
     static std::vector<const ComponentType*> All();
 
     // Run by VANTAGE_COMPONENT before main. The description runs on the registry's first use, so that it
-    // may rely on any other file's statics: T's declared fields (VANTAGE_FIELDS) and its Describe, either
-    // inherited (from Component, describing nothing) when T has none.
+    // may rely on any other file's statics: T's declared fields (VANTAGE_FIELDS) and operations
+    // (VANTAGE_OPS) and its Describe, either inherited (from Component, describing nothing) when T has none.
     template <class T>
     static bool Register() {
-        if constexpr (DeclaredFields::kIn<T>) {
+        if constexpr (DeclaredFields::kIn<T> || DeclaredOps::kIn<T>) {
             Add(typeid(T), &Make<T>, &Renew<T>, &DescribeComponent<T>);
         } else {
             Add(typeid(T), &Make<T>, &Renew<T>, &T::Describe);

@@ -1,4 +1,5 @@
-// Describes a component type: the fields its header declares (VANTAGE_FIELDS) and its named operations.
+// Describes a component type: the fields (VANTAGE_FIELDS) and named operations (VANTAGE_OPS) its header
+// declares.
 #pragma once
 
 #include <string>
@@ -42,15 +43,13 @@ struct OpArgTraits<Ref<GameObject>> {
     static Ref<GameObject> From(const OpArg& a) { return std::get<Ref<GameObject>>(a); }
 };
 
-// A component's fields are declared in its header (VANTAGE_FIELDS); its source file registers it, and
-// describes what else it has, if anything:
+// A component's fields and operations are declared in its header (VANTAGE_FIELDS, VANTAGE_OPS); its source
+// file registers it, and describes the fields of its bases, if it takes any:
 //   VANTAGE_COMPONENT(Door);
-//   void Door::Describe(ComponentType& type) {
-//       using C = Door;
-//       TypeBuilder<C>(type).Fields<Hinge>().Fields().Op("Open", &C::Open);
-//   }
+//   void Door::Describe(ComponentType& type) { TypeBuilder<Door>(type).Fields<Hinge>().Fields(); }
 // An operation takes no argument or one bool, int, float, string or object; a result is ignored, and an
-// operation that returns a step routine is started on the component.
+// operation that returns a step routine is started on the component. Any other method is no operation: a
+// declaration naming one does not compile.
 template <class T>
 class TypeBuilder {
 public:
@@ -81,7 +80,8 @@ public:
     }
 
     template <class R, class C, class A>
-    requires std::is_base_of_v<C, T> TypeBuilder& Op(const char* name, R (C::*operation)(A)) {
+    requires std::is_base_of_v<C, T> && requires { OpArgTraits<std::remove_cvref_t<A>>::kKind; }
+    TypeBuilder& Op(const char* name, R (C::*operation)(A)) {
         using Arg = std::remove_cvref_t<A>;
         type_.AddOperation({name, OpArgTraits<Arg>::kKind, [operation](Component& c, const OpArg& arg) {
                                 T& self = static_cast<T&>(c);
@@ -123,22 +123,29 @@ struct DeclaredFieldNames {
     }
 };
 
-// A component type with declared fields: they alone, or its own Describe, which must place every one of them
-// with .Fields() (a field left out would make the scenes that set it fail to load, far from the cause).
+// A component type's declared fields alone, or its own Describe, which must place every one of them with
+// .Fields() (a field left out would make the scenes that set it fail to load, far from the cause); then its
+// declared operations.
 template <class T>
 void DescribeComponent(ComponentType& type) {
-    if (&T::Describe == &Component::Describe) {
-        TypeBuilder<T>(type).Fields();
-        return;
-    }
-    T::Describe(type);
-    DeclaredFieldNames declared;
-    DeclaredFields::Describe<T>(declared);
-    for (const std::string& name : declared.names) {
-        if (type.FindField(name) == nullptr) {
-            throw SceneFault("component type " + type.Name() + " leaves out its declared field " + name +
-                             ": its Describe needs .Fields()");
+    if (&T::Describe != &Component::Describe) {
+        T::Describe(type);
+        if constexpr (DeclaredFields::kIn<T>) {
+            DeclaredFieldNames declared;
+            DeclaredFields::Describe<T>(declared);
+            for (const std::string& name : declared.names) {
+                if (type.FindField(name) == nullptr) {
+                    throw SceneFault("component type " + type.Name() + " leaves out its declared field " +
+                                     name + ": its Describe needs .Fields()");
+                }
+            }
         }
+    } else if constexpr (DeclaredFields::kIn<T>) {
+        TypeBuilder<T>(type).Fields();
+    }
+    if constexpr (DeclaredOps::kIn<T>) {
+        TypeBuilder<T> builder(type);
+        DeclaredOps::Describe<T>(builder);
     }
 }
 

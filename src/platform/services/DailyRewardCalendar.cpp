@@ -49,11 +49,6 @@ std::string ReadRecord(const std::string& text, std::optional<std::int64_t>& las
 
 VANTAGE_COMPONENT(DailyRewardCalendar);
 
-void DailyRewardCalendar::Describe(ComponentType& type) {
-    using C = DailyRewardCalendar;
-    TypeBuilder<C>(type).Fields().Op("Claim", &C::Claim);
-}
-
 void DailyRewardCalendar::OnEnable() {
     Settle();
     ShowLooks();

@@ -35,11 +35,10 @@ public:
     // This long without a claim, the calendar starts again at day 1.
     static constexpr std::int64_t kStreakBreak = 48 * 3600;
 
-    static void Describe(ComponentType& type);
-
     // A day button's click: claims `day` when it is the current day and claiming is allowed, then calls
     // the reward operation with the day's number.
     void Claim(int day);
+    VANTAGE_OPS(Claim);
 
 protected:
     void OnEnable() override;

@@ -14,11 +14,6 @@ namespace vantage {
 
 VANTAGE_COMPONENT(VideoPlayer);
 
-void VideoPlayer::Describe(ComponentType& type) {
-    using C = VideoPlayer;
-    TypeBuilder<C>(type).Fields().Op("Play", &C::Play).Op("Stop", &C::Stop);
-}
-
 void VideoPlayer::Play() {
     if (!Enabled() || !GetGameObject().ActiveInHierarchy()) {
         Log::Warning("VideoPlayer on " + GetGameObject().Path() +

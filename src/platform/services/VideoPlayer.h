@@ -16,8 +16,6 @@ struct Sprite;
 // list of pictures shown in turn on a UI image at a fixed rate; we make the pictures, so no codec is needed.
 class VideoPlayer : public Component {
 public:
-    static void Describe(ComponentType& type);
-
     float Length() const { return length_; }
     void SetLength(float seconds) { length_ = seconds; }
     bool Loop() const { return loop_; }
@@ -34,6 +32,7 @@ public:
     // The picture the surface shows now: the one for the play time, the last once the video has ended,
     // -1 without pictures.
     int FrameIndex() const;
+    VANTAGE_OPS(Play, Stop);
 
 protected:
     // With playOnAwake the video starts every time the player is enabled.

@@ -15,29 +15,17 @@ bool SameFloat(float a, float b) {
 }  // namespace
 
 int SettingsTable::GetInt(std::string_view key, int defaultValue) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) {
-        return defaultValue;
-    }
-    const int* value = std::get_if<int>(&it->second);
+    const int* value = Find<int>(key);
     return value != nullptr ? *value : defaultValue;
 }
 
 float SettingsTable::GetFloat(std::string_view key, float defaultValue) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) {
-        return defaultValue;
-    }
-    const float* value = std::get_if<float>(&it->second);
+    const float* value = Find<float>(key);
     return value != nullptr ? *value : defaultValue;
 }
 
 std::string SettingsTable::GetString(std::string_view key, std::string_view defaultValue) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) {
-        return std::string(defaultValue);
-    }
-    const std::string* value = std::get_if<std::string>(&it->second);
+    const std::string* value = Find<std::string>(key);
     return value != nullptr ? *value : std::string(defaultValue);
 }
 

@@ -40,6 +40,12 @@ public:
 
 private:
     SetResult Insert(std::string_view key, Value value);
+    // The value under the key when it is a V; null when the key is unknown or holds another type.
+    template <class V>
+    const V* Find(std::string_view key) const {
+        const auto it = values_.find(key);
+        return it == values_.end() ? nullptr : std::get_if<V>(&it->second);
+    }
 
     std::map<std::string, Value, std::less<>> values_;
 };

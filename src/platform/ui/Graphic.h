@@ -17,16 +17,12 @@ public:
     void SetColor(const Color& color) { color_ = color; }
     // The colour's opacity, clamped to 0..1; animation clips fade a graphic with it.
     void SetAlpha(float alpha) { color_.a = std::clamp(alpha, 0.0f, 1.0f); }
+    VANTAGE_OPS(SetAlpha);
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
 protected:
     Graphic() = default;
-
-    template <class T>
-    static void DescribeGraphic(TypeBuilder<T>& builder) {
-        builder.template Fields<Graphic>().Op("SetAlpha", &Graphic::SetAlpha);
-    }
 
 private:
     Color color_;

@@ -16,9 +16,7 @@ float ClampFill(float amount) {
 VANTAGE_COMPONENT(Image);
 
 void Image::Describe(ComponentType& type) {
-    TypeBuilder<Image> builder(type);
-    DescribeGraphic(builder);
-    builder.Fields();
+    TypeBuilder<Image>(type).Fields<Graphic>().Fields();
 }
 
 float Image::FillAmount() const {

@@ -6,9 +6,7 @@ namespace vantage {
 VANTAGE_COMPONENT(Text);
 
 void Text::Describe(ComponentType& type) {
-    TypeBuilder<Text> builder(type);
-    DescribeGraphic(builder);
-    builder.Fields();
+    TypeBuilder<Text>(type).Fields<Graphic>().Fields();
 }
 
 }  // namespace vantage

@@ -19,17 +19,6 @@ namespace {
 // Stands in for a soldier's or player's component: the operations its clips call by name.
 class Listener : public Component {
 public:
-    static void Describe(ComponentType& type) {
-        TypeBuilder<Listener>(type)
-            .Op("PlayGunShot", &Listener::PlayGunShot)
-            .Op("Say", &Listener::Say)
-            .Op("Count", &Listener::Count)
-            .Op("Aim", &Listener::Aim)
-            .Op("Boom", &Listener::Boom)
-            .Op("ResetTrigger", &Listener::ResetTrigger)
-            .Op("Swap", &Listener::Swap)
-            .Op("Hide", &Listener::Hide);
-    }
     void PlayGunShot() { Hear("PlayGunShot"); }
     void Say(const std::string& word) { Hear("Say " + word); }
     void Count(int n) { Hear("Count " + std::to_string(n)); }
@@ -47,6 +36,7 @@ public:
         GetGameObject().SetActive(false);
         Hear("Hide");
     }
+    VANTAGE_OPS(PlayGunShot, Say, Count, Aim, Boom, ResetTrigger, Swap, Hide);
 
     int Heard(const std::string& what) const {
         return static_cast<int>(std::count(heard.begin(), heard.end(), what));
@@ -67,8 +57,8 @@ VANTAGE_COMPONENT(Listener);
 // A receiver whose scene reference is missing.
 class Broken : public Component {
 public:
-    static void Describe(ComponentType& type) { TypeBuilder<Broken>(type).Op("Boom", &Broken::Boom); }
     void Boom() { target->SetActive(true); }
+    VANTAGE_OPS(Boom);
     Ref<GameObject> target;
 };
 VANTAGE_COMPONENT(Broken);

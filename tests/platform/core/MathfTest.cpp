@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "platform/core/Mathf.h"
@@ -19,6 +21,19 @@ TEST(Mathf, DeltaAngleIsTheShorterSignedTurn) {
     for (const auto& c : cases) {
         EXPECT_NEAR(Mathf::DeltaAngle(c.from, c.to), c.delta, 1e-4f) << c.from << " to " << c.to;
     }
+}
+
+TEST(Mathf, ClampLowerFirstSettlesAnUpsideDownRangeAndKeepsNaN) {
+    const struct {
+        float value, lower, upper, clamped;
+    } cases[] = {
+        {5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10}, {5, 10, 0, 10}, {20, 10, 0, 0}, {-5, 10, 0, 10},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Mathf::ClampLowerFirst(c.value, c.lower, c.upper), c.clamped)
+            << c.value << " in " << c.lower << ".." << c.upper;
+    }
+    EXPECT_TRUE(std::isnan(Mathf::ClampLowerFirst(std::nanf(""), 0, 10)));
 }
 
 TEST(Mathf, EulerAnglesReadBackWhatEulerMadeIn0To360) {

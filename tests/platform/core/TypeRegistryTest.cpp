@@ -25,6 +25,9 @@ namespace {
 class Hinge : public Component {
 public:
     float smooth = 0.0f;
+    int swings = 0;
+    void Swing() { ++swings; }
+    VANTAGE_OPS(Swing);
 
 protected:
     int openAngle_ = 0;
@@ -66,6 +69,49 @@ public:
     int Count = 0;
     VANTAGE_FIELDS(Count);
 };
+
+// Declared operations and no Describe: one under another name, one with an argument, a const one, and one
+// its base defines.
+class Shutter : public Hinge {
+public:
+    void Open() { opened = true; }
+    void Slam() { slammed = true; }
+    void Turn(float degrees) { angle = degrees; }
+    int Count() const { return count; }
+    bool opened = false;
+    bool slammed = false;
+    float angle = 0.0f;
+    int count = 0;
+    VANTAGE_OPS(Open, (Slam, "SlamShut"), Turn, Count, Swing);
+};
+VANTAGE_COMPONENT(Shutter);
+
+// Declares none of its own: it has its base's.
+class Wicket : public Hinge {};
+VANTAGE_COMPONENT(Wicket);
+
+// Two operations under one name: only the first could ever be called.
+class Echo : public Component {
+public:
+    void Ping() {}
+    void Pong() {}
+    VANTAGE_OPS(Ping, (Pong, "Ping"));
+};
+
+// What an operation may be; any other method is refused where it is declared, when the program is built.
+template <class M>
+concept Operable = requires(TypeBuilder<Shutter>& builder, M method) {
+    builder.Op("X", method);
+};
+struct Elsewhere {
+    void Open() {}
+};
+static_assert(Operable<void (Shutter::*)()> && Operable<void (Shutter::*)(float)> &&
+              Operable<int (Shutter::*)() const>);
+static_assert(Operable<void (Hinge::*)()> && Operable<void (Shutter::*)(const std::string&)>);
+static_assert(!Operable<void (Shutter::*)(double)>, "no argument of a kind scene files cannot give");
+static_assert(!Operable<void (Shutter::*)(int, int)>, "one argument at the most");
+static_assert(!Operable<void (Elsewhere::*)()>, "a method of the type or one of its bases");
 
 // Defined like any component, but no source file registers it.
 class Unlisted : public Component {};
@@ -126,6 +172,50 @@ TEST(DeclaredFields, ADescribeThatLeavesThemOutIsAFaultNamingTypeAndField) {
         EXPECT_STREQ(
             fault.what(),
             "component type Forgetful leaves out its declared field Count: its Describe needs .Fields()");
+    }
+}
+
+std::vector<std::string> OperationNamesOf(const ComponentType& type) {
+    std::vector<std::string> names;
+    for (const Operation& operation : type.Operations()) {
+        names.push_back(operation.name + ":" + ArgKindName(operation.arg));
+    }
+    return names;
+}
+
+TEST(DeclaredOperations, AreCalledByTheirNamesTheirOwnAndTheirBases) {
+    Engine engine;
+    GameObject& object = engine.Scenes().ActiveScene().CreateObject("D");
+    Shutter& shutter = object.AddComponent<Shutter>();
+    EXPECT_EQ(
+        OperationNamesOf(shutter.Type()),
+        (std::vector<std::string>{"Open:none", "SlamShut:none", "Turn:float", "Count:none", "Swing:none"}));
+    EXPECT_TRUE(shutter.CallOperation("Open"));
+    EXPECT_TRUE(shutter.CallOperation("SlamShut"));
+    EXPECT_TRUE(shutter.CallOperation("Turn", 45));
+    EXPECT_TRUE(shutter.CallOperation("Count"));
+    EXPECT_TRUE(shutter.CallOperation("Swing"));
+    EXPECT_FALSE(shutter.CallOperation("Slam")) << "the method's own name is not the operation's";
+    EXPECT_TRUE(shutter.opened && shutter.slammed);
+    EXPECT_EQ(shutter.angle, 45.0f);
+    EXPECT_EQ(shutter.swings, 1);
+
+    // A subclass that declares none has its base's, beside its base's fields, with or without a Describe.
+    Wicket& wicket = object.AddComponent<Wicket>();
+    EXPECT_EQ(OperationNamesOf(wicket.Type()), (std::vector<std::string>{"Swing:none"}));
+    EXPECT_EQ(FieldNamesOf(wicket.Type().Fields()), (std::vector<std::string>{"smooth", "OpenAngle"}));
+    EXPECT_TRUE(wicket.CallOperation("Swing"));
+    EXPECT_EQ(wicket.swings, 1);
+    EXPECT_EQ(OperationNamesOf(object.AddComponent<Gate>().Type()), (std::vector<std::string>{"Swing:none"}));
+}
+
+TEST(DeclaredOperations, TwoOfOneNameAreAFaultNamingTypeAndOperation) {
+    ComponentType type("Echo", typeid(Echo), [] { return std::make_unique<Echo>(); });
+    try {
+        DescribeComponent<Echo>(type);
+        FAIL() << "the second Ping was kept, never to be called";
+    } catch (const SceneFault& fault) {
+        EXPECT_STREQ(fault.what(), "component type Echo declares its operation Ping twice");
     }
 }
 
