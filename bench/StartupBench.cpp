@@ -5,8 +5,9 @@
 // starts before the process is spawned and stops when the child's frame is on screen (after glFinish); the
 // child reports its steps' times on a pipe. The game's starts keep their linked shader programs in a folder
 // of this run, as the game keeps them in the player's data folder: the first start compiles them, the
-// later ones (the median's) read them back, as every start of a player's after the first. Needs an X
-// server; run it under
+// later ones (the median's) read them back, as every start of a player's after the first; so does Mesa's own
+// shader cache in the user's cache folder, which the machine's earlier runs have filled. The menu-first
+// start empties both, as a player's very first start finds them. Needs an X server; run it under
 //   xvfb-run -a -s "-screen 0 1280x720x24 -noreset" taskset -c 2 build/bench/bench/StartupBench
 #include <benchmark/benchmark.h>
 
@@ -131,6 +132,21 @@ int RunGameChild(bool splash) {
     return 0;
 }
 
+// A player's very first start: the driver's own shader cache (Mesa keeps the machine code of each pipeline
+// it builds, in the user's cache folder, unless told otherwise) and the game's program folder both empty.
+int RunFirstEverMenuChild() {
+    const std::filesystem::path fresh =
+        std::string(std::getenv(kProgramsVariable)) + "-first-" + std::to_string(getpid());
+    std::error_code ignored;
+    std::filesystem::remove_all(fresh, ignored);
+    std::filesystem::create_directories(fresh / "driver", ignored);
+    setenv("MESA_SHADER_CACHE_DIR", (fresh / "driver").c_str(), 1);
+    setenv(kProgramsVariable, (fresh / "programs").c_str(), 1);
+    const int status = RunGameChild(false);
+    std::filesystem::remove_all(fresh, ignored);
+    return status;
+}
+
 int RunStartChild(std::string_view mode) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     if (mode == "bare" || mode == "bare-egl") {
@@ -138,6 +154,9 @@ int RunStartChild(std::string_view mode) {
     }
     if (mode == "splash" || mode == "menu") {
         return RunGameChild(mode == "splash");
+    }
+    if (mode == "menu-first") {
+        return RunFirstEverMenuChild();
     }
     std::fprintf(stderr, "StartupBench: unknown child %.*s\n", static_cast<int>(mode.size()), mode.data());
     return 2;
@@ -196,13 +215,14 @@ double MedianOf(std::vector<double> values) {
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// Each iteration the four starts in turn, so that the machine's load falls alike on both sides of each
-// ratio: the bare window through GLX (GLFW's default) and through EGL, the splash's first frame and the
-// first menu frame. The counters are medians over the iterations: each start's steps (from the spawn to the
-// window made, the scene loaded, the frame shown) and the ratios of each iteration, beside the bare window
-// through GLX. The time column is the splash's.
+// Each iteration the five starts in turn, so that the machine's load falls alike on both sides of each
+// ratio: the bare window through GLX (GLFW's default) and through EGL, the splash's first frame, the first
+// menu frame, and the first menu frame of a player's very first start (menu-first: no shader cache of the
+// driver's or ours). The counters are medians over the iterations: each start's steps (from the spawn to
+// the window made, the scene loaded, the frame shown) and the ratios of each iteration, beside the bare
+// window through GLX. The time column is the splash's.
 void BM_StartsSideBySide(benchmark::State& state) {
-    const char* const modes[] = {"bare", "bare-egl", "splash", "menu"};
+    const char* const modes[] = {"bare", "bare-egl", "splash", "menu", "menu-first"};
     std::map<std::string, std::vector<double>> figures;
     for (auto _ : state) {
         std::map<std::string, double> shown;
@@ -221,6 +241,7 @@ void BM_StartsSideBySide(benchmark::State& state) {
         }
         figures["splash_ratio"].push_back(shown["splash"] / shown["bare"]);
         figures["menu_ratio"].push_back(shown["menu"] / shown["bare"]);
+        figures["menu-first_ratio"].push_back(shown["menu-first"] / shown["bare"]);
         state.SetIterationTime(shown["splash"] / 1e3);
     }
     for (const auto& [figure, values] : figures) {

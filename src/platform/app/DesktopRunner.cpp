@@ -1,8 +1,11 @@
 #include "platform/app/DesktopRunner.h"
 
 #include <algorithm>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include <glm/common.hpp>
 
@@ -13,6 +16,8 @@
 
 #include "platform/app/DeviceSound.h"
 #include "platform/app/X11ScreenSaver.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/OpenAlBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/GlfwInputSource.h"
@@ -48,6 +53,17 @@ DesktopRunner::DesktopRunner(Engine& engine, const DesktopOptions& options)
     : engine_(engine), options_(options) {
     if (running) {
         throw std::runtime_error("a desktop window is open already");
+    }
+    // The sound device opens on a thread of its own while GLFW makes the window (10-15 ms of the start,
+    // on a second core). The thread calls OpenAL alone and logs nothing; its backend comes back through
+    // the future, whose destructor waits for it when the window fails.
+    std::future<std::unique_ptr<AudioBackend>> device;
+    if (options.sound) {
+        try {
+            device = std::async(std::launch::async, [] { return OpenAlBackend::TryOpen(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the device opens below, on this one.
+        }
     }
     glfwSetErrorCallback(OnGlfwError);
     if (glfwInit() == GLFW_FALSE) {
@@ -95,7 +111,8 @@ DesktopRunner::DesktopRunner(Engine& engine, const DesktopOptions& options)
     input_ = input.get();
     engine_.Get<InputSystem>().SetSource(std::move(input));
     if (options.sound) {
-        InstallDeviceSound(engine_);
+        InstallDeviceSound(engine_,
+                           device.valid() ? OpenAlBackend::OrSilent(device.get()) : OpenAlBackend::Open());
     }
 
     glfwSetFramebufferSizeCallback(window_, OnFramebufferSize);

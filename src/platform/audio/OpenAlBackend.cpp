@@ -13,6 +13,10 @@
 namespace vantage {
 
 std::unique_ptr<AudioBackend> OpenAlBackend::Open(const std::string& deviceName) {
+    return OrSilent(TryOpen(deviceName), deviceName);
+}
+
+std::unique_ptr<AudioBackend> OpenAlBackend::TryOpen(const std::string& deviceName) {
     ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     ALCcontext* context = device != nullptr ? alcCreateContext(device, nullptr) : nullptr;
     if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
@@ -22,14 +26,22 @@ std::unique_ptr<AudioBackend> OpenAlBackend::Open(const std::string& deviceName)
         if (device != nullptr) {
             alcCloseDevice(device);
         }
-        Log::Warning("audio: no output device " +
-                     (deviceName.empty() ? std::string("(the default)") : deviceName) +
-                     " opens; the game plays silent");
-        return std::make_unique<SilentAudioBackend>();
+        return nullptr;
     }
     // Sources sit on the listener and do not fade with distance.
     alDistanceModel(AL_NONE);
     return std::unique_ptr<AudioBackend>(new OpenAlBackend(device, context));
+}
+
+std::unique_ptr<AudioBackend> OpenAlBackend::OrSilent(std::unique_ptr<AudioBackend> opened,
+                                                      const std::string& deviceName) {
+    if (opened) {
+        return opened;
+    }
+    Log::Warning("audio: no output device " +
+                 (deviceName.empty() ? std::string("(the default)") : deviceName) +
+                 " opens; the game plays silent");
+    return std::make_unique<SilentAudioBackend>();
 }
 
 OpenAlBackend::OpenAlBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {

@@ -22,6 +22,12 @@ public:
     // The named output device, or the system's default one when the name is empty. When none opens the
     // game goes on silent: the silent backend comes back, with one log line.
     static std::unique_ptr<AudioBackend> Open(const std::string& deviceName = {});
+    // The same in two steps, for a device opened on another thread: TryOpen calls OpenAL alone and logs
+    // nothing (null when the device does not open); OrSilent, on the thread that logs, gives the silent
+    // backend and the log line in its place.
+    static std::unique_ptr<AudioBackend> TryOpen(const std::string& deviceName = {});
+    static std::unique_ptr<AudioBackend> OrSilent(std::unique_ptr<AudioBackend> opened,
+                                                  const std::string& deviceName = {});
     ~OpenAlBackend() override;
     OpenAlBackend(const OpenAlBackend&) = delete;
     OpenAlBackend& operator=(const OpenAlBackend&) = delete;

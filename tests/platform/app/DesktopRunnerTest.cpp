@@ -100,4 +100,18 @@ TEST_F(DesktopRunnerTest, SoundComesThroughOpenAlAndKeepsTheListenerVolume) {
     EXPECT_EQ(Harness().CountLog("audio:"), 0);
 }
 
+// The device opens on a thread of its own while the window is made; one that does not open still gives
+// the silent output and the one warning, and the game plays on.
+TEST_F(DesktopRunnerTest, WithoutAnOutputDeviceTheWindowPlaysSilentWithOneWarning) {
+    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+    AudioListener::SetVolume(0.6f);
+    DesktopOptions options = TestOptions();
+    options.sound = true;
+    OpenWindow(options);
+    EXPECT_FLOAT_EQ(GetEngine().Get<AudioSystem>().ListenerVolume(), 0.6f);
+    EXPECT_EQ(Harness().CountLog("audio: no output device (the default) opens; the game plays silent"), 1);
+    EXPECT_EQ(Harness().CountLog("audio:"), 1);
+    Runner().RunFrames(2);
+}
+
 }  // namespace

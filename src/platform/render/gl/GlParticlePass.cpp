@@ -46,12 +46,17 @@ void main() {
 )";
 }  // namespace
 
-GlParticlePass::GlParticlePass(ShaderDialect dialect)
-    : program_(dialect, "particles", kParticleVertex, kParticleFragment) {
-    viewProjection_ = program_.Uniform("uViewProjection");
-    cameraPosition_ = program_.Uniform("uCameraPosition");
-    fogColor_ = program_.Uniform("uFogColor");
-    fog_ = program_.Uniform("uFog");
+GlParticlePass::GlParticlePass(ShaderDialect dialect) : dialect_(dialect) {
+    vertices_.reserve(6 * 256);
+    additive_.reserve(6 * 64);
+}
+
+void GlParticlePass::MakeProgram() {
+    program_ = std::make_unique<GlProgram>(dialect_, "particles", kParticleVertex, kParticleFragment);
+    viewProjection_ = program_->Uniform("uViewProjection");
+    cameraPosition_ = program_->Uniform("uCameraPosition");
+    fogColor_ = program_->Uniform("uFogColor");
+    fog_ = program_->Uniform("uFog");
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
@@ -66,8 +71,6 @@ GlParticlePass::GlParticlePass(ShaderDialect dialect)
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
-    vertices_.reserve(6 * 256);
-    additive_.reserve(6 * 64);
 }
 
 GlParticlePass::~GlParticlePass() {
@@ -105,7 +108,10 @@ int GlParticlePass::Draw(const SceneView& view, const RenderWorld& world, DrawTa
     }
     // One buffer: the blended particles first, the additive ones after them.
     vertices_.insert(vertices_.end(), additive_.begin(), additive_.end());
-    program_.Use();
+    if (!program_) {
+        MakeProgram();
+    }
+    program_->Use();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform3fv(cameraPosition_, 1, glm::value_ptr(view.cameraPosition));
     glUniform4f(fogColor_, view.fogColor.r, view.fogColor.g, view.fogColor.b, view.fogColor.a);

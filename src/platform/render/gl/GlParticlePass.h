@@ -1,6 +1,7 @@
 // Draws the particles of every enabled particle system as soft round sprites facing the camera.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -37,8 +38,11 @@ private:
     };
 
     void Add(const SceneView& view, const ParticleSystem& system, std::vector<Vertex>& into);
+    // At the first frame with particles: a view without any (the menu's first frame) waits for no shader.
+    void MakeProgram();
 
-    GlProgram program_;
+    ShaderDialect dialect_;
+    std::unique_ptr<GlProgram> program_;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     GLsizeiptr bufferBytes_ = 0;

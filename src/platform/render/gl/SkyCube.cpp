@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -11,32 +12,38 @@
 namespace vantage {
 
 namespace {
-// Bilinear, wrapping in u and clamped in v; rows are bottom first, as ImagePixels keeps them.
+// The whole number at or below x, for the small values here: std::floor is several times slower without
+// SSE4.1, and it was most of the cube's making.
+int SkyFloor(float x) {
+    const int whole = static_cast<int>(x);
+    return x < static_cast<float>(whole) ? whole - 1 : whole;
+}
+
+// Bilinear, wrapping in u and clamped in v; rows are bottom first, as ImagePixels keeps them. The weights are
+// in 256ths, so that a texel is blended in integers: the position is off by at most a 512th of a texel,
+// well under a step in 255 for any panorama.
 void SamplePanorama(const ImagePixels& image, float u, float v, std::uint8_t* out) {
     // u brought into 0..1 first, so that the two columns wrap without a division.
-    const float x = (u - std::floor(u)) * static_cast<float>(image.width) - 0.5f;
+    const float x = (u - static_cast<float>(SkyFloor(u))) * static_cast<float>(image.width) - 0.5f;
     const float y = v * static_cast<float>(image.height) - 0.5f;
-    const float floorX = std::floor(x);
-    const float floorY = std::floor(y);
-    const float fx = x - floorX;
-    const float fy = y - floorY;
-    const int x0 = static_cast<int>(floorX);
-    const int y0 = static_cast<int>(floorY);
+    const int x0 = SkyFloor(x);
+    const int y0 = SkyFloor(y);
+    const auto fx = static_cast<std::uint32_t>((x - static_cast<float>(x0)) * 256.0f + 0.5f);
+    const auto fy = static_cast<std::uint32_t>((y - static_cast<float>(y0)) * 256.0f + 0.5f);
     const auto row = [&](int j) { return std::clamp(j, 0, image.height - 1); };
     const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
-    const std::uint8_t* rows[2] = {image.rgba.data() + row(y0) * stride,
-                                   image.rgba.data() + row(y0 + 1) * stride};
+    const std::uint8_t* bottom = image.rgba.data() + row(y0) * stride;
+    const std::uint8_t* top = image.rgba.data() + row(y0 + 1) * stride;
     const int left = x0 < 0 ? x0 + image.width : x0;
     const int right = x0 + 1 >= image.width ? x0 + 1 - image.width : x0 + 1;
-    const std::size_t cx[2] = {static_cast<std::size_t>(left) * 4, static_cast<std::size_t>(right) * 4};
-    const float weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-    for (int channel = 0; channel < 4; ++channel) {
-        const float value = weights[0] * static_cast<float>(rows[0][cx[0] + channel]) +
-                            weights[1] * static_cast<float>(rows[0][cx[1] + channel]) +
-                            weights[2] * static_cast<float>(rows[1][cx[0] + channel]) +
-                            weights[3] * static_cast<float>(rows[1][cx[1] + channel]);
-        // A mean of bytes with weights summing to one: rounding half up stays within 0..255.
-        out[channel] = static_cast<std::uint8_t>(std::min(value + 0.5f, 255.0f));
+    const std::size_t l = static_cast<std::size_t>(left) * 4;
+    const std::size_t r = static_cast<std::size_t>(right) * 4;
+    const std::uint32_t weights[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), (256 - fx) * fy, fx * fy};
+    for (std::size_t channel = 0; channel < 4; ++channel) {
+        // Weights summing to 65536 over bytes: rounded half up, the mean stays within 0..255.
+        const std::uint32_t value = weights[0] * bottom[l + channel] + weights[1] * bottom[r + channel] +
+                                    weights[2] * top[l + channel] + weights[3] * top[r + channel];
+        out[channel] = static_cast<std::uint8_t>((value + 32768) >> 16);
     }
 }
 
