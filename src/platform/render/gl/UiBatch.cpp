@@ -17,29 +17,49 @@ glm::vec2 OnSquare(float angle) {
     const glm::vec2 direction(std::sin(angle), std::cos(angle));
     return direction / std::max(std::abs(direction.x), std::abs(direction.y));
 }
+
+// Texels per screen pixel: the larger, over the two screen axes, of the sums of the texel coordinates'
+// rates along it. GL's level of detail comes from the same rates; the sum is at least their length, so a
+// triangle this calls unminified is unminified whichever way the driver measures.
+float TexelsPerPixel(const glm::vec2 (&p)[3], const glm::vec2 (&t)[3]) {
+    const glm::vec2 e1 = p[1] - p[0];
+    const glm::vec2 e2 = p[2] - p[0];
+    const float det = e1.x * e2.y - e2.x * e1.y;
+    if (std::abs(det) < 1e-6f) {
+        return 0.0f;  // no area, no pixel
+    }
+    const glm::vec2 f1 = t[1] - t[0];
+    const glm::vec2 f2 = t[2] - t[0];
+    const glm::vec2 alongX = (f1 * e2.y - f2 * e1.y) / det;
+    const glm::vec2 alongY = (f2 * e1.x - f1 * e2.x) / det;
+    return std::max(std::abs(alongX.x) + std::abs(alongX.y), std::abs(alongY.x) + std::abs(alongY.y));
+}
 }  // namespace
 
 void UiBatch::Clear() {
     vertices_.clear();
     runs_.clear();
     texture_ = 0;
+    texels_ = glm::vec2(1.0f);
     transform_ = glm::mat3(1.0f);
-}
-
-void UiBatch::Emit(glm::vec2 position, glm::vec2 uv, const Color& color) {
-    if (runs_.empty() || runs_.back().texture != texture_) {
-        runs_.push_back({texture_, static_cast<int>(vertices_.size()), 0});
-    }
-    const glm::vec3 placed = transform_ * glm::vec3(position, 1.0f);
-    vertices_.push_back({glm::vec2(placed), uv, color});
-    ++runs_.back().count;
 }
 
 void UiBatch::AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 uvA, glm::vec2 uvB, glm::vec2 uvC,
                           const Color& color) {
-    Emit(a, uvA, color);
-    Emit(b, uvB, color);
-    Emit(c, uvC, color);
+    if (runs_.empty() || runs_.back().texture != texture_) {
+        runs_.push_back({texture_, static_cast<int>(vertices_.size()), 0, false});
+    }
+    const glm::vec2 placed[3] = {glm::vec2(transform_ * glm::vec3(a, 1.0f)),
+                                 glm::vec2(transform_ * glm::vec3(b, 1.0f)),
+                                 glm::vec2(transform_ * glm::vec3(c, 1.0f))};
+    const glm::vec2 texels[3] = {uvA * texels_, uvB * texels_, uvC * texels_};
+    // A little over one for the rounding of a triangle drawn texel for pixel.
+    Run& run = runs_.back();
+    run.minified = run.minified || TexelsPerPixel(placed, texels) > 1.001f;
+    vertices_.push_back({placed[0], uvA, color});
+    vertices_.push_back({placed[1], uvB, color});
+    vertices_.push_back({placed[2], uvC, color});
+    run.count += 3;
 }
 
 void UiBatch::AddQuad(const Rect& rect, const UvRect& uv, const Color& color) {
