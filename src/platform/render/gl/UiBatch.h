@@ -1,6 +1,6 @@
 // The triangles of one frame's UI, in screen pixels, grouped into runs that share a texture: what the UI
-// pass hands to GL in a few draws. Each run knows whether any of its triangles shows the texture smaller
-// than its texels, the only case in which the mipmaps change a pixel.
+// pass hands to GL in a few draws. A run also keeps together the triangles that show the texture smaller
+// than its texels, or those that do not: only the first need the mipmaps.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +30,7 @@ public:
         std::uint32_t texture = 0;
         int first = 0;
         int count = 0;
-        // More than one texel per pixel along some screen axis somewhere in the run.
+        // More than one texel per pixel along some screen axis, in every triangle of the run.
         bool minified = false;
     };
     // Part of a texture, v up: (uMin, vMin, uMax, vMax).

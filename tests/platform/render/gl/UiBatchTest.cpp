@@ -161,16 +161,32 @@ TEST(UiBatch, MarksTheRunsThatShowTheirTextureSmallerThanItsTexels) {
         EXPECT_EQ(batch.Runs()[0].minified, c.minified) << c.what;
     }
 
-    // One shrunk image makes its whole run minified; the next texture starts afresh.
+    // A shrunk image starts a run of its own, and the next one at its size another.
     UiBatch batch;
     batch.SetTexture(3, {64, 64});
     batch.AddQuad({{0, 0}, {64, 64}}, UiBatch::kWholeTexture, kWhite);
     batch.AddQuad({{100, 0}, {16, 16}}, UiBatch::kWholeTexture, kWhite);
-    batch.SetTexture(4, {64, 64});
     batch.AddQuad({{200, 0}, {64, 64}}, UiBatch::kWholeTexture, kWhite);
+    ASSERT_EQ(batch.Runs().size(), 3u);
+    EXPECT_FALSE(batch.Runs()[0].minified);
+    EXPECT_TRUE(batch.Runs()[1].minified);
+    EXPECT_FALSE(batch.Runs()[2].minified);
+
+    // A panel sliced on a canvas drawn at two thirds of its units: the borders (a texel per unit) are shrunk,
+    // the stretched middle is not, and comes last in a run of its own.
+    batch.Clear();
+    batch.SetTransform(
+        glm::mat3(glm::vec3(2.0f / 3.0f, 0, 0), glm::vec3(0, 2.0f / 3.0f, 0), glm::vec3(0, 0, 1)));
+    batch.SetTexture(5, {96, 96});
+    const Rect panel{{0, 0}, {900, 600}};
+    batch.AddImage(
+        panel, UiBatch::kWholeTexture, kWhite,
+        {ImageType::Sliced, FillMethod::Horizontal, 1.0f, glm::vec4(24.0f), glm::vec2(1.0f / 96.0f)});
     ASSERT_EQ(batch.Runs().size(), 2u);
     EXPECT_TRUE(batch.Runs()[0].minified);
+    EXPECT_EQ(batch.Runs()[0].count, 8 * 6);
     EXPECT_FALSE(batch.Runs()[1].minified);
+    EXPECT_EQ(batch.Vertices()[8 * 6].position, glm::vec2(16.0f, 16.0f));
 }
 
 }  // namespace
