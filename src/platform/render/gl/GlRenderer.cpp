@@ -74,7 +74,7 @@ const Light* Sun(const RenderWorld& world) {
     return nullptr;
 }
 
-SceneView ViewOf(const Camera& camera, const Light* sun, const RenderSettings& settings) {
+SceneView ViewOf(const Camera& camera, const Light* sun, const RenderSettings& settings, glm::vec2 screen) {
     SceneView view;
     view.viewProjection = RenderMath::ViewProjection(camera);
     view.skyViewProjection = RenderMath::SkyViewProjection(camera);
@@ -83,6 +83,10 @@ SceneView ViewOf(const Camera& camera, const Light* sun, const RenderSettings& s
     view.cameraForward = eye.Forward();
     view.cameraRight = eye.Right();
     view.cameraUp = eye.Up();
+    // The projection keeps x / depth * [0][0] and y / depth * [1][1] in -1..1 across the window.
+    const glm::mat4 projection = camera.ProjectionMatrix();
+    const glm::vec2 unit(1.0f / projection[0][0], 1.0f / projection[1][1]);
+    view.pixelRay = {2.0f * unit.x / screen.x, 2.0f * unit.y / screen.y, -unit.x, -unit.y};
     if (sun != nullptr) {
         view.lightDirection = sun->Direction();
         view.lightColor = Rgb(sun->GetColor()) * std::max(sun->Intensity(), 0.0f);
@@ -144,7 +148,7 @@ void GlRenderer::Render() {
 
     SceneView view;
     if (passes != nullptr) {
-        view = ViewOf(*camera, Sun(world), settings);
+        view = ViewOf(*camera, Sun(world), settings, screen);
         view.shadowMap = passes->shadows.DepthTexture();
         if (view.shadowStrength > 0.0f) {
             view.lightViewProjection = GlShadowPass::LightViewProjection(

@@ -30,12 +30,10 @@ uniform vec4 uUvTransform;
 uniform vec3 uLightDirection;
 out float vFacing;
 out vec2 vUv;
-out vec3 vWorld;
 )") + SceneLighting::kVertexGlsl +
                                 R"(
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
     // Per vertex: the meshes are flat-faced or finely curved, so it equals the per-pixel sum to the eye.
     vFacing = dot(normalize(uNormalMatrix * aNormal), -uLightDirection);
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
@@ -48,7 +46,6 @@ std::string MeshFragment(bool textured) {
     return std::string(textured ? "#define TEXTURED\n" : "") + R"(
 in float vFacing;
 in vec2 vUv;
-in vec3 vWorld;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 out vec4 fragColor;

@@ -40,11 +40,9 @@ const std::string kSkinnedVertex = kSkinning + SceneLighting::kVertexGlsl + R"(
 uniform vec4 uTint;
 out vec3 vNormal;
 out vec3 vColor;
-out vec3 vWorld;
 void main() {
     mat4 toWorld = ToWorld();
     vec4 world = toWorld * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
     // Joints turn and move but do not stretch, so the same matrix carries the normals.
     vNormal = mat3(toWorld) * aNormal;
     vColor = aColor.a > 0.5 ? aColor.rgb : uTint.rgb;
@@ -57,7 +55,6 @@ void main() {
 const std::string kSkinnedFragment = std::string(R"(
 in vec3 vNormal;
 in vec3 vColor;
-in vec3 vWorld;
 out vec4 fragColor;
 )") + SceneLighting::kFragmentGlsl +
                                      R"(

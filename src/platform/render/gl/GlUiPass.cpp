@@ -90,10 +90,17 @@ GlUiPass::GlUiPass(ShaderDialect dialect) : program_(dialect, "ui", kUiVertex, k
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<const void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
+    // The textures' own wrap and magnification; only the minification differs.
+    glGenSamplers(1, &unminified_);
+    glSamplerParameteri(unminified_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(unminified_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glSamplerParameteri(unminified_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(unminified_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glyphs_.reserve(256);
 }
 
 GlUiPass::~GlUiPass() {
+    glDeleteSamplers(1, &unminified_);
     glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
@@ -121,6 +128,7 @@ const FontAtlas* GlUiPass::Font() {
         map.rgba[i * 4 + 3] = font_->Coverage()[i];
     }
     fontTexture_ = textures_->Upload("font:" + std::string(kFontFile), map, true).id;
+    fontTexels_ = {static_cast<float>(map.width), static_cast<float>(map.height)};
     return font_.get();
 }
 
@@ -160,9 +168,11 @@ int GlUiPass::Draw(const std::vector<Canvas*>& canvases, glm::vec2 screenSize, G
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     for (const UiBatch::Run& run : batch_.Runs()) {
         glBindTexture(GL_TEXTURE_2D, run.texture);
+        glBindSampler(0, run.minified ? 0 : unminified_);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
         tally.Add(run.count / 3);
     }
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     return static_cast<int>(batch_.Runs().size());
 }
@@ -225,7 +235,7 @@ void GlUiPass::AddImage(const Image& image, const Rect& rect) {
         shape.border = sprite->border;
         shape.uvPerUnit = 1.0f / size;
     }
-    batch_.SetTexture(texture->id);
+    batch_.SetTexture(texture->id, {static_cast<float>(texture->width), static_cast<float>(texture->height)});
     batch_.AddImage(rect, uv, color, shape);
 }
 
@@ -240,7 +250,7 @@ void GlUiPass::AddText(const Text& text, const Rect& rect) {
     }
     TextLayout::Lay(*font, text.GetText(), static_cast<float>(text.FontSize()), text.Alignment(), rect,
                     glyphs_);
-    batch_.SetTexture(fontTexture_);
+    batch_.SetTexture(fontTexture_, fontTexels_);
     for (const TextLayout::Quad& glyph : glyphs_) {
         batch_.AddQuad(glyph.rect, {glyph.uvMin.x, glyph.uvMin.y, glyph.uvMax.x, glyph.uvMax.y}, color);
     }

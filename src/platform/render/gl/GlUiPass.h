@@ -48,6 +48,9 @@ private:
     GlProgram program_;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
+    // Level 0 alone, for the runs that show no texture smaller than its texels: the mipmaps would give
+    // the same pixels, and a software driver spends a third of the UI's time choosing among them.
+    GLuint unminified_ = 0;
     GLsizeiptr bufferBytes_ = 0;
     GLint screenSize_ = -1;
     GLint texture_ = -1;
@@ -55,6 +58,7 @@ private:
     std::vector<TextLayout::Quad> glyphs_;
     std::unique_ptr<FontAtlas> font_;
     GLuint fontTexture_ = 0;
+    glm::vec2 fontTexels_{1.0f};
     bool fontTried_ = false;
     // Set for the length of one Draw.
     GlTextureCache* textures_ = nullptr;

@@ -20,7 +20,7 @@ in vec3 vShadow;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
+uniform vec4 uPixelRay;
 uniform vec4 uFogColor;
 uniform vec3 uFog;
 uniform highp sampler2DShadow uShadowMap;
@@ -38,8 +38,11 @@ vec3 Lit(vec3 base, float facing) {
     float sun = facing > 0.0 ? facing * Sunlit() : 0.0;
     return base * (uAmbient + uLightColor * sun);
 }
+// The distance from the camera comes from the pixel itself: its view ray at unit depth, times its depth
+// (1 / w), so no world position is carried from the vertices for it.
 vec3 Fogged(vec3 colour) {
-    float beyond = max(length(vWorld - uCameraPosition) - uFog.x, 0.0);
+    vec2 ray = gl_FragCoord.xy * uPixelRay.xy + uPixelRay.zw;
+    float beyond = max(length(vec3(ray, 1.0)) / gl_FragCoord.w - uFog.x, 0.0);
     float kept = exp(-uFog.z * beyond) * clamp(1.0 - beyond * uFog.y, 0.0, 1.0);
     return mix(uFogColor.rgb, colour, kept);
 }
@@ -47,7 +50,7 @@ vec3 Fogged(vec3 colour) {
 
 SceneLighting::SceneLighting(const GlProgram& program) {
     uniforms_ = {program.Uniform("uLightDirection"), program.Uniform("uLightColor"),
-                 program.Uniform("uAmbient"),        program.Uniform("uCameraPosition"),
+                 program.Uniform("uAmbient"),        program.Uniform("uPixelRay"),
                  program.Uniform("uFogColor"),       program.Uniform("uFog"),
                  program.Uniform("uShadowMatrix"),   program.Uniform("uShadowMap"),
                  program.Uniform("uShadowStrength")};
@@ -57,7 +60,7 @@ void SceneLighting::Apply(const SceneView& view) const {
     glUniform3fv(uniforms_.lightDirection, 1, glm::value_ptr(view.lightDirection));
     glUniform3fv(uniforms_.lightColor, 1, glm::value_ptr(view.lightColor));
     glUniform3fv(uniforms_.ambient, 1, glm::value_ptr(view.ambient));
-    glUniform3fv(uniforms_.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
+    glUniform4fv(uniforms_.pixelRay, 1, glm::value_ptr(view.pixelRay));
     glUniform4f(uniforms_.fogColor, view.fogColor.r, view.fogColor.g, view.fogColor.b, view.fogColor.a);
     glUniform3fv(uniforms_.fog, 1, glm::value_ptr(view.fog));
     glUniformMatrix4fv(uniforms_.shadowMatrix, 1, GL_FALSE, glm::value_ptr(view.shadowMatrix));

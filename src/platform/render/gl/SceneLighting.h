@@ -14,7 +14,8 @@ public:
     static const char* const kVertexGlsl;
     // Spliced into a fragment shader before its main: `Lit(base, facing)` is the surface colour lit by the
     // ambient light and the sun's share `facing` (0..1) through the shadow map; `Fogged(colour)` mixes in
-    // the fog by the distance from the camera. Both read `vWorld` and `vShadow`.
+    // the fog by the distance from the camera, worked out from the pixel's window position and depth. `Lit`
+    // reads `vShadow`.
     static const char* const kFragmentGlsl;
     // The shadow map's texture unit.
     static constexpr int kShadowUnit = 1;
@@ -26,8 +27,8 @@ public:
 
 private:
     struct {
-        GLint lightDirection = -1, lightColor = -1, ambient = -1, cameraPosition = -1, fogColor = -1,
-              fog = -1, shadowMatrix = -1, shadowMap = -1, shadowStrength = -1;
+        GLint lightDirection = -1, lightColor = -1, ambient = -1, pixelRay = -1, fogColor = -1, fog = -1,
+              shadowMatrix = -1, shadowMap = -1, shadowStrength = -1;
     } uniforms_;
 };
 

@@ -17,6 +17,9 @@ struct SceneView {
     glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};
     glm::vec3 cameraRight{1.0f, 0.0f, 0.0f};
     glm::vec3 cameraUp{0.0f, 1.0f, 0.0f};
+    // A window pixel (x, y) to its view ray at unit depth: (x * [0] + [2], y * [1] + [3]); the fog's
+    // distance is that ray's length times the pixel's depth.
+    glm::vec4 pixelRay{0.0f};
     // The way the light travels, and its colour times its intensity; black when no light is on.
     glm::vec3 lightDirection{0.0f, -1.0f, 0.0f};
     glm::vec3 lightColor{0.0f};

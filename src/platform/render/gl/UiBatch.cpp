@@ -17,29 +17,52 @@ glm::vec2 OnSquare(float angle) {
     const glm::vec2 direction(std::sin(angle), std::cos(angle));
     return direction / std::max(std::abs(direction.x), std::abs(direction.y));
 }
+
+// Texels per screen pixel: the larger, over the two screen axes, of the sums of the texel coordinates'
+// rates along it. GL's level of detail comes from the same rates; the sum is at least their length, so a
+// triangle this calls unminified is unminified whichever way the driver measures.
+float TexelsPerPixel(const glm::vec2 (&p)[3], const glm::vec2 (&t)[3]) {
+    const glm::vec2 e1 = p[1] - p[0];
+    const glm::vec2 e2 = p[2] - p[0];
+    const float det = e1.x * e2.y - e2.x * e1.y;
+    if (std::abs(det) < 1e-6f) {
+        return -1.0f;  // no area, no pixel
+    }
+    const glm::vec2 f1 = t[1] - t[0];
+    const glm::vec2 f2 = t[2] - t[0];
+    const glm::vec2 alongX = (f1 * e2.y - f2 * e1.y) / det;
+    const glm::vec2 alongY = (f2 * e1.x - f1 * e2.x) / det;
+    return std::max(std::abs(alongX.x) + std::abs(alongX.y), std::abs(alongY.x) + std::abs(alongY.y));
+}
 }  // namespace
 
 void UiBatch::Clear() {
     vertices_.clear();
     runs_.clear();
     texture_ = 0;
+    texels_ = glm::vec2(1.0f);
     transform_ = glm::mat3(1.0f);
-}
-
-void UiBatch::Emit(glm::vec2 position, glm::vec2 uv, const Color& color) {
-    if (runs_.empty() || runs_.back().texture != texture_) {
-        runs_.push_back({texture_, static_cast<int>(vertices_.size()), 0});
-    }
-    const glm::vec3 placed = transform_ * glm::vec3(position, 1.0f);
-    vertices_.push_back({glm::vec2(placed), uv, color});
-    ++runs_.back().count;
 }
 
 void UiBatch::AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 uvA, glm::vec2 uvB, glm::vec2 uvC,
                           const Color& color) {
-    Emit(a, uvA, color);
-    Emit(b, uvB, color);
-    Emit(c, uvC, color);
+    const glm::vec2 placed[3] = {glm::vec2(transform_ * glm::vec3(a, 1.0f)),
+                                 glm::vec2(transform_ * glm::vec3(b, 1.0f)),
+                                 glm::vec2(transform_ * glm::vec3(c, 1.0f))};
+    const glm::vec2 texels[3] = {uvA * texels_, uvB * texels_, uvC * texels_};
+    // A little over one for the rounding of a triangle drawn texel for pixel; one without area goes along
+    // with the run it is in.
+    const float rate = TexelsPerPixel(placed, texels);
+    const bool sameTexture = !runs_.empty() && runs_.back().texture == texture_;
+    const bool minified = rate < 0.0f && sameTexture ? runs_.back().minified : rate > 1.001f;
+    if (!sameTexture || runs_.back().minified != minified) {
+        runs_.push_back({texture_, static_cast<int>(vertices_.size()), 0, minified});
+    }
+    Run& run = runs_.back();
+    vertices_.push_back({placed[0], uvA, color});
+    vertices_.push_back({placed[1], uvB, color});
+    vertices_.push_back({placed[2], uvC, color});
+    run.count += 3;
 }
 
 void UiBatch::AddQuad(const Rect& rect, const UvRect& uv, const Color& color) {
@@ -97,12 +120,20 @@ void UiBatch::AddSliced(const Rect& rect, const UvRect& uv, const Color& color, 
     const float ys[4] = {rect.min.y, rect.min.y + low.y, rect.Max().y - high.y, rect.Max().y};
     const float us[4] = {uv.x, uv.x + border.x * uvPerUnit.x, uv.z - border.z * uvPerUnit.x, uv.z};
     const float vs[4] = {uv.y, uv.y + border.y * uvPerUnit.y, uv.w - border.w * uvPerUnit.y, uv.w};
+    // The slices do not overlap, so their order is free: the middle, stretched and often shown larger than
+    // its texels, goes last, where it can start a run without mipmaps.
+    auto slice = [&](int row, int column) {
+        AddQuad({{xs[column], ys[row]}, {xs[column + 1] - xs[column], ys[row + 1] - ys[row]}},
+                {us[column], vs[row], us[column + 1], vs[row + 1]}, color);
+    };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            AddQuad({{xs[column], ys[row]}, {xs[column + 1] - xs[column], ys[row + 1] - ys[row]}},
-                    {us[column], vs[row], us[column + 1], vs[row + 1]}, color);
+            if (row != 1 || column != 1) {
+                slice(row, column);
+            }
         }
     }
+    slice(1, 1);
 }
 
 void UiBatch::AddRadial(const Rect& rect, const UvRect& uv, const Color& color, float fillAmount) {

@@ -1,5 +1,6 @@
 // The triangles of one frame's UI, in screen pixels, grouped into runs that share a texture: what the UI
-// pass hands to GL in a few draws.
+// pass hands to GL in a few draws. A run also keeps together the triangles that show the texture smaller
+// than its texels, or those that do not: only the first need the mipmaps.
 #pragma once
 
 #include <cstdint>
@@ -29,13 +30,19 @@ public:
         std::uint32_t texture = 0;
         int first = 0;
         int count = 0;
+        // More than one texel per pixel along some screen axis, in every triangle of the run.
+        bool minified = false;
     };
     // Part of a texture, v up: (uMin, vMin, uMax, vMax).
     using UvRect = glm::vec4;
     static constexpr UvRect kWholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
 
     void Clear();
-    void SetTexture(std::uint32_t texture) { texture_ = texture; }
+    // The texture of the triangles that follow and its size in texels.
+    void SetTexture(std::uint32_t texture, glm::vec2 texels) {
+        texture_ = texture;
+        texels_ = texels;
+    }
     void SetTransform(const glm::mat3& canvasToScreen) { transform_ = canvasToScreen; }
 
     void AddQuad(const Rect& rect, const UvRect& uv, const Color& color);
@@ -58,7 +65,6 @@ public:
     const std::vector<Run>& Runs() const { return runs_; }
 
 private:
-    void Emit(glm::vec2 position, glm::vec2 uv, const Color& color);
     void AddSliced(const Rect& rect, const UvRect& uv, const Color& color, const glm::vec4& border,
                    glm::vec2 uvPerUnit);
     void AddRadial(const Rect& rect, const UvRect& uv, const Color& color, float fillAmount);
@@ -66,6 +72,7 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<Run> runs_;
     std::uint32_t texture_ = 0;
+    glm::vec2 texels_{1.0f};
     glm::mat3 transform_{1.0f};
 };
 

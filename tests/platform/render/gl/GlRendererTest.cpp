@@ -288,6 +288,18 @@ TEST_P(GlRendererTest, FogStartsAtItsDistanceAndFadesLinearlyToItsEnd) {
     // An end before the start is no end.
     settings.SetFogEnd(1.0f);
     EXPECT_NEAR(PixelColor(Screenshot(), centre.x, centre.y).r, kLit * std::exp(-0.2f), 0.02f);
+    // Off the view's axis a point lies further than its depth, and the fog goes by the distance: with a
+    // fog from 4 to 4.5 the face's middle is clear and a point near its corner is fogged.
+    settings.SetFogDensity(0.0f);
+    settings.SetFogStart(4.0f);
+    settings.SetFogEnd(4.5f);
+    const glm::vec3 corner(0.8f, 0.8f, -1.0f);
+    const glm::ivec2 off = OnScreen(corner);
+    const float kept = 1.0f - (glm::length(corner - glm::vec3(0.0f, 0.0f, -5.0f)) - 4.0f) / 0.5f;
+    const ImagePixels shot = Screenshot();
+    EXPECT_NEAR(PixelColor(shot, centre.x, centre.y).r, kLit, 0.02f);
+    EXPECT_NEAR(PixelColor(shot, off.x, off.y).r, kLit * kept, 0.02f);
+    EXPECT_NEAR(PixelColor(shot, off.x, off.y).g, 1.0f - kept, 0.02f);
 }
 
 TEST_P(GlRendererTest, TheSunCastsShadowsOnTheGroundAndTheLatestLightIsTheSun) {

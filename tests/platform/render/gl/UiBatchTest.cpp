@@ -92,14 +92,14 @@ TEST(UiBatch, SlicesKeepTheirCornersAndShrinkThemInSmallRectangles) {
 
 TEST(UiBatch, GroupsRunsByTextureAndPlacesThroughTheTransform) {
     UiBatch batch;
-    batch.SetTexture(7);
+    batch.SetTexture(7, {10, 10});
     batch.AddQuad({{0, 0}, {10, 10}}, UiBatch::kWholeTexture, kWhite);
     batch.AddQuad({{20, 0}, {10, 10}}, UiBatch::kWholeTexture, kWhite);
-    batch.SetTexture(9);
+    batch.SetTexture(9, {10, 10});
     batch.SetTransform(glm::mat3(glm::vec3(2, 0, 0), glm::vec3(0, 2, 0), glm::vec3(100, 50, 1)));
     batch.AddQuad({{1, 1}, {4, 4}}, UiBatch::kWholeTexture, kWhite);
     // Nothing to draw: no triangles and no run.
-    batch.SetTexture(11);
+    batch.SetTexture(11, {10, 10});
     batch.AddQuad({{0, 0}, {0, 10}}, UiBatch::kWholeTexture, kWhite);
 
     ASSERT_EQ(batch.Runs().size(), 2u);
@@ -113,6 +113,80 @@ TEST(UiBatch, GroupsRunsByTextureAndPlacesThroughTheTransform) {
     batch.Clear();
     EXPECT_TRUE(batch.Vertices().empty());
     EXPECT_TRUE(batch.Runs().empty());
+}
+
+// A run is minified when some triangle of it shows more than one texel per screen pixel along an axis:
+// only then do the mipmaps change what is drawn.
+TEST(UiBatch, MarksTheRunsThatShowTheirTextureSmallerThanItsTexels) {
+    const float turn = glm::quarter_pi<float>();
+    const glm::mat3 turned(glm::vec3(std::cos(turn), std::sin(turn), 0),
+                           glm::vec3(-std::sin(turn), std::cos(turn), 0), glm::vec3(0, 0, 1));
+    struct Case {
+        const char* what;
+        glm::vec2 texels;
+        glm::vec2 size;
+        UiBatch::UvRect uv;
+        glm::mat3 transform;
+        bool minified;
+    };
+    const Case cases[] = {
+        {"texel for pixel", {64, 32}, {64, 32}, UiBatch::kWholeTexture, glm::mat3(1.0f), false},
+        {"stretched", {96, 96}, {800, 300}, UiBatch::kWholeTexture, glm::mat3(1.0f), false},
+        {"a sprite's part of a sheet, at its size",
+         {512, 512},
+         {64, 64},
+         {0.25f, 0.5f, 0.375f, 0.625f},
+         glm::mat3(1.0f),
+         false},
+        {"shrunk along one axis", {64, 64}, {64, 40}, UiBatch::kWholeTexture, glm::mat3(1.0f), true},
+        {"shrunk by the canvas's scale",
+         {64, 64},
+         {64, 64},
+         UiBatch::kWholeTexture,
+         glm::mat3(glm::vec3(0.5f, 0, 0), glm::vec3(0, 0.5f, 0), glm::vec3(0, 0, 1)),
+         true},
+        {"turned at its size: the driver may measure it either way",
+         {64, 64},
+         {64, 64},
+         UiBatch::kWholeTexture,
+         turned,
+         true},
+    };
+    for (const Case& c : cases) {
+        UiBatch batch;
+        batch.SetTransform(c.transform);
+        batch.SetTexture(3, c.texels);
+        batch.AddQuad({{10, 10}, c.size}, c.uv, kWhite);
+        ASSERT_EQ(batch.Runs().size(), 1u) << c.what;
+        EXPECT_EQ(batch.Runs()[0].minified, c.minified) << c.what;
+    }
+
+    // A shrunk image starts a run of its own, and the next one at its size another.
+    UiBatch batch;
+    batch.SetTexture(3, {64, 64});
+    batch.AddQuad({{0, 0}, {64, 64}}, UiBatch::kWholeTexture, kWhite);
+    batch.AddQuad({{100, 0}, {16, 16}}, UiBatch::kWholeTexture, kWhite);
+    batch.AddQuad({{200, 0}, {64, 64}}, UiBatch::kWholeTexture, kWhite);
+    ASSERT_EQ(batch.Runs().size(), 3u);
+    EXPECT_FALSE(batch.Runs()[0].minified);
+    EXPECT_TRUE(batch.Runs()[1].minified);
+    EXPECT_FALSE(batch.Runs()[2].minified);
+
+    // A panel sliced on a canvas drawn at two thirds of its units: the borders (a texel per unit) are shrunk,
+    // the stretched middle is not, and comes last in a run of its own.
+    batch.Clear();
+    batch.SetTransform(
+        glm::mat3(glm::vec3(2.0f / 3.0f, 0, 0), glm::vec3(0, 2.0f / 3.0f, 0), glm::vec3(0, 0, 1)));
+    batch.SetTexture(5, {96, 96});
+    const Rect panel{{0, 0}, {900, 600}};
+    batch.AddImage(
+        panel, UiBatch::kWholeTexture, kWhite,
+        {ImageType::Sliced, FillMethod::Horizontal, 1.0f, glm::vec4(24.0f), glm::vec2(1.0f / 96.0f)});
+    ASSERT_EQ(batch.Runs().size(), 2u);
+    EXPECT_TRUE(batch.Runs()[0].minified);
+    EXPECT_EQ(batch.Runs()[0].count, 8 * 6);
+    EXPECT_FALSE(batch.Runs()[1].minified);
+    EXPECT_EQ(batch.Vertices()[8 * 6].position, glm::vec2(16.0f, 16.0f));
 }
 
 }  // namespace
