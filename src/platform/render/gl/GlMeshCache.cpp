@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/render/gl/GlVertexArrays.h"
 
 namespace vantage {
 
@@ -18,6 +19,18 @@ struct MeshVertex {
     glm::vec2 uv;
 };
 }  // namespace
+
+PointBox BoxAround(const std::vector<glm::vec3>& points) {
+    PointBox box;
+    if (!points.empty()) {
+        box.low = box.high = points[0];
+    }
+    for (const glm::vec3& p : points) {
+        box.low = glm::min(box.low, p);
+        box.high = glm::max(box.high, p);
+    }
+    return box;
+}
 
 GlMeshCache::~GlMeshCache() {
     for (auto& [mesh, entry] : meshes_) {
@@ -57,42 +70,20 @@ bool GlMeshCache::Upload(const Mesh& mesh, GlMesh& gl) {
     if (mesh.indices.empty()) {
         return false;
     }
-    glm::vec3 low = mesh.vertices.empty() ? glm::vec3(0.0f) : mesh.vertices[0];
-    glm::vec3 high = low;
-    for (const glm::vec3& v : mesh.vertices) {
-        low = glm::min(low, v);
-        high = glm::max(high, v);
-    }
-    gl.centre = (low + high) * 0.5f;
-    gl.radius = glm::length(high - low) * 0.5f;
+    const PointBox box = BoxAround(mesh.vertices);
+    gl.centre = (box.low + box.high) * 0.5f;
+    gl.radius = glm::length(box.high - box.low) * 0.5f;
     std::vector<MeshVertex> vertices(count);
     for (std::size_t i = 0; i < count; ++i) {
         vertices[i].position = mesh.vertices[i];
         vertices[i].normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
         vertices[i].uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0.0f);
     }
-    glGenVertexArrays(1, &gl.vertexArray);
-    glBindVertexArray(gl.vertexArray);
-    glGenBuffers(1, &gl.vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, gl.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                 vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &gl.indices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    UploadIndexed(gl, vertices, mesh.indices);
+    FloatAttribute<MeshVertex>(0, 3, offsetof(MeshVertex, position));
+    FloatAttribute<MeshVertex>(1, 3, offsetof(MeshVertex, normal));
+    FloatAttribute<MeshVertex>(2, 2, offsetof(MeshVertex, uv));
     glBindVertexArray(0);
-    gl.indexCount = static_cast<GLsizei>(mesh.indices.size());
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -19,6 +20,13 @@ struct GlMesh {
     glm::vec3 centre{0.0f};
     float radius = 0.0f;
 };
+
+// The smallest box round the points, as its lower and upper corners; both at the origin for no points.
+struct PointBox {
+    glm::vec3 low{0.0f};
+    glm::vec3 high{0.0f};
+};
+PointBox BoxAround(const std::vector<glm::vec3>& points);
 
 // Mesh assets never change once defined and live as long as the engine, so a mesh is known by its
 // address; the vertex and index counts are checked as well, in case an address is reused.

@@ -6,6 +6,7 @@
 
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/gl/GlVertexArrays.h"
 
 namespace vantage {
 
@@ -61,15 +62,9 @@ void GlParticlePass::MakeProgram() {
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, corner)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    FloatAttribute<Vertex>(0, 3, offsetof(Vertex, position));
+    FloatAttribute<Vertex>(1, 2, offsetof(Vertex, corner));
+    FloatAttribute<Vertex>(2, 4, offsetof(Vertex, color));
     glBindVertexArray(0);
 }
 

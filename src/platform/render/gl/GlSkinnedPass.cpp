@@ -13,6 +13,7 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/gl/Frustum.h"
+#include "platform/render/gl/GlVertexArrays.h"
 #include "platform/render/gl/RenderMath.h"
 #include "platform/render/gl/SceneLighting.h"
 
@@ -86,11 +87,6 @@ struct SkinnedVertex {
     glm::vec4 weights;
 };
 
-void Attribute(GLuint location, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(SkinnedVertex),
-                          reinterpret_cast<const void*>(offset));
-}
 }  // namespace
 
 GlSkinnedPass::GlSkinnedPass(ShaderDialect dialect)
@@ -122,33 +118,17 @@ const GlMesh& GlSkinnedPass::Upload(const Model& model) {
         vertices[i] = {model.positions[i], model.normals[i], model.colors[i], model.jointIndices[i],
                        model.jointWeights[i]};
     }
-    glGenVertexArrays(1, &buffers.vertexArray);
-    glBindVertexArray(buffers.vertexArray);
-    glGenBuffers(1, &buffers.vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SkinnedVertex)),
-                 vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &buffers.indices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(model.indices.size() * sizeof(std::uint32_t)), model.indices.data(),
-                 GL_STATIC_DRAW);
-    Attribute(0, 3, offsetof(SkinnedVertex, position));
-    Attribute(1, 3, offsetof(SkinnedVertex, normal));
-    Attribute(2, 4, offsetof(SkinnedVertex, color));
-    Attribute(3, 4, offsetof(SkinnedVertex, joints));
-    Attribute(4, 4, offsetof(SkinnedVertex, weights));
+    UploadIndexed(buffers, vertices, model.indices);
+    FloatAttribute<SkinnedVertex>(0, 3, offsetof(SkinnedVertex, position));
+    FloatAttribute<SkinnedVertex>(1, 3, offsetof(SkinnedVertex, normal));
+    FloatAttribute<SkinnedVertex>(2, 4, offsetof(SkinnedVertex, color));
+    FloatAttribute<SkinnedVertex>(3, 4, offsetof(SkinnedVertex, joints));
+    FloatAttribute<SkinnedVertex>(4, 4, offsetof(SkinnedVertex, weights));
     glBindVertexArray(0);
-    buffers.indexCount = static_cast<GLsizei>(model.indices.size());
-    glm::vec3 low = model.positions.empty() ? glm::vec3(0.0f) : model.positions[0];
-    glm::vec3 high = low;
-    for (const glm::vec3& p : model.positions) {
-        low = glm::min(low, p);
-        high = glm::max(high, p);
-    }
     // Round the rest pose, grown so that a limb swung out stays inside.
-    buffers.centre = (low + high) * 0.5f;
-    buffers.radius = glm::length(high - low) * 0.75f + 0.5f;
+    const PointBox box = BoxAround(model.positions);
+    buffers.centre = (box.low + box.high) * 0.5f;
+    buffers.radius = glm::length(box.high - box.low) * 0.75f + 0.5f;
     return buffers;
 }
 

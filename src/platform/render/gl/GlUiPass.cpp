@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/ContentPath.h"
 #include "platform/data/LoadError.h"
+#include "platform/render/gl/GlVertexArrays.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -80,15 +81,9 @@ GlUiPass::GlUiPass(ShaderDialect dialect) : program_(dialect, "ui", kUiVertex, k
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    FloatAttribute<UiVertex>(0, 2, offsetof(UiVertex, position));
+    FloatAttribute<UiVertex>(1, 2, offsetof(UiVertex, uv));
+    FloatAttribute<UiVertex>(2, 4, offsetof(UiVertex, color));
     glBindVertexArray(0);
     // The textures' own wrap and magnification; only the minification differs.
     glGenSamplers(1, &unminified_);
