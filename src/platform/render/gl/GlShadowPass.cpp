@@ -5,6 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/gl/ShaderSource.h"
+
 namespace vantage {
 
 namespace {
@@ -17,12 +19,6 @@ void main() {
 }
 )";
 
-constexpr const char* kShadowFragment = R"(
-out vec4 fragColor;
-void main() {
-    fragColor = vec4(1.0);
-}
-)";
 // A depth texture of the map's size and a framebuffer drawing into it; the one the scene samples compares
 // depths as it is read.
 void MakeShadowTarget(GLuint& texture, GLuint& framebuffer, bool sampled) {
@@ -51,7 +47,7 @@ void MakeShadowTarget(GLuint& texture, GLuint& framebuffer, bool sampled) {
 }  // namespace
 
 GlShadowPass::GlShadowPass(ShaderDialect dialect)
-    : program_(dialect, "shadow", kShadowVertex, kShadowFragment) {
+    : program_(dialect, "shadow", kShadowVertex, ShaderSource::kDepthOnlyFragment) {
     lightViewProjection_ = program_.Uniform("uLightViewProjection");
     model_ = program_.Uniform("uModel");
     MakeShadowTarget(depth_, framebuffer_, true);

@@ -16,6 +16,7 @@
 #include "platform/render/gl/GlVertexArrays.h"
 #include "platform/render/gl/RenderMath.h"
 #include "platform/render/gl/SceneLighting.h"
+#include "platform/render/gl/ShaderSource.h"
 
 namespace vantage {
 
@@ -72,13 +73,6 @@ void main() {
 }
 )";
 
-constexpr const char* kDepthFragment = R"(
-out vec4 fragColor;
-void main() {
-    fragColor = vec4(1.0);
-}
-)";
-
 struct SkinnedVertex {
     glm::vec3 position;
     glm::vec3 normal;
@@ -91,7 +85,7 @@ struct SkinnedVertex {
 
 GlSkinnedPass::GlSkinnedPass(ShaderDialect dialect)
     : program_(dialect, "skinned", kSkinnedVertex, kSkinnedFragment),
-      depth_(dialect, "skinned shadow", kDepthVertex, kDepthFragment),
+      depth_(dialect, "skinned shadow", kDepthVertex, ShaderSource::kDepthOnlyFragment),
       lighting_(program_) {
     uniforms_ = {program_.Uniform("uModel"), program_.Uniform("uViewProjection"), program_.Uniform("uJoints"),
                  program_.Uniform("uTint")};

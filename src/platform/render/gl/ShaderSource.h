@@ -15,6 +15,14 @@ class ShaderSource {
 public:
     static std::string Prefix(ShaderDialect dialect, ShaderStage stage);
     static std::string Build(ShaderDialect dialect, ShaderStage stage, std::string_view body);
+
+    // The fragment body of a pass that writes only depth (the shadow casters, still and skinned).
+    static constexpr const char* kDepthOnlyFragment = R"(
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(1.0);
+}
+)";
 };
 
 }  // namespace vantage
